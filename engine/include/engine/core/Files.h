@@ -1,0 +1,40 @@
+// The game's files: read-only resource folders and the writable folder.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class Files {
+public:
+    static Files& instance();
+
+    // Folders searched, in order, for files shipped with the game.
+    void setResourceFolders(std::vector<std::string> folders);
+    const std::vector<std::string>& resourceFolders() const { return resourceFolders_; }
+    // The full path of a shipped file: an absolute path is returned as it is; a relative one is
+    // looked up in the resource folders, then in the writable folder. Empty when not found.
+    std::string fullPath(const std::string& relative) const;
+
+    // The folder where the game keeps what it writes (the save file). By default
+    // $XDG_DATA_HOME/<application>/, falling back to ~/.local/share/<application>/.
+    const std::string& writableFolder() const { return writableFolder_; }
+    // Overrides the writable folder (a command-line option, or a test's temporary folder).
+    void setWritableFolder(std::string folder);
+    // Sets the default writable folder for the application's name.
+    void useDefaultWritableFolder(const std::string& applicationName);
+
+    static bool exists(const std::string& path);
+    static std::optional<std::string> readText(const std::string& path);
+    // Replaces the file atomically: a temporary file in the same folder, flushed, then renamed.
+    // Creates missing folders. False when any step failed; the old file is then untouched.
+    static bool writeAtomically(const std::string& path, const std::string& contents);
+
+private:
+    std::vector<std::string> resourceFolders_;
+    std::string writableFolder_;
+};
+
+}  // namespace engine

@@ -1,0 +1,25 @@
+// Reading and writing XML property lists.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/core/Value.h"
+
+namespace engine::plist {
+
+// Parses plist text whose root is a dictionary. Malformed, truncated or binary input, or a root
+// that is not a dictionary, gives null and one log line naming `source`.
+RefPtr<Dictionary> parse(std::string_view text, std::string_view source = "<text>");
+
+// Reads a plist file by full path; a missing or unreadable file gives null and one log line.
+RefPtr<Dictionary> readFile(const std::string& path);
+
+// The standard XML plist text of the dictionary: text values as <string>, in key order.
+std::string write(const Dictionary& dictionary);
+
+// Writes the dictionary to `path`, replacing the file atomically. False (and one log line) when
+// the file could not be written; the old file is then left as it was.
+bool writeFile(const Dictionary& dictionary, const std::string& path);
+
+}  // namespace engine::plist

@@ -1,0 +1,89 @@
+// The seam to the machine: window, events, pixels, text, sound. One backend per kind of machine.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Geometry.h"
+#include "engine/render/Image.h"
+
+namespace engine {
+
+class RenderBackend;
+
+// Key codes the game sees.
+enum KeyCode : int {
+    kKeyNone = 0,
+    kKeyBack = 6,       // the hardware back key (Escape on desktop)
+    kKeyBackspace = 7,  // Backspace
+    kKeyEnter = 13,
+    kKeySpace = 32,
+};
+
+// What the machine reports, in window pixels (y down, as the machine gives it).
+struct InputEvent {
+    enum class Type {
+        TouchBegan,
+        TouchMoved,
+        TouchEnded,
+        TouchCancelled,
+        KeyPressed,
+        KeyReleased,
+        Wheel,       // `amount` steps, positive away from the user, at `position`
+        Background,  // the window was minimised or hidden
+        Foreground,  // and came back
+        Resized,
+        Quit,
+    };
+    Type type;
+    int touchId = 0;
+    Vec2 position;
+    int keyCode = kKeyNone;
+    float amount = 0;
+};
+
+// How a line of system-font text is drawn into an image.
+struct TextStyle {
+    std::string fontFile;  // full path of a TrueType font
+    float size = 20;       // in points (= pixels)
+    Color4B color;
+    float maxWidth = 0;    // wrap at this width; 0 = one line
+    enum class Align { Left, Center, Right } align = Align::Left;
+};
+
+class AudioBackend {
+public:
+    virtual ~AudioBackend() = default;
+    // Loads the effect at a full path; false when it cannot be read.
+    virtual bool preload(const std::string& path) = 0;
+    // Plays a loaded (or loads and plays) effect; the id, or 0 when nothing plays.
+    virtual unsigned play(const std::string& path, bool loop) = 0;
+    virtual void stop(unsigned id) = 0;
+    virtual void pauseAll() = 0;
+    virtual void resumeAll() = 0;
+    virtual void unload(const std::string& path) = 0;
+    virtual void unloadAll() = 0;
+};
+
+class Platform {
+public:
+    virtual ~Platform() = default;
+
+    virtual bool isHeadless() const = 0;
+    virtual Size windowPixels() const = 0;
+    // Events that arrived since the last call.
+    virtual std::vector<InputEvent> pollEvents() = 0;
+    virtual RenderBackend& renderer() = 0;
+    virtual AudioBackend& audio() = 0;
+    // Decodes an image file (safe to call from any thread); null when it cannot be read.
+    virtual std::unique_ptr<Image> decodeImage(const std::string& path) = 0;
+    // Draws text with a TrueType font; null when the font cannot be read.
+    virtual std::unique_ptr<Image> renderText(const TextStyle& style, const std::string& utf8) = 0;
+    // Writes what the next drawn frame shows as a PNG (in software when there is no window).
+    virtual void requestScreenshot(const std::string& path) = 0;
+    // Waits until `seconds` have passed since the previous frame began (no wait when headless).
+    virtual void waitForNextFrame(double seconds) = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,163 @@
+#include "engine/core/Value.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <strings.h>
+
+namespace engine {
+
+namespace {
+const std::string kEmptyText;
+const Value kEmptyValue;
+}  // namespace
+
+std::string formatFloat(double number) {
+    char buffer[32];
+    std::snprintf(buffer, sizeof buffer, "%g", number);
+    return buffer;
+}
+
+Value::Value(int number) : data_(std::to_string(number)) {}
+Value::Value(long long number) : data_(std::to_string(number)) {}
+Value::Value(double number) : data_(formatFloat(number)) {}
+Value::Value(Dictionary* dictionary) {
+    if (dictionary) data_ = RefPtr<Dictionary>(dictionary);
+}
+Value::Value(Array* array) {
+    if (array) data_ = RefPtr<Array>(array);
+}
+
+const std::string& Value::asString() const {
+    const auto* text = std::get_if<std::string>(&data_);
+    return text ? *text : kEmptyText;
+}
+
+int Value::asInt() const {
+    return static_cast<int>(std::strtol(asString().c_str(), nullptr, 10));
+}
+
+long long Value::asInt64() const {
+    return std::strtoll(asString().c_str(), nullptr, 10);
+}
+
+float Value::asFloat() const {
+    return static_cast<float>(asDouble());
+}
+
+double Value::asDouble() const {
+    return std::strtod(asString().c_str(), nullptr);
+}
+
+bool Value::asBool() const {
+    const std::string& text = asString();
+    return !text.empty() && text != "0" && strcasecmp(text.c_str(), "false") != 0;
+}
+
+Dictionary* Value::asDictionary() const {
+    const auto* dictionary = std::get_if<RefPtr<Dictionary>>(&data_);
+    return dictionary ? dictionary->get() : nullptr;
+}
+
+Array* Value::asArray() const {
+    const auto* array = std::get_if<RefPtr<Array>>(&data_);
+    return array ? array->get() : nullptr;
+}
+
+bool Value::operator==(const Value& other) const {
+    if (data_.index() != other.data_.index()) return false;
+    if (isDictionary()) return *asDictionary() == *other.asDictionary();
+    if (isArray()) return *asArray() == *other.asArray();
+    return asString() == other.asString();
+}
+
+Dictionary* Dictionary::create() {
+    return makeAutoreleased<Dictionary>();
+}
+
+std::size_t Dictionary::position(std::string_view key) const {
+    if (!index_.empty()) {
+        auto it = index_.find(key);
+        return it == index_.end() ? entries_.size() : it->second;
+    }
+    for (std::size_t i = 0; i < entries_.size(); ++i) {
+        if (entries_[i].first == key) return i;
+    }
+    return entries_.size();
+}
+
+void Dictionary::rebuildIndex() {
+    index_.clear();
+    if (entries_.size() < kIndexedSize) return;
+    for (std::size_t i = 0; i < entries_.size(); ++i) index_.emplace(entries_[i].first, i);
+}
+
+const Value* Dictionary::find(std::string_view key) const {
+    const std::size_t at = position(key);
+    return at < entries_.size() ? &entries_[at].second : nullptr;
+}
+
+const Value& Dictionary::get(std::string_view key) const {
+    const Value* value = find(key);
+    return value ? *value : kEmptyValue;
+}
+
+void Dictionary::set(std::string key, Value value) {
+    const std::size_t at = position(key);
+    if (at < entries_.size()) {
+        entries_[at].second = std::move(value);
+        return;
+    }
+    entries_.emplace_back(std::move(key), std::move(value));
+    if (!index_.empty()) {
+        index_.emplace(entries_.back().first, at);
+    } else if (entries_.size() == kIndexedSize) {
+        rebuildIndex();
+    }
+}
+
+bool Dictionary::remove(std::string_view key) {
+    const std::size_t at = position(key);
+    if (at == entries_.size()) return false;
+    entries_.erase(entries_.begin() + static_cast<std::ptrdiff_t>(at));
+    rebuildIndex();
+    return true;
+}
+
+void Dictionary::clear() {
+    entries_.clear();
+    index_.clear();
+}
+
+std::vector<std::string> Dictionary::keys() const {
+    std::vector<std::string> names;
+    names.reserve(entries_.size());
+    for (const auto& entry : entries_) names.push_back(entry.first);
+    return names;
+}
+
+bool Dictionary::operator==(const Dictionary& other) const {
+    return entries_ == other.entries_;
+}
+
+Array* Array::create() {
+    return makeAutoreleased<Array>();
+}
+
+const Value& Array::at(std::size_t index) const {
+    return index < items_.size() ? items_[index] : kEmptyValue;
+}
+
+void Array::insert(std::size_t index, Value value) {
+    if (index > items_.size()) index = items_.size();
+    items_.insert(items_.begin() + static_cast<std::ptrdiff_t>(index), std::move(value));
+}
+
+void Array::removeAt(std::size_t index) {
+    if (index < items_.size()) items_.erase(items_.begin() + static_cast<std::ptrdiff_t>(index));
+}
+
+bool Array::operator==(const Array& other) const {
+    return items_ == other.items_;
+}
+
+}  // namespace engine
