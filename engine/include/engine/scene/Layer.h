@@ -16,7 +16,7 @@ public:
     // Touches reach the layer only while enabled and in the running scene.
     void setTouchEnabled(bool enabled);
     bool isTouchEnabled() const { return touchEnabled_; }
-    // One by one (claiming, the default) or all at once (multi-touch sets).
+    // One by one (each touch claimed on its own) or all at once (sets of touches, the default).
     void setTouchMode(Mode mode);
     void setSwallowsTouches(bool swallows) { swallows_ = swallows; }
     void setTouchPriority(int priority) { priority_ = priority; }
