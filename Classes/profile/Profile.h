@@ -1,0 +1,144 @@
+// Everything the game remembers about the player, and its save file "profile.plist".
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+class Experience;
+class Training;
+
+// The player's progress, kept in memory by ProfileManager and written whole to the save file in
+// the writable folder after every change. A new player starts from the copy shipped with the
+// game. Game thread only.
+class Profile {
+public:
+    // One soldier owned.
+    struct ProfileUnit {
+        int id = 0;      // the unit kind
+        int postId = 0;  // which soldier of that kind: 0 for the first owned, 1 for the next...
+        int count = 0;
+    };
+    // A soldier placed on the rally grid, named by kind and post id.
+    struct ProfileUnitGrid {
+        int postUnitId = 0;
+        int unitId = 0;
+        int x = 0;
+        int y = 0;
+    };
+    // A power held; listed while count is at least 1.
+    struct ProfilePower {
+        int id = 0;
+        int count = 0;
+        int type = 0;  // Power::PowerType
+    };
+    // A stage won, with its best stars (0 to 3).
+    struct ProfileLevel {
+        int id = 0;
+        int stars = 0;
+    };
+    // A stage group opened on the campaign map.
+    struct ProfileLevelGroup {
+        int id = 0;
+    };
+    // A unit kind the barracks may train.
+    struct ProfileCanBuy {
+        int unitId = 0;
+        std::string nameId;
+    };
+
+    // The lists own their records.
+    template <class T>
+    using List = std::vector<std::unique_ptr<T>>;
+
+    static constexpr const char* FILE_NAME = "profile.plist";
+
+    // Sets the defaults, then reads the save file (or the shipped copy).
+    Profile();
+    // Saves, then frees everything.
+    ~Profile();
+    Profile(const Profile&) = delete;
+    Profile& operator=(const Profile&) = delete;
+
+    // Reads the save file in the writable folder, else the shipped copy, into empty lists. A save
+    // file that cannot be read is moved aside (see ProfileStorage) and the shipped copy is read.
+    void loadFromSd();
+    // Writes the whole profile to the save file, replacing it atomically. False when the file
+    // could not be written: the profile stays in memory, the old file as it was.
+    bool saveToSd();
+
+    // The level id of a building kind (BuildType), or -1 when the profile has none.
+    int getBuildId(int buildType) const;
+    // Adds 1 to the kind's id when the profile has the kind; false (and no change) otherwise.
+    bool upBuildId(int buildType);
+    void setBuildId(int buildType, int id) { buildIds_[buildType] = id; }
+    // Sets the soldier's post id to the number of soldiers of its kind already in the list.
+    void checkUnitPostId(ProfileUnit* unit) const;
+
+    List<ProfileUnit>& getUnits() { return units_; }
+    const List<ProfileUnit>& getUnits() const { return units_; }
+    // The barracks queue, head first.
+    List<Training>& getUnitTrainings() { return unitTrainings_; }
+    // Building upgrades under way, side by side.
+    List<Training>& getBuildTrainings() { return buildTrainings_; }
+    List<ProfileUnitGrid>& getGrid() { return grid_; }
+    const List<ProfileUnitGrid>& getGrid() const { return grid_; }
+    List<ProfilePower>& getPowers() { return powers_; }
+    const List<ProfilePower>& getPowers() const { return powers_; }
+    List<ProfileLevelGroup>& getOpenedLevelGroups() { return openedLevelGroups_; }
+    const List<ProfileLevelGroup>& getOpenedLevelGroups() const { return openedLevelGroups_; }
+    List<ProfileLevel>& getLevels() { return levels_; }
+    const List<ProfileLevel>& getLevels() const { return levels_; }
+    List<ProfileCanBuy>& getCanBuyUnits() { return canBuyUnits_; }
+    const List<ProfileCanBuy>& getCanBuyUnits() const { return canBuyUnits_; }
+    std::vector<int>& getCompletedTutorials() { return completedTutorials_; }
+    const std::vector<int>& getCompletedTutorials() const { return completedTutorials_; }
+    // The experience table, read with the profile.
+    const List<Experience>& getExperiences() const { return experiences_; }
+    const std::map<int, int>& getBuildIds() const { return buildIds_; }
+
+    // When the gold mine was last emptied, seconds since the Unix epoch.
+    int64_t getMineStartTime() const { return mineStartTime_; }
+    void setMineStartTime(int64_t time) { mineStartTime_ = time; }
+    int getLevel() const { return level_; }
+    void setLevel(int level) { level_ = level; }
+    int getBattleEnergy() const { return battleEnergy_; }
+    void setBattleEnergy(int energy) { battleEnergy_ = energy; }
+    // 1 while a level-up waits to be shown, 2 once shown.
+    int getLevelNotified() const { return levelNotified_; }
+    void setLevelNotified(int notified) { levelNotified_ = notified; }
+    const std::string& getName() const { return name_; }
+    int getCoins() const { return coins_; }
+    void setCoins(int coins) { coins_ = coins; }
+    // Experience gathered towards the next level.
+    int getExp() const { return exp_; }
+    void setExp(int exp) { exp_ = exp; }
+    int getDiamonds() const { return diamonds_; }
+    void setDiamonds(int diamonds) { diamonds_ = diamonds; }
+
+private:
+    class Reader;
+    class Writer;
+
+    List<ProfileUnit> units_;
+    List<Training> unitTrainings_;
+    List<Training> buildTrainings_;
+    List<ProfileUnitGrid> grid_;
+    List<ProfilePower> powers_;
+    List<ProfileLevelGroup> openedLevelGroups_;
+    List<ProfileLevel> levels_;
+    List<ProfileCanBuy> canBuyUnits_;
+    std::vector<int> completedTutorials_;
+    std::map<int, int> buildIds_;
+    List<Experience> experiences_;
+    int64_t mineStartTime_ = 0;
+    int level_ = 1;
+    int battleEnergy_ = 0;
+    int levelNotified_ = 1;
+    std::string name_;
+    int coins_ = 0;
+    int exp_ = 0;
+    int diamonds_ = 0;
+};
