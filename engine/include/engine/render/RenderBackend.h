@@ -25,7 +25,8 @@ struct Viewport {
     Size design{960, 540};     // the design area in points
     Size window{960, 540};     // the window in pixels
     float scale = 1;           // pixels per point
-    Vec2 offset;               // pixel position of the design area's lower-left corner
+    Vec2 offset;               // the bars: pixels from the window's left and bottom edges to
+                               // the design area (equal to the right and top bars)
 };
 
 struct RenderStats {

@@ -1,11 +1,13 @@
 // Runs the game: the running scene, the frame loop, the design resolution, the shared services.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
 #include "engine/core/Geometry.h"
 #include "engine/core/Ref.h"
+#include "engine/render/RenderBackend.h"
 
 namespace engine {
 
@@ -44,8 +46,10 @@ public:
     Size getWinSize() const { return design_; }
     void setContentScaleFactor(float factor) { contentScale_ = factor; }
     float getContentScaleFactor() const { return contentScale_; }
-    // Window pixels to design points, under the current letter-boxing.
+    // Window pixels (y down) to design points (y up), under the current letter-boxing.
     Vec2 windowToDesign(Vec2 pixel) const;
+    // The letter-boxing for the platform's window now (the design size itself with no platform).
+    Viewport getViewport() const;
 
     // The frame loop.
     void setAnimationInterval(double seconds) { interval_ = seconds; }
@@ -59,12 +63,19 @@ public:
     // Hands one machine event to the input dispatcher or the frame loop.
     void handleEvent(const InputEvent& event);
     unsigned long long getFrameCount() const { return frames_; }
+    // Called after the frame loop stops for the app going to the background, and after it
+    // restarts when the app comes back (the application's pause and resume).
+    void setBackgroundHandler(std::function<void()> handler) { onBackground_ = std::move(handler); }
+    void setForegroundHandler(std::function<void()> handler) { onForeground_ = std::move(handler); }
+    // The colour the window is cleared to, under the letter-box bars too.
+    void setClearColor(Color4B color) { clearColor_ = color; }
 
     Scheduler& getScheduler() { return *scheduler_; }
     ActionManager& getActionManager() { return *actions_; }
     InputDispatcher& getInputDispatcher() { return *input_; }
 
-    // Drops the scenes and services and starts afresh (tests, and the end of the application).
+    // Drops the scenes, the services, the handlers and the platform and starts afresh (tests,
+    // and the end of the application).
     void reset();
 
 private:
@@ -85,6 +96,9 @@ private:
     std::unique_ptr<ActionManager> actions_;
     std::unique_ptr<InputDispatcher> input_;
     std::unique_ptr<Renderer> renderer_;
+    std::function<void()> onBackground_;
+    std::function<void()> onForeground_;
+    Color4B clearColor_{0, 0, 0, 255};
 };
 
 }  // namespace engine
