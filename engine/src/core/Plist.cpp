@@ -1,0 +1,337 @@
+#include "engine/core/Plist.h"
+
+#include <cstring>
+#include <pugixml.hpp>
+
+#include "core/TextEncoding.h"
+#include "engine/core/Files.h"
+#include "engine/core/Log.h"
+
+namespace engine::plist {
+
+namespace {
+
+// Deeper nesting than this is refused: no game file comes close, and it bounds the recursion.
+constexpr int kMaxDepth = 256;
+
+// Element children are parsed; a whitespace-only text that is an element's only child is kept,
+// so <string> </string> reads as a space.
+constexpr unsigned kParseOptions =
+    pugi::parse_cdata | pugi::parse_escapes | pugi::parse_eol | pugi::parse_ws_pcdata_single;
+
+// Turns a parsed document into values; the first fault found is kept in `error`.
+class Reader {
+public:
+    std::string error;
+
+    RefPtr<Dictionary> dictionary(pugi::xml_node node, int depth) {
+        if (depth > kMaxDepth)
+            return fail("nested too deeply");
+        auto result = RefPtr<Dictionary>::adopt(new Dictionary);
+        for (pugi::xml_node key = firstElement(node); key; key = nextElement(key)) {
+            if (std::strcmp(key.name(), "key") != 0)
+                return fail("a dictionary entry without a key");
+            pugi::xml_node valueNode = nextElement(key);
+            if (!valueNode)
+                return fail("a key without a value");
+            Value item = value(valueNode, depth + 1);
+            if (!error.empty())
+                return nullptr;
+            result->set(text(key), std::move(item));
+            key = valueNode;
+        }
+        return result;
+    }
+
+private:
+    static pugi::xml_node firstElement(pugi::xml_node node) {
+        pugi::xml_node child = node.first_child();
+        while (child && child.type() != pugi::node_element)
+            child = child.next_sibling();
+        return child;
+    }
+
+    static pugi::xml_node nextElement(pugi::xml_node node) {
+        pugi::xml_node next = node.next_sibling();
+        while (next && next.type() != pugi::node_element)
+            next = next.next_sibling();
+        return next;
+    }
+
+    // The element's text: its text and CDATA children joined (comments between them drop out).
+    static std::string text(pugi::xml_node node) {
+        pugi::xml_node child = node.first_child();
+        if (!child)
+            return {};
+        if (!child.next_sibling() && child.type() != pugi::node_element)
+            return child.value();
+        std::string joined;
+        for (; child; child = child.next_sibling()) {
+            if (child.type() == pugi::node_pcdata || child.type() == pugi::node_cdata) {
+                joined += child.value();
+            }
+        }
+        return joined;
+    }
+
+    static std::string trimmed(std::string text) {
+        const auto isSpace = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; };
+        std::size_t begin = 0, end = text.size();
+        while (begin < end && isSpace(text[begin]))
+            ++begin;
+        while (end > begin && isSpace(text[end - 1]))
+            --end;
+        return text.substr(begin, end - begin);
+    }
+
+    RefPtr<Array> array(pugi::xml_node node, int depth) {
+        if (depth > kMaxDepth)
+            return fail("nested too deeply");
+        auto result = RefPtr<Array>::adopt(new Array);
+        for (pugi::xml_node item = firstElement(node); item; item = nextElement(item)) {
+            Value element = value(item, depth + 1);
+            if (!error.empty())
+                return nullptr;
+            result->add(std::move(element));
+        }
+        return result;
+    }
+
+    Value value(pugi::xml_node node, int depth) {
+        const char* name = node.name();
+        switch (name[0]) {
+            case 's':
+                if (std::strcmp(name, "string") == 0)
+                    return Value(text(node));
+                break;
+            case 'd':
+                if (std::strcmp(name, "dict") == 0)
+                    return Value(dictionary(node, depth));
+                if (std::strcmp(name, "date") == 0)
+                    return Value(trimmed(text(node)));
+                if (std::strcmp(name, "data") == 0)
+                    return Value(trimmed(text(node)));
+                break;
+            case 'a':
+                if (std::strcmp(name, "array") == 0)
+                    return Value(array(node, depth));
+                break;
+            case 'i':
+                if (std::strcmp(name, "integer") == 0)
+                    return Value(trimmed(text(node)));
+                break;
+            case 'r':
+                if (std::strcmp(name, "real") == 0)
+                    return Value(trimmed(text(node)));
+                break;
+            case 't':
+                if (std::strcmp(name, "true") == 0)
+                    return Value(true);
+                break;
+            case 'f':
+                if (std::strcmp(name, "false") == 0)
+                    return Value(false);
+                break;
+        }
+        fail(std::string("an unknown element <") + name + ">");
+        return {};
+    }
+
+    std::nullptr_t fail(std::string reason) {
+        if (error.empty())
+            error = std::move(reason);
+        return nullptr;
+    }
+};
+
+// The length of the character at the start of `bytes` when XML can carry it, else 0: valid UTF-8
+// other than the non-characters U+FFFE and U+FFFF.
+std::size_t xmlCharacterLength(const unsigned char* bytes, std::size_t size) {
+    const std::size_t length = utf8SequenceLength(bytes, size);
+    const bool nonCharacter =
+        length == 3 && bytes[0] == 0xEF && bytes[1] == 0xBF && bytes[2] >= 0xBE;
+    return nonCharacter ? 0 : length;
+}
+
+// Appends text with XML escaping. What XML cannot carry (control characters other than tab and
+// newline, invalid UTF-8) becomes U+FFFD; a carriage return is written as a character reference
+// so that it survives the reader's line-end normalisation.
+void appendEscaped(std::string& out, std::string_view text) {
+    const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
+    const std::size_t size = text.size();
+    std::size_t plainFrom = 0;
+    std::size_t i = 0;
+    while (i < size) {
+        const unsigned char c = bytes[i];
+        const bool plain =
+            (c >= 0x20 && c < 0x80 && c != '&' && c != '<' && c != '>') || c == '\t' || c == '\n';
+        if (plain) {
+            ++i;
+            continue;
+        }
+        if (c >= 0x80) {
+            if (const std::size_t length = xmlCharacterLength(bytes + i, size - i)) {
+                i += length;
+                continue;
+            }
+        }
+        out.append(text.data() + plainFrom, i - plainFrom);
+        switch (c) {
+            case '&':
+                out += "&amp;";
+                break;
+            case '<':
+                out += "&lt;";
+                break;
+            case '>':
+                out += "&gt;";
+                break;
+            case '\r':
+                out += "&#13;";
+                break;
+            default:
+                out += kReplacementCharacter;
+                break;
+        }
+        plainFrom = ++i;
+    }
+    out.append(text.data() + plainFrom, size - plainFrom);
+}
+
+// Writes values with one tab of indentation per level.
+class Writer {
+public:
+    std::string out;
+    bool tooDeep = false;
+
+    void dictionary(const Dictionary& dictionary, int depth) {
+        if (depth > kMaxDepth) {
+            tooDeep = true;
+            return;
+        }
+        if (dictionary.empty()) {
+            line(depth, "<dict/>");
+            return;
+        }
+        line(depth, "<dict>");
+        for (const auto& [key, item] : dictionary.entries()) {
+            indent(depth + 1);
+            out += "<key>";
+            appendEscaped(out, key);
+            out += "</key>\n";
+            value(item, depth + 1);
+        }
+        line(depth, "</dict>");
+    }
+
+private:
+    void indent(int depth) { out.append(static_cast<std::size_t>(depth), '\t'); }
+
+    void line(int depth, std::string_view text) {
+        indent(depth);
+        out += text;
+        out += '\n';
+    }
+
+    void array(const Array& array, int depth) {
+        if (depth > kMaxDepth) {
+            tooDeep = true;
+            return;
+        }
+        if (array.empty()) {
+            line(depth, "<array/>");
+            return;
+        }
+        line(depth, "<array>");
+        for (const Value& item : array)
+            value(item, depth + 1);
+        line(depth, "</array>");
+    }
+
+    void value(const Value& item, int depth) {
+        if (const Dictionary* child = item.asDictionary()) {
+            dictionary(*child, depth);
+        } else if (const Array* child = item.asArray()) {
+            array(*child, depth);
+        } else {
+            indent(depth);
+            out += "<string>";
+            appendEscaped(out, item.asString());
+            out += "</string>\n";
+        }
+    }
+};
+
+void logFault(std::string_view source, std::string_view reason) {
+    log("Plist %.*s not read: %.*s", static_cast<int>(source.size()), source.data(),
+        static_cast<int>(reason.size()), reason.data());
+}
+
+}  // namespace
+
+RefPtr<Dictionary> parse(std::string_view text, std::string_view source) {
+    if (text.starts_with("bplist")) {
+        logFault(source, "a binary property list");
+        return nullptr;
+    }
+    pugi::xml_document document;
+    const pugi::xml_parse_result parsed =
+        document.load_buffer(text.data(), text.size(), kParseOptions, pugi::encoding_auto);
+    if (!parsed) {
+        logFault(source,
+                 std::string(parsed.description()) + " at offset " + std::to_string(parsed.offset));
+        return nullptr;
+    }
+    pugi::xml_node root = document.document_element();
+    if (std::strcmp(root.name(), "plist") == 0) {
+        root = root.first_child();
+        while (root && root.type() != pugi::node_element)
+            root = root.next_sibling();
+    }
+    if (!root || std::strcmp(root.name(), "dict") != 0) {
+        logFault(source, "the root is not a dictionary");
+        return nullptr;
+    }
+    Reader reader;
+    RefPtr<Dictionary> result = reader.dictionary(root, 1);
+    if (!reader.error.empty()) {
+        logFault(source, reader.error);
+        return nullptr;
+    }
+    return result;
+}
+
+RefPtr<Dictionary> readFile(const std::string& path) {
+    const std::optional<std::string> text = Files::readText(path);
+    if (!text) {
+        logFault(path, "cannot open the file");
+        return nullptr;
+    }
+    return parse(*text, path);
+}
+
+std::string write(const Dictionary& dictionary) {
+    Writer writer;
+    writer.out.reserve(4096);
+    writer.out +=
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+        "<!DOCTYPE plist PUBLIC \"-//Apple//DTD PLIST 1.0//EN\" "
+        "\"http://www.apple.com/DTDs/PropertyList-1.0.dtd\">\n"
+        "<plist version=\"1.0\">\n";
+    writer.dictionary(dictionary, 0);
+    if (writer.tooDeep) {
+        log("Plist not written: nested more than %d levels deep", kMaxDepth);
+        return {};
+    }
+    writer.out += "</plist>\n";
+    return std::move(writer.out);
+}
+
+bool writeFile(const Dictionary& dictionary, const std::string& path) {
+    const std::string text = write(dictionary);
+    if (text.empty())
+        return false;
+    return Files::writeAtomically(path, text);
+}
+
+}  // namespace engine::plist
