@@ -10,6 +10,10 @@
 class Experience;
 class Training;
 
+namespace engine {
+class Dictionary;
+}
+
 // The player's progress, kept in memory by ProfileManager and written whole to the save file in
 // the writable folder after every change. A new player starts from the copy shipped with the
 // game. Game thread only.
@@ -119,8 +123,11 @@ public:
     void setDiamonds(int diamonds) { diamonds_ = diamonds; }
 
 private:
-    class Reader;
-    class Writer;
+    void loadUser(const engine::Dictionary* user);
+    void loadUnits(const engine::Dictionary& root);
+    void loadTrainings(const engine::Dictionary& root);
+    // After the units: keeps only entries that name an owned soldier.
+    void loadGrid(const engine::Dictionary& root);
 
     List<ProfileUnit> units_;
     List<Training> unitTrainings_;

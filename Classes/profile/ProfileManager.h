@@ -1,0 +1,115 @@
+// The one way every screen reads and changes the player's profile.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/core/Value.h"
+#include "profile/Profile.h"
+
+class IOnClickListener;
+
+// Singleton, made on first use (reading the save file) and destroyed by each screen as it goes
+// (which saves). Operations that change the profile save it at once unless said otherwise, and
+// tell the change listeners. Listeners and the records handed out last no longer than the screen
+// that got them. Game thread only.
+class ProfileManager {
+public:
+    using ProfileUnit = Profile::ProfileUnit;
+    // Shows the localised string of a key as a toast on the running scene.
+    using ToastHook = std::function<void(const std::string& stringKey)>;
+
+    static ProfileManager* getInstance();
+    // Destroys the manager, saving the profile; true if there was one.
+    static bool DeleteInstance();
+    // Installed by the interface once toasts exist; until then toasts are not shown.
+    static void setToastHook(ToastHook hook);
+
+    ~ProfileManager();
+
+    Profile* getProfile() { return profile_.get(); }
+    Profile::List<ProfileUnit>& getUnits() { return profile_->getUnits(); }
+    Profile::List<Profile::ProfileUnitGrid>& getGrid() { return profile_->getGrid(); }
+    Profile::List<Profile::ProfilePower>& getPowers() { return profile_->getPowers(); }
+    Profile::List<Profile::ProfileCanBuy>& getCanBuyUnits() { return profile_->getCanBuyUnits(); }
+    int getCoins() const { return profile_->getCoins(); }
+    int getDiamonds() const { return profile_->getDiamonds(); }
+    int getEnergy() const { return profile_->getBattleEnergy(); }
+    int64_t getMineStartTime() const { return profile_->getMineStartTime(); }
+    // The experience needed at the player's level; 0 when the table has no such level.
+    int getMaxExp() const;
+    bool isCompliteTutorial(int tutorial) const;
+    // True when no level-up waits to be shown.
+    bool isLevelNotify() const { return profile_->getLevelNotified() != 1; }
+    // The stage won with that id, or null.
+    Profile::ProfileLevel* getBattleLevelById(int id) const;
+    // The id of the first power held of that Power::PowerType; -1 when none.
+    int getPowerIdByType(int type) const;
+    // How many of the first power of that type are held; 0 when none.
+    int countPower(int type) const;
+    void checkUnitPostId(ProfileUnit* unit) const { profile_->checkUnitPostId(unit); }
+
+    // Each replaces the previous listener; an empty one is never called.
+    void setChangeDaemondListener(std::function<void(int diamonds)> listener);
+    void setChangeUserExpListener(std::function<void(int exp, int level, int needed)> listener);
+    void setChangeCoinsListener(std::function<void(int coins)> listener);
+    void setChangeBattleEnergyCallback(std::function<void(int energy)> listener);
+    // Told when a building upgrade completes (not owned; may be null).
+    void setNeedUpdateListener(IOnClickListener* listener) { needUpdateListener_ = listener; }
+
+    // Balances have no lower bound: callers check them before spending.
+    void addCoins(int coins);
+    void addDiamonds(int diamonds);
+    // Energy is not saved; addEnergy keeps it at 0 or above.
+    void addEnergy(int energy);
+    void setEnergy(int energy);
+    // Adds experience, gaining every level it covers in one call.
+    void addExp(int exp);
+    void setMineStartTime();
+    // The pending level-up has been shown.
+    void levelNotify();
+    void setCompleteTutorial(int tutorial);
+    void addLevelGroup(int group);
+    // Records a stage won, keeping the best stars; saves only when something changed.
+    void addLevel(int id, int stars);
+
+    // A new soldier of that kind (count 0, the next post id of its kind).
+    void pushUnit(int unitId);
+    // The same for a given record; does not save.
+    void pushUnit(std::unique_ptr<ProfileUnit> unit);
+    // These five do not save.
+    void removeUnit(int unitId, int postId);
+    void removeAllUnits();
+    // Soldiers and buyable entries of kind oldId become newId; grid entries are not carried over.
+    void upUnit(int oldId, int newId);
+    void removeGridItem(int unitId);
+    void clearGrid();
+    void addGridItem(int unitId, int postId, int x, int y);
+
+    // Prices are truncated to whole gold.
+    void buyUnit(int unitId, const std::string& name, float price);
+    void buyPower(int id, int type, float price);
+    void usePower(int type);
+    void upPower(int oldId, int newId);
+
+    // Raises a building's level when its upgrade job ends: saves, shows "upgrade_completed" and
+    // tells the need-update listener.
+    void upgradeBuild(int buildType);
+
+    // The army on the rally grid as the battle reads it: {"units": [unit slot, ...]}.
+    engine::RefPtr<engine::Dictionary> getArmyConfig();
+
+private:
+    ProfileManager();
+    void save() { profile_->saveToSd(); }
+    void logLevelUp() const;
+
+    std::function<void(int)> diamondsListener_;
+    std::function<void(int, int, int)> expListener_;
+    std::function<void(int)> coinsListener_;
+    std::function<void(int)> energyListener_;
+    IOnClickListener* needUpdateListener_ = nullptr;
+    std::unique_ptr<Profile> profile_;
+};

@@ -1,0 +1,63 @@
+#include "profile/ProfileStorage.h"
+
+#include <filesystem>
+#include <system_error>
+
+#include "engine/core/Files.h"
+#include "engine/core/Log.h"
+#include "engine/core/Plist.h"
+#include "profile/Profile.h"
+
+namespace ProfileStorage {
+
+namespace {
+
+// The first name beside `path` that no file holds yet.
+std::string freeAsideName(const std::string& path) {
+    const std::string stem = path + ".unreadable";
+    std::string candidate = stem;
+    for (int n = 1; std::filesystem::exists(candidate); ++n)
+        candidate = stem + "." + std::to_string(n);
+    return candidate;
+}
+
+void moveAside(const std::string& path) {
+    const std::string aside = freeAsideName(path);
+    std::error_code error;
+    std::filesystem::rename(path, aside, error);
+    if (error) {
+        engine::log("Unreadable save file %s could not be moved aside: %s", path.c_str(),
+                    error.message().c_str());
+        return;
+    }
+    engine::log("Unreadable save file kept as %s", aside.c_str());
+}
+
+}  // namespace
+
+std::string savePath() {
+    return engine::Files::instance().writableFolder() + Profile::FILE_NAME;
+}
+
+engine::RefPtr<engine::Dictionary> read() {
+    const std::string saved = savePath();
+    if (engine::Files::exists(saved)) {
+        if (auto root = engine::plist::readFile(saved))
+            return root;
+        moveAside(saved);
+    }
+    const std::string shipped = engine::Files::instance().fullPath(Profile::FILE_NAME);
+    if (shipped.empty() || shipped == saved)
+        return nullptr;
+    return engine::plist::readFile(shipped);
+}
+
+bool write(const engine::Dictionary& root) {
+    const std::string path = savePath();
+    if (engine::plist::writeFile(root, path))
+        return true;
+    engine::log("Profile kept in memory; %s left as it was", path.c_str());
+    return false;
+}
+
+}  // namespace ProfileStorage

@@ -1,0 +1,214 @@
+#include "profile/TrainingManager.h"
+
+#include <algorithm>
+
+#include "engine/core/Clock.h"
+#include "profile/BuildType.h"
+#include "profile/ProfileManager.h"
+#include "profile/SimpleTimer.h"
+
+namespace {
+
+std::unique_ptr<TrainingManager> instance;
+
+int64_t now() {
+    return engine::clock().wallSeconds();
+}
+
+}  // namespace
+
+TrainingManager* TrainingManager::getInstance() {
+    if (!instance) {
+        instance.reset(new TrainingManager());
+        // Set before the first check, so that anything it tells can reach the manager.
+        instance->update();
+    }
+    return instance.get();
+}
+
+bool TrainingManager::DeleteInstance() {
+    const bool existed = instance != nullptr;
+    instance.reset();
+    return existed;
+}
+
+TrainingManager::TrainingManager()
+    : unitTrainings_(ProfileManager::getInstance()->getProfile()->getUnitTrainings()),
+      buildTrainings_(ProfileManager::getInstance()->getProfile()->getBuildTrainings()),
+      timer_(engine::makeRef<SimpleTimer>(1.0f, true)) {
+    timer_->setActionCallback([this] { update(); });
+}
+
+TrainingManager::~TrainingManager() = default;
+
+Profile::List<Training>& TrainingManager::listOf(Training::TRAINING_TYPE type) const {
+    return type == Training::UNIT ? unitTrainings_ : buildTrainings_;
+}
+
+bool TrainingManager::addTrainingUnit(int unitId, float delay, int buildType, int coins) {
+    auto training = std::make_unique<Training>();
+    training->setId(static_cast<int>(unitTrainings_.size()) + 1);
+    training->setUnitId(unitId);
+    training->setDelay(delay);
+    training->setBuildType(buildType);
+    training->setCoins(coins);
+    training->setStart(now());
+    training->setTrainingType(Training::UNIT);
+    unitTrainings_.push_back(std::move(training));
+    sortUnitTrainings();
+    ProfileManager::getInstance()->getProfile()->saveToSd();
+    return true;
+}
+
+bool TrainingManager::addTrainingBuild(float delay, int buildType, int coins) {
+    // One above the highest id in use, so that no two jobs share an id once some have ended.
+    int highest = 0;
+    for (const auto& job : buildTrainings_)
+        highest = std::max(highest, job->getId());
+    auto training = std::make_unique<Training>();
+    training->setId(highest + 1);
+    training->setCoins(coins);
+    training->setStart(now());
+    training->setDelay(delay);
+    training->setBuildType(buildType);
+    training->setTrainingType(Training::BUILD);
+    buildTrainings_.push_back(std::move(training));
+    ProfileManager::getInstance()->getProfile()->saveToSd();
+    return true;
+}
+
+Training* TrainingManager::getTrainingById(int id, Training::TRAINING_TYPE type) const {
+    for (const auto& job : listOf(type)) {
+        if (job->getId() == id)
+            return job.get();
+    }
+    return nullptr;
+}
+
+Training* TrainingManager::getTrainingByBuildType(int buildType) const {
+    if (buildType == BuildType::BARRACKS && !unitTrainings_.empty()) {
+        return unitTrainings_.front().get();
+    }
+    for (const auto& job : buildTrainings_) {
+        if (job->getBuildType() == buildType)
+            return job.get();
+    }
+    return nullptr;
+}
+
+int TrainingManager::getValidUnitTrainingsSize() const {
+    return static_cast<int>(std::count_if(unitTrainings_.begin(), unitTrainings_.end(),
+                                          [](const auto& job) { return !job->isClose(); }));
+}
+
+void TrainingManager::closeTrainingById(int id, Training::TRAINING_TYPE type, bool refund) {
+    Training* job = getTrainingById(id, type);
+    if (!job)
+        return;
+    if (refund)
+        ProfileManager::getInstance()->addCoins(job->getRefundCoins());
+    job->setClose(true);
+}
+
+void TrainingManager::removeTrainingById(int id, Training::TRAINING_TYPE type, bool refund) {
+    Profile::List<Training>& list = listOf(type);
+    const auto found = std::find_if(list.begin(), list.end(),
+                                    [id](const auto& job) { return job->getId() == id; });
+    if (found == list.end())
+        return;
+    if (refund)
+        ProfileManager::getInstance()->addCoins((*found)->getRefundCoins());
+    const bool wasHead = found == list.begin();
+    list.erase(found);
+    // The queue's next job starts when the one running leaves it.
+    if (type == Training::UNIT && wasHead && !list.empty())
+        list.front()->setStart(now());
+    ProfileManager::getInstance()->getProfile()->saveToSd();
+}
+
+void TrainingManager::setTrainingEndListener(std::function<void()> callback, int id,
+                                             Training::TRAINING_TYPE type) {
+    auto& listeners = type == Training::UNIT ? unitEndListeners_ : buildEndListeners_;
+    listeners.push_back(
+        std::make_unique<TrainingCallbackItem>(TrainingCallbackItem{std::move(callback), id}));
+}
+
+void TrainingManager::sortUnitTrainings() {
+    std::vector<int> kinds;
+    for (const auto& job : unitTrainings_) {
+        if (std::find(kinds.begin(), kinds.end(), job->getUnitId()) == kinds.end()) {
+            kinds.push_back(job->getUnitId());
+        }
+    }
+    Profile::List<Training> regrouped;
+    regrouped.reserve(unitTrainings_.size());
+    for (int kind : kinds) {
+        for (auto& job : unitTrainings_) {
+            if (!job || job->getUnitId() != kind)
+                continue;
+            job->setId(static_cast<int>(regrouped.size()) + 1);
+            regrouped.push_back(std::move(job));
+        }
+    }
+    unitTrainings_ = std::move(regrouped);
+}
+
+bool TrainingManager::checkTrainingEnd(Training* training) {
+    if (training->isClose())
+        return true;
+    if (!training->hasEnded(now()))
+        return false;
+    if (training->getTrainingType() == Training::UNIT) {
+        ProfileManager::getInstance()->pushUnit(training->getUnitId());
+    } else {
+        ProfileManager::getInstance()->upgradeBuild(training->getBuildType());
+    }
+    return true;
+}
+
+void TrainingManager::notifyEnd(std::vector<std::unique_ptr<TrainingCallbackItem>>& listeners,
+                                int id) {
+    // Taken out first, so that a listener may register others.
+    std::vector<std::unique_ptr<TrainingCallbackItem>> due;
+    auto firstDue = std::stable_partition(listeners.begin(), listeners.end(),
+                                          [id](const auto& item) { return item->id != id; });
+    std::move(firstDue, listeners.end(), std::back_inserter(due));
+    listeners.erase(firstDue, listeners.end());
+    for (const auto& item : due) {
+        if (item->callback)
+            item->callback();
+    }
+}
+
+void TrainingManager::update() {
+    Profile* profile = ProfileManager::getInstance()->getProfile();
+
+    // The queue, back to back: each job that ends starts the next at its own end time, so time
+    // spent away from the base is caught up in this one pass.
+    while (!unitTrainings_.empty() && checkTrainingEnd(unitTrainings_.front().get())) {
+        const std::unique_ptr<Training> done = std::move(unitTrainings_.front());
+        unitTrainings_.erase(unitTrainings_.begin());
+        if (!unitTrainings_.empty()) {
+            const bool cutShort = done->isClose() || done->getPerfomEnd();
+            unitTrainings_.front()->setStart(cutShort ? now() : done->getEndTime());
+        }
+        notifyEnd(unitEndListeners_, done->getId());
+        profile->saveToSd();
+    }
+
+    // Building jobs, each examined once.
+    bool removed = false;
+    for (std::size_t i = 0; i < buildTrainings_.size();) {
+        if (!checkTrainingEnd(buildTrainings_[i].get())) {
+            ++i;
+            continue;
+        }
+        const int id = buildTrainings_[i]->getId();
+        buildTrainings_.erase(buildTrainings_.begin() + static_cast<std::ptrdiff_t>(i));
+        removed = true;
+        notifyEnd(buildEndListeners_, id);
+    }
+    // A cancelled job leaves the file too, so it cannot come back after a crash.
+    if (removed)
+        profile->saveToSd();
+}
