@@ -1,0 +1,18 @@
+#include "catalogue/ComplexCondition.h"
+
+bool ComplexCondition::accept(const Profile* profile) const {
+    for (const auto& condition : conditions_) {
+        if (!condition->accept(profile))
+            return false;
+    }
+    return true;
+}
+
+std::string ComplexCondition::getErrorString() const {
+    return conditions_.empty() ? std::string() : conditions_.front()->getErrorString();
+}
+
+void ComplexCondition::addCondition(std::unique_ptr<Condition> condition) {
+    if (condition)
+        conditions_.push_back(std::move(condition));
+}

@@ -1,0 +1,23 @@
+// Unlock conditions: the small texts such as "level:5" that gate levels, stages and offers.
+#pragma once
+
+#include <memory>
+#include <string>
+
+class Profile;
+
+// A test of the player's profile, parsed from a condition text.
+class Condition {
+public:
+    virtual ~Condition() = default;
+
+    // True when the profile satisfies the condition. A null profile satisfies no simple kind.
+    virtual bool accept(const Profile* profile) const = 0;
+    // The text to show when the profile does not satisfy it; empty unless the kind has one.
+    virtual std::string getErrorString() const { return {}; }
+
+    // Parses a condition text: items "kind:number" separated by commas. Empty text, or a single
+    // item of an unknown kind, gives null. A text with a comma gives a ComplexCondition of its
+    // items in order, leaving out the empty and unknown ones.
+    static std::unique_ptr<Condition> parse(const std::string& text);
+};

@@ -1,0 +1,4 @@
+#include "catalogue/Experience.h"
+
+Experience::Experience(const engine::Dictionary& entry)
+    : level_(entry.intValue("level")), count_(entry.intValue("exp")) {}

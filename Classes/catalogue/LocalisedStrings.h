@@ -1,0 +1,19 @@
+// How the catalogue reaches the localised strings that the shell's resource manager serves.
+#pragma once
+
+#include <functional>
+#include <string>
+
+namespace LocalisedStrings {
+
+// Gives the localised text of a string key (empty text for an unknown key).
+using Source = std::function<std::string(const char* key)>;
+
+// Installs the source (the shell sets it at start-up; tests set their own). An empty function
+// removes it.
+void setSource(Source source);
+
+// The localised text of the key; empty text while no source is installed.
+std::string get(const char* key);
+
+}  // namespace LocalisedStrings

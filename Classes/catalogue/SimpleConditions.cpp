@@ -1,0 +1,135 @@
+#include "catalogue/SimpleConditions.h"
+
+#include <algorithm>
+#include <climits>
+
+#include "app/Resources.h"
+#include "catalogue/LocalisedStrings.h"
+#include "profile/BuildType.h"
+#include "profile/Profile.h"
+
+namespace {
+
+// True when the profile's building of that kind has a level id of at least n (a profile without
+// the building has -1).
+bool buildAtLeast(const Profile* profile, int buildType, int n) {
+    return profile && profile->getBuildId(buildType) >= n;
+}
+
+// True when some record of the list satisfies the test.
+template <class List, class Test>
+bool holds(const Profile* profile, const List& (Profile::*list)() const, Test test) {
+    if (!profile)
+        return false;
+    const auto& records = (profile->*list)();
+    return std::any_of(records.begin(), records.end(),
+                       [&](const auto& record) { return test(*record); });
+}
+
+}  // namespace
+
+int SimpleCondition::parseNumber(const std::string& token) {
+    const std::size_t colon = token.rfind(':');
+    const std::size_t start = colon == std::string::npos ? 0 : colon + 1;
+    int number = 0;
+    for (std::size_t i = start; i < token.size() && token[i] >= '0' && token[i] <= '9'; ++i) {
+        const int digit = token[i] - '0';
+        if (number > (INT_MAX - digit) / 10)
+            return INT_MAX;
+        number = number * 10 + digit;
+    }
+    return number;
+}
+
+std::unique_ptr<LevelCondition> LevelCondition::parse(const std::string& token) {
+    return std::make_unique<LevelCondition>(parseNumber(token));
+}
+
+bool LevelCondition::accept(const Profile* profile) const {
+    return profile && profile->getLevel() >= getNumber();
+}
+
+std::string LevelCondition::getErrorString() const {
+    return LocalisedStrings::get(Resources::STRING_CONDITION_LEVEL_ERROR);
+}
+
+std::unique_ptr<GameLevelCondition> GameLevelCondition::parse(const std::string& token) {
+    return std::make_unique<GameLevelCondition>(parseNumber(token));
+}
+
+bool GameLevelCondition::accept(const Profile* profile) const {
+    return holds(profile, &Profile::getLevels,
+                 [&](const Profile::ProfileLevel& stage) { return stage.id == getNumber(); });
+}
+
+std::unique_ptr<MineLevelCondition> MineLevelCondition::parse(const std::string& token) {
+    return std::make_unique<MineLevelCondition>(parseNumber(token));
+}
+
+bool MineLevelCondition::accept(const Profile* profile) const {
+    return buildAtLeast(profile, BuildType::MINE, getNumber());
+}
+
+std::unique_ptr<BarrackLevelCondition> BarrackLevelCondition::parse(const std::string& token) {
+    return std::make_unique<BarrackLevelCondition>(parseNumber(token));
+}
+
+bool BarrackLevelCondition::accept(const Profile* profile) const {
+    return buildAtLeast(profile, BuildType::BARRACKS, getNumber());
+}
+
+std::string BarrackLevelCondition::getErrorString() const {
+    return LocalisedStrings::get(Resources::STRING_CONDITION_BARRACK_ERROR) +
+           std::to_string(getNumber());
+}
+
+std::unique_ptr<UnitIdCondition> UnitIdCondition::parse(const std::string& token) {
+    return std::make_unique<UnitIdCondition>(parseNumber(token));
+}
+
+bool UnitIdCondition::accept(const Profile* profile) const {
+    return holds(profile, &Profile::getCanBuyUnits,
+                 [&](const Profile::ProfileCanBuy& unit) { return unit.unitId == getNumber(); });
+}
+
+std::unique_ptr<PowerIdCondition> PowerIdCondition::parse(const std::string& token) {
+    return std::make_unique<PowerIdCondition>(parseNumber(token));
+}
+
+bool PowerIdCondition::accept(const Profile* profile) const {
+    return holds(profile, &Profile::getPowers,
+                 [&](const Profile::ProfilePower& power) { return power.id == getNumber(); });
+}
+
+std::unique_ptr<RallyLevelCondition> RallyLevelCondition::parse(const std::string& token) {
+    return std::make_unique<RallyLevelCondition>(parseNumber(token));
+}
+
+bool RallyLevelCondition::accept(const Profile* profile) const {
+    return buildAtLeast(profile, BuildType::RALLY, getNumber());
+}
+
+std::unique_ptr<LabLevelCondition> LabLevelCondition::parse(const std::string& token) {
+    return std::make_unique<LabLevelCondition>(parseNumber(token));
+}
+
+bool LabLevelCondition::accept(const Profile* profile) const {
+    return buildAtLeast(profile, BuildType::LAB, getNumber());
+}
+
+std::unique_ptr<ShopLevelCondition> ShopLevelCondition::parse(const std::string& token) {
+    return std::make_unique<ShopLevelCondition>(parseNumber(token));
+}
+
+bool ShopLevelCondition::accept(const Profile* profile) const {
+    return buildAtLeast(profile, BuildType::SHOP, getNumber());
+}
+
+std::unique_ptr<GameLevelGroupCondition> GameLevelGroupCondition::parse(const std::string& token) {
+    return std::make_unique<GameLevelGroupCondition>(parseNumber(token));
+}
+
+bool GameLevelGroupCondition::accept(const Profile* profile) const {
+    return holds(profile, &Profile::getOpenedLevelGroups,
+                 [&](const Profile::ProfileLevelGroup& group) { return group.id == getNumber(); });
+}
