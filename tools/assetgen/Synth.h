@@ -1,0 +1,63 @@
+// Building blocks for synthesised sound effects: oscillators, seeded noise, a filter, envelopes.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "Random.h"
+
+namespace assetgen {
+
+inline constexpr int kSampleRate = 44100;
+
+// Mono samples from -1 to 1.
+using Samples = std::vector<float>;
+
+// `seconds` of sound, each sample given by `sample(t)` with t in seconds from the start.
+Samples render(double seconds, const std::function<double(double t)>& sample);
+// Scales the sound so that its loudest sample reaches `peak`.
+void normalise(Samples& samples, double peak);
+// Adds `from`, scaled by `gain`, into `into` starting `at` seconds; `into` grows as needed.
+void mix(Samples& into, const Samples& from, double at, double gain);
+
+// An oscillator that keeps its phase, so that its frequency may glide from sample to sample.
+class Oscillator {
+public:
+    double sine(double frequency);
+    double triangle(double frequency);
+    // A band-limited-sounding saw: the sum of its first `harmonics` partials.
+    double saw(double frequency, int harmonics);
+
+private:
+    double advance(double frequency);
+    double phase_ = 0;  // in cycles, 0 to 1
+};
+
+// White noise from a fixed seed.
+class Noise {
+public:
+    explicit Noise(uint64_t seed) : random_(seed) {}
+    double white() { return random_.between(-1, 1); }
+
+private:
+    Random random_;
+};
+
+// A one-pole low-pass filter.
+class LowPass {
+public:
+    double process(double input, double cutoff);
+
+private:
+    double state_ = 0;
+};
+
+// exp(-t / time): a natural decay.
+double decay(double t, double time);
+// A linear rise over `attack` seconds followed by a natural decay.
+double strike(double t, double attack, double time);
+// A frequency gliding exponentially from `from` to `to` over `time` seconds, then holding.
+double glide(double t, double from, double to, double time);
+
+}  // namespace assetgen

@@ -1,0 +1,67 @@
+// assetgen: draws every picture, bitmap font and sound of the game into the folder it is given.
+// The output is the same, byte for byte, on every run.
+#include <cstdio>
+#include <exception>
+#include <filesystem>
+#include <stdexcept>
+
+#include "Canvas.h"
+#include "FontTable.h"
+#include "Output.h"
+#include "PictureTable.h"
+#include "SoundTable.h"
+#include "Wav.h"
+
+namespace {
+
+using namespace assetgen;
+
+void writePicture(const Picture& picture, const std::filesystem::path& root) {
+    Canvas canvas(picture.width, picture.height);
+    picture.draw(canvas.context(),
+                 {0, 0, static_cast<double>(picture.width), static_cast<double>(picture.height)});
+    if (cairo_status(canvas.context()) != CAIRO_STATUS_SUCCESS) {
+        throw std::runtime_error(picture.path + ": " +
+                                 cairo_status_to_string(cairo_status(canvas.context())));
+    }
+    if (!canvas.savePng(prepareOutput(root, picture.path))) {
+        throw std::runtime_error("cannot write " + picture.path);
+    }
+}
+
+void writeSound(const Sound& sound, const std::filesystem::path& root) {
+    if (!writeFile(prepareOutput(root, sound.path), encodeWav(sound.synthesise()))) {
+        throw std::runtime_error("cannot write " + sound.path);
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: assetgen <resource folder>\n");
+        return 2;
+    }
+    const std::filesystem::path root = argv[1];
+    try {
+        const auto pictures = pictureTable();
+        for (const Picture& picture : pictures) {
+            writePicture(picture, root);
+        }
+        const auto fonts = bitmapFontTable();
+        const auto characters = gameCharacters();
+        for (const BitmapFontStyle& font : fonts) {
+            writeBitmapFont(font, characters, root);
+        }
+        const auto sounds = soundTable();
+        for (const Sound& sound : sounds) {
+            writeSound(sound, root);
+        }
+        std::printf("assetgen: %zu pictures, %zu fonts, %zu sounds in %s\n", pictures.size(),
+                    fonts.size(), sounds.size(), root.c_str());
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "assetgen: %s\n", error.what());
+        return 1;
+    }
+    return 0;
+}
