@@ -14,5 +14,6 @@ inline constexpr const char* UNIT_ANIMATION_FOLDER = "unit_animation/";
 // Localised-string keys.
 inline constexpr const char* STRING_CONDITION_BARRACK_ERROR = "condition_barracks_error";
 inline constexpr const char* STRING_CONDITION_LEVEL_ERROR = "condition_level_error";
+inline constexpr const char* STRING_UPGRADE_COMPLITED = "upgrade_completed";
 
 }  // namespace Resources
