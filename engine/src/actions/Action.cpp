@@ -4,20 +4,35 @@
 
 namespace engine {
 
+namespace {
+// Float steps that add up to the duration may miss it by a rounding error: this close is the end.
+constexpr float kEndTolerance = 1e-5f;
+}  // namespace
+
 void IntervalAction::startWithTarget(Node* target) {
     Action::startWithTarget(target);
     elapsed_ = 0;
-    first_ = true;
+}
+
+void IntervalAction::advanceClock(float dt) {
+    elapsed_ += std::max(dt, 0.0f);
+    if (elapsed_ >= duration_ - kEndTolerance)
+        elapsed_ = duration_;
 }
 
 void IntervalAction::step(float dt) {
-    if (first_) {
-        first_ = false;
-        elapsed_ = 0;
-    } else {
-        elapsed_ += dt;
+    advanceClock(dt);
+    update(duration_ > 0 ? elapsed_ / duration_ : 1.0f);
+}
+
+float IntervalAction::stepPart(IntervalAction& part, float dt) {
+    const float left = part.getDuration() - part.getElapsed();
+    if (dt < left) {
+        part.step(dt);
+        return 0;
     }
-    update(duration_ > 0 ? std::clamp(elapsed_ / duration_, 0.0f, 1.0f) : 1.0f);
+    part.step(left);
+    return dt - left;
 }
 
 ActionManager::~ActionManager() = default;
@@ -30,7 +45,8 @@ void ActionManager::remove(Action* action) {
     for (Running& r : running_) {
         if (r.alive && r.action.get() == action) {
             r.alive = false;
-            if (r.started) r.action->stop();
+            if (r.started)
+                r.action->stop();
         }
     }
 }
@@ -39,7 +55,8 @@ void ActionManager::removeAllFromTarget(const Node* target) {
     for (Running& r : running_) {
         if (r.alive && r.target == target) {
             r.alive = false;
-            if (r.started) r.action->stop();
+            if (r.started)
+                r.action->stop();
         }
     }
     std::erase(paused_, target);
@@ -49,7 +66,8 @@ void ActionManager::removeByTag(int tag, const Node* target) {
     for (Running& r : running_) {
         if (r.alive && r.target == target && r.action->getTag() == tag) {
             r.alive = false;
-            if (r.started) r.action->stop();
+            if (r.started)
+                r.action->stop();
             return;
         }
     }
@@ -57,15 +75,16 @@ void ActionManager::removeByTag(int tag, const Node* target) {
 
 Action* ActionManager::getByTag(int tag, const Node* target) const {
     for (const Running& r : running_) {
-        if (r.alive && r.target == target && r.action->getTag() == tag) return r.action.get();
+        if (r.alive && r.target == target && r.action->getTag() == tag)
+            return r.action.get();
     }
     return nullptr;
 }
 
 std::size_t ActionManager::countForTarget(const Node* target) const {
-    return static_cast<std::size_t>(std::count_if(
-        running_.begin(), running_.end(),
-        [target](const Running& r) { return r.alive && r.target == target; }));
+    return static_cast<std::size_t>(
+        std::count_if(running_.begin(), running_.end(),
+                      [target](const Running& r) { return r.alive && r.target == target; }));
 }
 
 void ActionManager::pauseTarget(const Node* target) {
@@ -82,7 +101,8 @@ void ActionManager::update(float dt) {
     // Actions added by a step (a called function starting another action) wait for next frame.
     const std::size_t count = running_.size();
     for (std::size_t i = 0; i < count; ++i) {
-        if (!running_[i].alive) continue;
+        if (!running_[i].alive)
+            continue;
         if (std::find(paused_.begin(), paused_.end(), running_[i].target) != paused_.end()) {
             continue;
         }

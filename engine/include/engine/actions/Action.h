@@ -34,23 +34,34 @@ private:
     int tag_ = kNoTag;
 };
 
-// Actions with a duration, stepped by the fraction of it that has passed.
+// Actions with a duration. The clock moves by each step's dt, the first step included, and
+// never passes the end: a 1 s action stepped four times by 0.25 s ends exactly on the fourth.
 class IntervalAction : public Action {
 public:
     float getDuration() const { return duration_; }
+    // Seconds run since the start, at most the duration.
+    float getElapsed() const { return elapsed_; }
     void startWithTarget(Node* target) override;
+    // Advances the clock by `dt` and applies the progress through update().
     void step(float dt) override;
     bool isDone() const override { return elapsed_ >= duration_; }
-    // `t` runs from 0 to 1 over the duration (1 at once for a zero duration).
-    virtual void update(float t) = 0;
+    // Applies the progress `t`, from 0 to 1 (1 at once for a zero duration). Actions made of
+    // other actions step their parts instead and leave this empty.
+    virtual void update(float /*t*/) {}
+    IntervalAction* clone() const override = 0;
+
+    // Steps `part` by `dt` or by what it has left, whichever is less; returns the unused time
+    // (for actions that run others).
+    static float stepPart(IntervalAction& part, float dt);
 
 protected:
     explicit IntervalAction(float duration) : duration_(duration > 0 ? duration : 0) {}
+    // Moves the clock alone (actions made of parts, which apply no progress of their own).
+    void advanceClock(float dt);
 
 private:
     float duration_;
     float elapsed_ = 0;
-    bool first_ = true;
 };
 
 // Runs every node's actions each frame; owned by the director.
