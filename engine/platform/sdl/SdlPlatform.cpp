@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/app/Platforms.h"
 #include "engine/core/Log.h"
 #include "sdl/SdlMedia.h"
 
@@ -254,6 +255,15 @@ void SdlPlatform::waitForNextFrame(double seconds) {
         }
     }
     frameStart_ = SDL_GetPerformanceCounter();
+}
+
+}  // namespace engine
+
+namespace engine {
+
+std::unique_ptr<Platform> openWindowPlatform(const std::string& title, Size pixels,
+                                             std::string& error) {
+    return SdlPlatform::open(title, pixels, error);
 }
 
 }  // namespace engine

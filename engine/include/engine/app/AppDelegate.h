@@ -1,0 +1,17 @@
+// What the game tells the application loop it wants done at launch and around the background.
+#pragma once
+
+namespace engine {
+
+class AppDelegate {
+public:
+    virtual ~AppDelegate() = default;
+    // The platform and the director are ready: build and run the first scene.
+    virtual void applicationDidFinishLaunching() = 0;
+    // The window was minimised or hidden; the director has stopped animating.
+    virtual void applicationDidEnterBackground() {}
+    // The window is back; the director animates again.
+    virtual void applicationWillEnterForeground() {}
+};
+
+}  // namespace engine

@@ -1,0 +1,42 @@
+// The application loop: sets up the machine, the folders and the director, then runs frames
+// until the game ends (or plays a script headless).
+#pragma once
+
+#include <string>
+
+#include "engine/app/AppDelegate.h"
+#include "engine/app/AppOptions.h"
+
+namespace engine {
+
+class Application {
+public:
+    // `title` names the window; its lower-case, dashed form names the writable folder.
+    Application(std::string title, AppDelegate& delegate);
+
+    // Where the game data is when --resources is not given; when that folder does not exist,
+    // "Resources" beside the executable is used.
+    void setDefaultResourceFolder(std::string folder) { defaultResources_ = std::move(folder); }
+    // The script --demo plays (screenshot paths in it are relative to the demo folder).
+    void setDemoScript(std::string script) { demoScript_ = std::move(script); }
+
+    // Parses the command line and runs; the process's exit code.
+    int run(int argc, const char* const* argv);
+    int run(const AppOptions& options);
+
+    // The options of the application running now (defaults when none is).
+    static const AppOptions& options();
+
+private:
+    void setUpFolders(const AppOptions& options) const;
+    int runScript(const AppOptions& options, const std::string& script,
+                  const std::string& screenshotFolder);
+    int runFrames(const AppOptions& options);
+
+    std::string title_;
+    AppDelegate& delegate_;
+    std::string defaultResources_;
+    std::string demoScript_;
+};
+
+}  // namespace engine

@@ -1,0 +1,39 @@
+#include "headless/SilentAudio.h"
+
+#include <fstream>
+
+#include "engine/core/Log.h"
+
+namespace engine {
+
+bool SilentAudio::readable(const std::string& path) const {
+    if (loaded_.count(path))
+        return true;
+    std::ifstream file(path, std::ios::binary);
+    if (!file || file.peek() == std::ifstream::traits_type::eof()) {
+        log("Sound %s cannot be read", path.c_str());
+        return false;
+    }
+    return true;
+}
+
+bool SilentAudio::preload(const std::string& path) {
+    if (!readable(path))
+        return false;
+    loaded_.insert(path);
+    return true;
+}
+
+unsigned SilentAudio::play(const std::string& path, bool loop) {
+    if (!preload(path))
+        return 0;
+    plays_.push_back({path, loop, nextId_});
+    return nextId_++;
+}
+
+void SilentAudio::stop(unsigned id) {
+    if (id != 0)
+        stopped_.push_back(id);
+}
+
+}  // namespace engine
