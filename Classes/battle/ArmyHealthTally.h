@@ -1,0 +1,34 @@
+// The running health of one army as its health bar shows it.
+#pragma once
+
+class ArmyHealthTally {
+public:
+    // Sets both the maximum and the health.
+    void setMax(int max) {
+        max_ = max;
+        health_ = max;
+    }
+    int getMax() const { return max_; }
+    int getHealth() const { return health_; }
+    void setHealth(float health) { health_ = static_cast<int>(health); }
+    // A change reported by one of the army's units.
+    void update(int delta) { health_ += delta; }
+    // A reinforcement raises both.
+    void addHealth(int n) {
+        health_ += n;
+        max_ += n;
+    }
+    // The share of the maximum left, 0 to 100 (0 with no maximum).
+    int getPercent() const;
+
+private:
+    int max_ = 0;
+    int health_ = 0;
+};
+
+inline int ArmyHealthTally::getPercent() const {
+    if (max_ <= 0) {
+        return 0;
+    }
+    return static_cast<int>(100.0f / static_cast<float>(max_) * static_cast<float>(health_));
+}

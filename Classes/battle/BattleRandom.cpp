@@ -1,0 +1,21 @@
+#include "battle/BattleRandom.h"
+
+namespace {
+constexpr uint64_t kMultiplier = 0x5DEECE66DULL;
+constexpr uint64_t kIncrement = 0xB;
+constexpr uint64_t kMask = (1ULL << 48) - 1;
+}  // namespace
+
+BattleRandom& BattleRandom::instance() {
+    static BattleRandom random;
+    return random;
+}
+
+void BattleRandom::seed(long seed) {
+    state_ = ((static_cast<uint64_t>(static_cast<uint32_t>(seed)) << 16) | 0x330EULL) & kMask;
+}
+
+long BattleRandom::next() {
+    state_ = (kMultiplier * state_ + kIncrement) & kMask;
+    return static_cast<long>(state_ >> 17);
+}

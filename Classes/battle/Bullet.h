@@ -1,0 +1,52 @@
+// A projectile of the battle world: a sensor body that flies to its aim point and blasts
+// every enemy of its firer within its range.
+#pragma once
+
+#include <memory>
+
+#include <box2d/box2d.h>
+
+#include "battle/BulletState.h"
+#include "battle/IBattleModel.h"
+#include "engine/core/Geometry.h"
+
+class BulletConfig;
+class BulletInfo;
+
+class Bullet : public IBattleModel {
+public:
+    // From and to are in points; the values are copied from the config.
+    Bullet(const BulletConfig& config, engine::Vec2 from, engine::Vec2 to);
+    ~Bullet() override;
+    Bullet(const Bullet&) = delete;
+    Bullet& operator=(const Bullet&) = delete;
+
+    int getType() const override { return BULLET; }
+    // Creates the body with the firer's collision filter and launches it. Sizes in points.
+    virtual void initBody(b2World* world, uint16_t category, uint16_t mask, float width,
+                          float height);
+    virtual void update(float dt);
+
+    BulletState getState() const { return state_; }
+    float getAngle() const;
+    // In points; (0, 0) without a body.
+    engine::Vec2 getPosition() const;
+    b2Body* getBody() const { return body_; }
+    // Hits every enemy of the firer within the blast range, once each.
+    void attackAllInRange();
+
+protected:
+    // A sensor circle of the given radius in metres at the start point.
+    void createBody(b2World* world, uint16_t category, uint16_t mask, float radius);
+
+    b2Body* body_ = nullptr;
+    std::unique_ptr<BulletInfo> info_;
+    int width_ = 0;
+    int height_ = 0;
+    engine::Vec2 start_;
+    engine::Vec2 target_;
+    BulletState state_ = BulletState::IDLE;
+    float velocityX_ = 0;
+    float velocityY_ = 0;
+    float gravity_ = 9.8f;
+};

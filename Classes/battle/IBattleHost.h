@@ -1,0 +1,28 @@
+// What a battle asks of the game around it: the player's army, the profile's changes and the
+// analytics events. The game's host writes the profile; the simulator's only records.
+#pragma once
+
+#include <map>
+#include <string>
+
+#include "engine/core/Ref.h"
+#include "engine/core/Value.h"
+
+class IBattleHost {
+public:
+    using EventParameters = std::map<std::string, std::string>;
+
+    virtual ~IBattleHost() = default;
+
+    // The player's army dictionary, built from the rally grid.
+    virtual engine::RefPtr<engine::Dictionary> getArmyConfig() = 0;
+    virtual void setEnergy(int energy) = 0;
+    virtual void addCoins(int coins) = 0;
+    virtual void addLevelGroup(int group) = 0;
+    virtual void addLevel(int id, int stars) = 0;
+    virtual void addExp(int exp) = 0;
+    // A soldier lost in battle leaves the player's army.
+    virtual void removeUnit(int unitId, int postId) = 0;
+    virtual void saveProfile() = 0;
+    virtual void logEvent(const std::string& name, const EventParameters& parameters) = 0;
+};

@@ -1,0 +1,145 @@
+#include "battle/LevelController.h"
+
+#include "catalogue/UnitInfo.h"
+
+LevelController::LevelController(const std::string& levelPath, int number, IBattleHost& host,
+                                 IBattleViewFactory& views, std::optional<engine::Size> viewSize)
+    : host_(host), number_(number), endTimer_(kResultDelay) {
+    endTimer_.setAction([this] { showEndAnimation(); });
+
+    auto config = std::make_unique<LevelConfig>(levelPath);
+    BattleField field = BattleField::ofMap(config->getMapWidth(), config->getMapHeight());
+    if (viewSize) {
+        field.width = viewSize->width;
+        field.height = viewSize->height;
+    }
+
+    world_ = std::make_unique<b2World>(b2Vec2{0, 0});
+    world_->SetAllowSleeping(false);
+    world_->SetContinuousPhysics(true);
+
+    const engine::RefPtr<engine::Dictionary> playerArmy = host_.getArmyConfig();
+    model_ = std::make_unique<LevelModel>(config.release(), playerArmy.get(), field, world_.get(),
+                                          views);
+
+    userHealth_.setMax(static_cast<int>(model_->getUserArmy()->getMaxHealth()));
+    model_->getUserArmy()->setUnitHealthListener([this](int delta) { userHealth_.update(delta); });
+    enemyHealth_.setMax(static_cast<int>(model_->getEnemyArmy()->getMaxHealth()));
+    model_->getEnemyArmy()->setUnitHealthListener(
+        [this](int delta) { enemyHealth_.update(delta); });
+
+    host_.setEnergy(100);
+}
+
+// The model's bodies go before the world.
+LevelController::~LevelController() {
+    model_.reset();
+    world_.reset();
+}
+
+void LevelController::begin() {
+    if (started_) {
+        return;
+    }
+    model_->getEnemyArmy()->reposition();
+    model_->getUserArmy()->reposition();
+    started_ = true;
+    running_ = true;
+    host_.logEvent("StartBattle",
+                   {{"number", std::to_string(number_)},
+                    {"your", std::to_string(model_->getUserArmy()->getUnits().size())},
+                    {"enemy", std::to_string(model_->getEnemyArmy()->getUnits().size())}});
+}
+
+void LevelController::update(float dt) {
+    if (!running_) {
+        return;
+    }
+    elapsed_ += dt;
+    const Army& user = *model_->getUserArmy();
+    const Army& enemy = *model_->getEnemyArmy();
+    if (elapsed_ >= kStartDelay && !ended_ && (!enemy.isLive() || !user.isLive())) {
+        settle();
+        return;
+    }
+    if (ended_) {
+        endTimer_.update(dt);
+    }
+    world_->Step(dt, 0, 0);
+    model_->update(dt);
+}
+
+void LevelController::settle() {
+    ended_ = true;
+    const bool win = model_->getUserArmy()->isLive();
+    if (model_->getEnemyArmy()->isLive()) {
+        userHealth_.setHealth(0);
+    } else {
+        enemyHealth_.setHealth(0);
+    }
+    const int cost = model_->getNeededCoins();
+    host_.addCoins(-cost);
+    if (win) {
+        if (model_->isLast()) {
+            host_.addLevelGroup(model_->getGroupId() + 1);
+        }
+        host_.addLevel(model_->getId(), getStarsCount());
+        host_.addExp(model_->getRewardExp());
+        host_.addCoins(model_->getRewardGold());
+        host_.addCoins(-cost);
+    }
+    host_.logEvent("FinishBattle", {{"number", std::to_string(number_)},
+                                    {"your", win ? "1" : "0"},
+                                    {"", win ? "Win" : "Loose"}});
+}
+
+int LevelController::getStarsCount() const {
+    const int percent = userHealth_.getPercent();
+    if (percent > 67) {
+        return 3;
+    }
+    if (percent >= 34) {
+        return 2;
+    }
+    return percent != 0 ? 1 : 0;
+}
+
+void LevelController::showEndAnimation() {
+    if (resultShown_) {
+        return;
+    }
+    resultShown_ = true;
+    if (resultListener_) {
+        resultListener_(getStarsCount());
+    }
+    model_->getEnemyArmy()->endBattle();
+    model_->getUserArmy()->endBattle();
+    for (const UnitInfo* dead : model_->getUserArmy()->getDieUnits()) {
+        host_.removeUnit(dead->getId(), dead->getPostId());
+    }
+    host_.saveProfile();
+    running_ = false;
+}
+
+void LevelController::pause() {
+    running_ = false;
+}
+
+void LevelController::resume() {
+    if (started_ && !resultShown_) {
+        running_ = true;
+    }
+}
+
+void LevelController::exit() {
+    host_.logEvent("Exit", {});
+    if (leaveListener_) {
+        leaveListener_();
+    }
+}
+
+void LevelController::continueCallback() {
+    if (leaveListener_) {
+        leaveListener_();
+    }
+}

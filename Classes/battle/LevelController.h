@@ -1,0 +1,94 @@
+// Runs one battle: builds the world and the armies, steps the fight frame by frame, ends it
+// when one army has no living unit and settles the outcome through the host.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include <box2d/box2d.h>
+
+#include "battle/ArmyHealthTally.h"
+#include "battle/BattleField.h"
+#include "battle/BattleTimer.h"
+#include "battle/IBattleHost.h"
+#include "battle/LevelModel.h"
+
+class IBattleViewFactory;
+
+// Frame order: the end check (from 3 s of fight on), the end timer, the world step, the enemy
+// army, the player's army. Nothing runs before begin() or while paused.
+class LevelController {
+public:
+    // Battle seconds before the first end check.
+    static constexpr float kStartDelay = 3.0f;
+    // Seconds from the end of the fight to the result.
+    static constexpr float kResultDelay = 1.0f;
+
+    // `number` is the stage number reported to analytics. `viewSize` is the battle view's size
+    // (its background); without one the view is the stage's map. The host and the factory must
+    // outlive the controller.
+    LevelController(const std::string& levelPath, int number, IBattleHost& host,
+                    IBattleViewFactory& views, std::optional<engine::Size> viewSize = {});
+    ~LevelController();
+    LevelController(const LevelController&) = delete;
+    LevelController& operator=(const LevelController&) = delete;
+
+    void update(float dt);
+
+    // The commands of the deployment window and the pause menu.
+    // Lays out both armies from their grid cells, creates their bodies and starts the fight.
+    void begin();
+    void pause();
+    // Continues a paused fight; a battle not yet begun stays in deployment.
+    void resume();
+    // Leaves the battle (the leave listener).
+    void exit();
+    // The result window's continue button (the leave listener).
+    void continueCallback();
+
+    // 0 to 3 stars by the share of health the player's army kept.
+    int getStarsCount() const;
+    bool isBattleEnd() const { return ended_; }
+    bool isRunning() const { return running_; }
+    bool isStarted() const { return started_; }
+    // Battle seconds fought.
+    float getElapsed() const { return elapsed_; }
+    // True when the battle ended with the player's army alive.
+    bool isWin() const { return ended_ && model_->getUserArmy()->isLive(); }
+    // Opens the result: stops the armies and removes the player's dead soldiers from the profile.
+    void showEndAnimation();
+    bool isResultShown() const { return resultShown_; }
+
+    LevelModel* getModel() const { return model_.get(); }
+    b2World* getWorld() const { return world_.get(); }
+    const ArmyHealthTally& getUserHealth() const { return userHealth_; }
+    const ArmyHealthTally& getEnemyHealth() const { return enemyHealth_; }
+
+    // Called with the stars when the result opens (the result window).
+    void setResultListener(std::function<void(int)> listener) {
+        resultListener_ = std::move(listener);
+    }
+    // Called when the player leaves the battle for the base.
+    void setLeaveListener(std::function<void()> listener) { leaveListener_ = std::move(listener); }
+
+private:
+    // Charges the cost and pays the rewards, once.
+    void settle();
+
+    IBattleHost& host_;
+    int number_;
+    float elapsed_ = 0;
+    bool running_ = false;
+    bool started_ = false;
+    bool ended_ = false;
+    bool resultShown_ = false;
+    std::unique_ptr<b2World> world_;
+    std::unique_ptr<LevelModel> model_;
+    BattleTimer endTimer_;
+    ArmyHealthTally userHealth_;
+    ArmyHealthTally enemyHealth_;
+    std::function<void(int)> resultListener_;
+    std::function<void()> leaveListener_;
+};

@@ -1,0 +1,188 @@
+#include "battle/Medic.h"
+
+#include <cstdlib>
+#include <vector>
+
+#include "battle/BattleRandom.h"
+#include "catalogue/UnitInfo.h"
+
+namespace {
+
+float half(int size) {
+    return static_cast<float>(size / 2);
+}
+
+}  // namespace
+
+Medic::Medic(UnitInfo* info) : Unit(info) {
+    targetRelationPosition_ = 0;
+}
+
+template <class Visit>
+void Medic::forEachFriend(Visit visit) const {
+    if (!body_) {
+        return;
+    }
+    for (b2Body* b = body_->GetWorld()->GetBodyList(); b; b = b->GetNext()) {
+        UnitModel* unit = unitOnBody(b);
+        if (unit && isFriendBody(b)) {
+            visit(unit);
+        }
+    }
+}
+
+void Medic::takePatient(UnitModel* patient) {
+    target_ = patient;
+    patient->incHeals();
+    state_ = RUN;
+}
+
+void Medic::findTarget() {
+    std::vector<UnitModel*> candidates;
+    forEachFriend([&](UnitModel* unit) { candidates.push_back(unit); });
+
+    const engine::Vec2 s = getPosition();
+    UnitModel* best = nullptr;
+    float bestDistance = 0;
+    for (UnitModel* unit : candidates) {
+        if (!unit->isWounded() || unit->getHeals() >= 1) {
+            continue;
+        }
+        const float distance = s.distance(unit->getPosition());
+        if (!best || distance < bestDistance) {
+            best = unit;
+            bestDistance = distance;
+        }
+    }
+    if (!best) {
+        float lowest = 99999.0f;
+        for (UnitModel* unit : candidates) {
+            const float health = static_cast<float>(unit->getHealth());
+            if (unit->isWounded() && health < lowest) {
+                best = unit;
+                lowest = health;
+            }
+        }
+    }
+    if (!best && !candidates.empty()) {
+        const std::size_t n = candidates.size();
+        const std::size_t pick =
+            n == 1 ? 0 : static_cast<std::size_t>(BattleRandom::instance().next()) % (n - 1);
+        best = candidates[pick];
+    }
+    if (best) {
+        takePatient(best);
+    }
+}
+
+void Medic::findNeedHealFriend() {
+    UnitModel* wounded = nullptr;
+    forEachFriend([&](UnitModel* unit) {
+        if (!wounded && unit->isWounded()) {
+            wounded = unit;
+        }
+    });
+    if (!wounded) {
+        return;
+    }
+    if (target_) {
+        target_->decHeals();
+    }
+    takePatient(wounded);
+}
+
+void Medic::run() {
+    if (!target_) {
+        edgeStep();
+        return;
+    }
+    if (dropDeadTarget()) {
+        return;
+    }
+    const engine::Vec2 s = getPosition();
+    const engine::Vec2 p = target_->getPosition();
+    const float behind = half(target_->getWidth()) + (info_->getRange() + 1);
+    // Behind the patient; when that lies outside the map, in front of it; when both do, the
+    // medic holds its place.
+    engine::Vec2 station{target_->getDirect() == UnitConfig::RIGHT ? p.x - behind : p.x + behind,
+                         p.y};
+    if (checkPointOutMap(station, width_, height_)) {
+        station.x = 2 * p.x - station.x;
+        if (checkPointOutMap(station, width_, height_)) {
+            stopBody();
+            return;
+        }
+    }
+    faceToward(station.x);
+    if (std::abs(static_cast<int>(s.x - station.x)) <= 1 &&
+        std::abs(static_cast<int>(s.y - station.y)) <= 1) {
+        state_ = STAY;
+        timer_.setAction([this] { abilityAttackDetect(); });
+        return;
+    }
+    moveToward(station);
+    if (canStrikeFromEdge(p, target_->getWidth())) {
+        arm();
+        return;
+    }
+    edgeStep();
+}
+
+bool Medic::dropFarPatient() {
+    const float between =
+        getPosition().distance(target_->getPosition()) - (half(target_->getWidth()) + half(width_));
+    if (between <= info_->getRange() + 1) {
+        return false;
+    }
+    target_->decHeals();
+    target_ = nullptr;
+    state_ = STAY;
+    return true;
+}
+
+void Medic::stay() {
+    if (!target_) {
+        findTarget();
+        return;
+    }
+    stopBody();
+    if (dropDeadTarget() || dropFarPatient()) {
+        return;
+    }
+    if (target_->isWounded()) {
+        state_ = ATTACK;
+        return;
+    }
+    checkDirect();
+    findNeedHealFriend();
+}
+
+void Medic::attack() {
+    stopBody();
+    if (!target_ || target_->getState() == DIE) {
+        target_ = nullptr;
+        state_ = STAY;
+        return;
+    }
+    if (dropFarPatient()) {
+        return;
+    }
+    if (!target_->isWounded()) {
+        state_ = STAY;
+    }
+    checkDirect();
+}
+
+void Medic::die() {
+    if (target_) {
+        target_->decHeals();
+        target_ = nullptr;
+    }
+    destroyBody();
+}
+
+void Medic::abilityAttackDetect() {
+    if (state_ == ATTACK && target_ && target_->isWounded()) {
+        target_->heal(getDamage());
+    }
+}

@@ -1,0 +1,31 @@
+#include "battle/TargetBullet.h"
+
+#include <cstdlib>
+
+#include "battle/PhysicsScale.h"
+
+void TargetBullet::initBody(b2World* world, uint16_t category, uint16_t mask, float width,
+                            float height) {
+    width_ = static_cast<int>(width);
+    height_ = static_cast<int>(height);
+    createBody(world, category, mask, PhysicsScale::toMetres(static_cast<float>(width_) / 2));
+    b2Vec2 direction = PhysicsScale::toMetres(target_ - start_);
+    if (direction.Length() >= b2_epsilon) {
+        direction.Normalize();
+    }
+    body_->SetLinearVelocity(kSpeed * direction);
+    state_ = BulletState::FLYING;
+}
+
+void TargetBullet::update(float) {
+    if (state_ == BulletState::FLYING) {
+        const engine::Vec2 at = getPosition();
+        if (std::abs(static_cast<int>(at.x - target_.x)) < width_ &&
+            std::abs(static_cast<int>(at.y - target_.y)) < height_ / 2) {
+            state_ = BulletState::HIT;
+        }
+    } else if (state_ == BulletState::HIT) {
+        attackAllInRange();
+        state_ = BulletState::IDLE;
+    }
+}

@@ -1,0 +1,212 @@
+#include "battle/Unit.h"
+
+#include <cstdlib>
+#include <vector>
+
+#include "battle/BattleRandom.h"
+#include "catalogue/UnitInfo.h"
+
+namespace {
+
+// Half of a whole-point size, truncated, as a float.
+float half(int size) {
+    return static_cast<float>(size / 2);
+}
+
+}  // namespace
+
+void Unit::bit(int n) {
+    const float before = info_->getHealth();
+    info_->setHealth(before - static_cast<float>(n));
+    if (info_->getHealth() <= 0) {
+        state_ = DIE;
+        // The killing blow reports only the health that was left, so the army's total stays
+        // the sum of what its living units hold.
+        const int lost = static_cast<int>(before);
+        if (bitCallback_ && lost > 0) {
+            bitCallback_(lost);
+        }
+        return;
+    }
+    if (bitCallback_) {
+        bitCallback_(n);
+    }
+}
+
+void Unit::heal(int n) {
+    const float before = info_->getHealth();
+    const float healed = before + static_cast<float>(n);
+    if (healed > info_->getMaxHealth()) {
+        info_->setHealth(info_->getMaxHealth());
+        if (healCallback_) {
+            healCallback_(static_cast<int>(info_->getMaxHealth() - before));
+        }
+        return;
+    }
+    info_->setHealth(healed);
+    if (healCallback_) {
+        healCallback_(n);
+    }
+}
+
+void Unit::stay() {
+    stopBody();
+    findTarget();
+}
+
+void Unit::engage(UnitModel* target) {
+    target_ = target;
+    attackerIndex_ = target->getAttacks();
+    target->incAttacks();
+    state_ = RUN;
+}
+
+bool Unit::dropDeadTarget() {
+    if (target_->getState() != DIE) {
+        return false;
+    }
+    target_ = nullptr;
+    state_ = STAY;
+    return true;
+}
+
+void Unit::findTarget() {
+    std::vector<UnitModel*> candidates;
+    forEachEnemy([&](UnitModel* unit) { candidates.push_back(unit); });
+
+    const engine::Vec2 s = getPosition();
+    UnitModel* best = nullptr;
+    float bestDistance = 0;
+    for (UnitModel* unit : candidates) {
+        if (unit->getAttacks() > 0) {
+            continue;
+        }
+        const float distance = s.distance(unit->getPosition());
+        if (!best || distance < bestDistance) {
+            best = unit;
+            bestDistance = distance;
+        }
+    }
+    if (best) {
+        engage(best);
+        return;
+    }
+    for (UnitModel* unit : candidates) {
+        if (unit->getTargetUnit() == this) {
+            engage(unit);
+            return;
+        }
+    }
+    if (candidates.empty()) {
+        return;
+    }
+    // The last candidate is never drawn: the draw is taken modulo n - 1.
+    const std::size_t n = candidates.size();
+    const std::size_t pick =
+        n == 1 ? 0 : static_cast<std::size_t>(BattleRandom::instance().next()) % (n - 1);
+    engage(candidates[pick]);
+}
+
+void Unit::run() {
+    if (!target_) {
+        edgeStep();
+        return;
+    }
+    if (dropDeadTarget()) {
+        return;
+    }
+    const engine::Vec2 s = getPosition();
+    const engine::Vec2 p = target_->getPosition();
+    const int tw = target_->getWidth();
+    const bool targetFightsMe = target_->getTargetUnit() == this;
+
+    if (targetRelationPosition_ == 2) {
+        if (!targetFightsMe) {
+            targetRelationPosition_ = (attackerIndex_ != 0 && attackerIndex_ % 2 == 0) ? 1 : 0;
+        } else {
+            targetRelationPosition_ = target_->getTargetRelationPosition() == 1 ? 0 : 1;
+        }
+    }
+
+    // The goal beside the target; when it lies outside the map the other flank is tried once,
+    // and the second try is kept whatever it gives.
+    engine::Vec2 goal{0, p.y};
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        if (targetFightsMe && target_->getState() == ATTACK) {
+            goal.x = p.x - half(tw) - half(width_);
+        } else if (targetRelationPosition_ == 0) {
+            goal.x = p.x + half(tw) + half(width_);
+        } else {
+            goal.x = p.x - half(tw) - half(width_);
+        }
+        if (attempt == 1 || !checkPointOutMap(goal, width_, height_)) {
+            break;
+        }
+        targetRelationPosition_ = targetRelationPosition_ == 0 ? 1 : 0;
+    }
+
+    faceTowardWhole(goal.x);
+    if (std::abs(static_cast<int>(s.x) - static_cast<int>(goal.x)) <= 2 &&
+        std::abs(static_cast<int>(s.y) - static_cast<int>(goal.y)) <= 4) {
+        arm();
+        return;
+    }
+    moveToward(goal);
+    if (canStrikeFromEdge(p, tw)) {
+        arm();
+        return;
+    }
+    edgeStep();
+}
+
+void Unit::attack() {
+    stopBody();
+    if (!target_ || target_->getState() == DIE) {
+        target_ = nullptr;
+        state_ = STAY;
+        return;
+    }
+    const engine::Vec2 s = getPosition();
+    const engine::Vec2 p = target_->getPosition();
+    const int tw = target_->getWidth();
+    const int dx = std::abs(static_cast<int>(s.x - p.x));
+    const int dy = std::abs(static_cast<int>(s.y - p.y));
+    if (dx <= width_ / 1.5 + tw / 1.5 || dy <= height_ / 2) {
+        checkDirect();
+        return;
+    }
+    if (facesTouchedEdge()) {
+        if (canStrikeFromEdge(p, tw)) {
+            arm();
+        } else {
+            checkDirect();
+        }
+        return;
+    }
+    target_->decAttacks();
+    target_ = nullptr;
+    state_ = STAY;
+    checkDirect();
+}
+
+void Unit::die() {
+    if (target_) {
+        target_->decAttacks();
+        target_ = nullptr;
+    }
+    destroyBody();
+}
+
+void Unit::checkDirect() {
+    if (target_) {
+        faceToward(target_->getPosition().x);
+    } else if (movePoint_) {
+        faceToward(movePoint_->x);
+    }
+}
+
+void Unit::abilityAttackDetect() {
+    if (state_ == ATTACK && target_) {
+        target_->bit(getDamage());
+    }
+}

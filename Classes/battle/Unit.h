@@ -1,0 +1,51 @@
+// A melee soldier: picks the nearest free enemy, walks to one of its flanks and strikes on its
+// timer. The base of the ranged, artillery and medic kinds.
+#pragma once
+
+#include "battle/UnitModel.h"
+
+class Unit : public UnitModel {
+public:
+    explicit Unit(UnitInfo* info) : UnitModel(info) {}
+
+    int getType() const override { return MELEE; }
+    void bit(int n) override;
+    void heal(int n) override;
+    void run() override;
+    void attack() override;
+    void stay() override;
+    void die() override;
+
+    // Faces the target, or else the forced point.
+    virtual void checkDirect();
+    // Chooses an enemy from the world's bodies and starts running to it.
+    virtual void findTarget();
+
+    // The target's number of attackers when this unit chose it.
+    int getAttackerIndex() const { return attackerIndex_; }
+
+protected:
+    void abilityAttackDetect() override;
+    // Holds the target and counts this unit among its attackers.
+    void engage(UnitModel* target);
+    // Drops a target that has died; true when it did.
+    bool dropDeadTarget();
+    // The enemies in body-list order.
+    template <class Visit>
+    void forEachEnemy(Visit visit) const;
+
+    int attackerIndex_ = 1;
+};
+
+template <class Visit>
+void Unit::forEachEnemy(Visit visit) const {
+    if (!body_) {
+        return;
+    }
+    for (b2Body* b = body_->GetWorld()->GetBodyList(); b; b = b->GetNext()) {
+        UnitModel* unit = unitOnBody(b);
+        if (unit && !isFriendBody(b)) {
+            visit(unit);
+        }
+    }
+}

@@ -1,0 +1,211 @@
+#include "battle/UnitModel.h"
+
+#include <cstdlib>
+
+#include "battle/PhysicsScale.h"
+#include "battle/Wall.h"
+#include "catalogue/UnitInfo.h"
+
+UnitModel::UnitModel(UnitInfo* info) : timer_(info->getAbility()), info_(info) {}
+
+UnitModel::~UnitModel() {
+    destroyBody();
+}
+
+void UnitModel::update(float dt) {
+    if (state_ != DIE) {
+        collisionsWalls();
+        if (movePoint_) {
+            const engine::Vec2 s = getPosition();
+            if (movePoint_->x > s.x) {
+                direct_ = UnitConfig::RIGHT;
+            } else if (movePoint_->x < s.x) {
+                direct_ = UnitConfig::LEFT;
+            }
+            const bool travelling = std::abs(static_cast<int>(movePoint_->x - s.x)) > 2 &&
+                                    std::abs(static_cast<int>(movePoint_->y - s.y)) > 2;
+            if (travelling) {
+                return;
+            }
+            movePoint_.reset();
+            state_ = STAY;
+        }
+    }
+    switch (state_) {
+        case ATTACK:
+            attack();
+            break;
+        case RUN:
+            run();
+            break;
+        case STAY:
+            stay();
+            break;
+        case DIE:
+            die();
+            break;
+    }
+    timer_.update(dt);
+}
+
+void UnitModel::collisionsWalls() {
+    if (!body_) {
+        return;
+    }
+    const engine::Vec2 s = getPosition();
+    for (b2Body* b = body_->GetWorld()->GetBodyList(); b; b = b->GetNext()) {
+        IBattleModel* model = fromBody(b);
+        if (model && model->getType() == WALL) {
+            checkWall(static_cast<Wall*>(model), s.x, s.y, static_cast<float>(width_),
+                      static_cast<float>(height_));
+        }
+    }
+}
+
+void UnitModel::initPhysic(b2World* world, uint16_t category, uint16_t mask, int16_t) {
+    b2BodyDef def;
+    def.type = b2_dynamicBody;
+    def.position.Set(1.0f / PhysicsScale::kPointsPerMetre, 1.0f / PhysicsScale::kPointsPerMetre);
+    body_ = world->CreateBody(&def);
+
+    b2CircleShape circle;
+    circle.m_radius = 0;
+    b2FixtureDef fixture;
+    fixture.shape = &circle;
+    fixture.friction = 0.2f;
+    fixture.restitution = 0;
+    fixture.density = 0;
+    fixture.filter.categoryBits = category;
+    fixture.filter.maskBits = mask;
+    fixture.filter.groupIndex = 0;
+    body_->CreateFixture(&fixture);
+
+    body_->SetGravityScale(0);
+    attach(body_, this);
+}
+
+int UnitModel::getDamage() const {
+    return static_cast<int>(info_->getDamage());
+}
+
+int UnitModel::getHealth() const {
+    return info_ ? static_cast<int>(info_->getHealth()) : 0;
+}
+
+bool UnitModel::isWounded() const {
+    return static_cast<float>(static_cast<int>(info_->getHealth())) < info_->getMaxHealth();
+}
+
+void UnitModel::setWidth(int width) {
+    width_ = width;
+    if (body_) {
+        body_->GetFixtureList()->GetShape()->m_radius =
+            PhysicsScale::toMetres(static_cast<float>(width / 2));
+    }
+}
+
+engine::Vec2 UnitModel::getPosition() const {
+    return body_ ? PhysicsScale::toPoints(body_->GetPosition()) : engine::Vec2{};
+}
+
+void UnitModel::setPosition(engine::Vec2 position) {
+    if (body_) {
+        body_->SetTransform(PhysicsScale::toMetres(position), 0);
+    }
+}
+
+void UnitModel::moveToMain(engine::Vec2 point) {
+    movePoint_ = point;
+    state_ = RUN;
+    moveToward(point);
+    target_ = nullptr;
+}
+
+void UnitModel::moveToward(engine::Vec2 goal) {
+    if (!body_) {
+        return;
+    }
+    b2Vec2 d = PhysicsScale::toMetres(goal - getPosition());
+    if (d.Length() >= b2_epsilon) {
+        d.Normalize();
+    }
+    body_->SetLinearVelocity({d.x * info_->getSpeedX(), d.y * info_->getSpeedY()});
+}
+
+void UnitModel::destroyBody() {
+    if (body_) {
+        body_->GetWorld()->DestroyBody(body_);
+        body_ = nullptr;
+    }
+}
+
+void UnitModel::stopBody() {
+    if (body_) {
+        body_->SetLinearVelocity({0, 0});
+    }
+}
+
+void UnitModel::faceTowardWhole(float goalX) {
+    const int s = static_cast<int>(getPosition().x);
+    const int g = static_cast<int>(goalX);
+    if (s < g) {
+        direct_ = UnitConfig::RIGHT;
+    } else if (s > g) {
+        direct_ = UnitConfig::LEFT;
+    }
+}
+
+void UnitModel::faceToward(float goalX) {
+    const float s = getPosition().x;
+    if (s < goalX) {
+        direct_ = UnitConfig::RIGHT;
+    } else if (s > goalX) {
+        direct_ = UnitConfig::LEFT;
+    }
+}
+
+void UnitModel::arm() {
+    state_ = ATTACK;
+    timer_.setAction([this] { abilityAttackDetect(); });
+}
+
+void UnitModel::edgeStep() {
+    if (facesTouchedEdge()) {
+        const engine::Vec2 point =
+            findPoint(body_ ? body_->GetWorld() : nullptr, getPosition(),
+                      {static_cast<float>(width_), static_cast<float>(height_)});
+        moveToMain(point);
+    }
+}
+
+bool UnitModel::facesTouchedEdge() const {
+    return (leftConnection() && direct_ == UnitConfig::LEFT) ||
+           (rightConnection() && direct_ == UnitConfig::RIGHT);
+}
+
+bool UnitModel::canStrikeFromEdge(engine::Vec2 p, int targetWidth) const {
+    const engine::Vec2 s = getPosition();
+    const float reach = static_cast<float>(width_ / 2) + static_cast<float>(targetWidth / 4);
+    const bool fromLeft =
+        leftConnection() && direct_ == UnitConfig::LEFT && p.x > s.x && s.x + reach < p.x;
+    const bool fromRight =
+        rightConnection() && direct_ == UnitConfig::RIGHT && p.x < s.x && s.x - reach > p.x;
+    return fromLeft || fromRight;
+}
+
+uint16_t UnitModel::getMask() const {
+    return body_ ? body_->GetFixtureList()->GetFilterData().maskBits : 0;
+}
+
+bool UnitModel::isFriendBody(b2Body* body) const {
+    const b2Fixture* fixture = body->GetFixtureList();
+    return fixture && fixture->GetFilterData().maskBits == getMask();
+}
+
+UnitModel* UnitModel::unitOnBody(b2Body* body) const {
+    IBattleModel* model = fromBody(body);
+    if (!model || !isUnitType(model->getType()) || model == this) {
+        return nullptr;
+    }
+    return static_cast<UnitModel*>(model);
+}

@@ -1,0 +1,99 @@
+#include "battle/UnitRange.h"
+
+#include <cstdlib>
+
+#include "catalogue/UnitInfo.h"
+
+namespace {
+
+float half(int size) {
+    return static_cast<float>(size / 2);
+}
+
+}  // namespace
+
+void UnitRange::run() {
+    if (!target_) {
+        edgeStep();
+        return;
+    }
+    if (dropDeadTarget()) {
+        return;
+    }
+    const engine::Vec2 s = getPosition();
+    const engine::Vec2 p = target_->getPosition();
+    const int tw = target_->getWidth();
+    const float range = info_->getRange();
+    const float between = s.distance(p);
+    const float reach = half(tw) + half(width_);
+
+    if (between - reach < range &&
+        std::abs(static_cast<int>(s.x) - static_cast<int>(p.x)) > width_ / 2 &&
+        std::abs(static_cast<int>(s.y) - static_cast<int>(p.y)) <= 3) {
+        arm();
+        return;
+    }
+
+    targetRelationPosition_ = 0;
+    engine::Vec2 goal{0, p.y};
+    if (static_cast<int>(s.x) < static_cast<int>(p.x)) {
+        if (between < reach) {
+            goal.x = p.x - reach;
+        } else if (between > range) {
+            goal.x = p.x - half(tw) - range;
+        } else {
+            goal.x = s.x + half(width_);
+        }
+    } else {
+        if (between < reach) {
+            goal.x = p.x + reach;
+        } else if (between > range) {
+            goal.x = p.x + half(tw) + range;
+        } else {
+            goal.x = s.x - half(width_);
+        }
+    }
+    if (checkPointOutMap(goal, width_, height_)) {
+        targetRelationPosition_ = targetRelationPosition_ == 0 ? 1 : 0;
+    }
+
+    faceTowardWhole(goal.x);
+    if (std::abs(static_cast<int>(s.x) - static_cast<int>(goal.x)) < 2 &&
+        std::abs(static_cast<int>(s.y) - static_cast<int>(goal.y)) < 2) {
+        arm();
+        return;
+    }
+    moveToward(goal);
+    edgeStep();
+}
+
+void UnitRange::attack() {
+    stopBody();
+    if (!target_ || target_->getState() == DIE) {
+        target_ = nullptr;
+        state_ = STAY;
+        return;
+    }
+    const engine::Vec2 s = getPosition();
+    const engine::Vec2 p = target_->getPosition();
+    const int tw = target_->getWidth();
+    const int dx = std::abs(static_cast<int>(s.x - p.x));
+    const float range = info_->getRange();
+    if (dx <= half(width_) + range + half(tw) &&
+        std::abs(static_cast<int>(p.y - s.y)) <= height_ / 1.5) {
+        checkDirect();
+        return;
+    }
+    if (facesTouchedEdge()) {
+        if (canStrikeFromEdge(p, tw)) {
+            arm();
+        } else {
+            checkDirect();
+        }
+        return;
+    }
+    target_->decAttacks();
+    target_ = nullptr;
+    state_ = STAY;
+    checkDirect();
+}

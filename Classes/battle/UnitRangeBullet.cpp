@@ -1,0 +1,126 @@
+#include "battle/UnitRangeBullet.h"
+
+#include "catalogue/UnitInfo.h"
+
+namespace {
+
+float half(int size) {
+    return static_cast<float>(size / 2);
+}
+
+}  // namespace
+
+UnitRangeBullet::UnitRangeBullet(UnitInfo* info) : Unit(info) {}
+
+// Shells go before the unit's body so that every body is destroyed while the world exists.
+UnitRangeBullet::~UnitRangeBullet() {
+    bullets_.clear();
+}
+
+void UnitRangeBullet::update(float dt) {
+    Unit::update(dt);
+    for (const auto& bullet : bullets_) {
+        bullet->update(dt);
+    }
+}
+
+void UnitRangeBullet::findTarget() {
+    const engine::Vec2 s = getPosition();
+    UnitModel* nearest = nullptr;
+    float nearestDistance = 0;
+    forEachEnemy([&](UnitModel* unit) {
+        const float distance = s.distance(unit->getPosition());
+        if (!nearest || distance < nearestDistance) {
+            nearest = unit;
+            nearestDistance = distance;
+        }
+    });
+    if (!nearest) {
+        return;
+    }
+    if (target_) {
+        target_->decAttacks();
+    }
+    target_ = nearest;
+    nearest->incAttacks();
+    state_ = RUN;
+}
+
+bool UnitRangeBullet::targetInRange(float distance) const {
+    const float minimal = static_cast<float>(info_->getMinimalRange());
+    return distance > minimal && distance < info_->getRange();
+}
+
+void UnitRangeBullet::run() {
+    findTarget();
+    if (!target_) {
+        edgeStep();
+        return;
+    }
+    if (dropDeadTarget()) {
+        return;
+    }
+    if (targetRelationPosition_ == 2) {
+        targetRelationPosition_ = 0;
+    }
+    const engine::Vec2 s = getPosition();
+    const engine::Vec2 p = target_->getPosition();
+    const float distance = s.distance(p);
+    const float minimal = static_cast<float>(info_->getMinimalRange());
+    const float range = info_->getRange();
+    if (targetInRange(distance)) {
+        arm();
+        return;
+    }
+    const float tw = half(target_->getWidth());
+    engine::Vec2 goal{0, p.y};
+    if (distance < minimal) {
+        goal.x = s.x > p.x ? p.x + tw + minimal : p.x - tw - minimal;
+    }
+    if (distance > range) {
+        goal.x = s.x > p.x ? p.x - tw - minimal : p.x + tw + minimal;
+    }
+    faceToward(goal.x);
+    moveToward(goal);
+    edgeStep();
+}
+
+void UnitRangeBullet::attack() {
+    stopBody();
+    if (!target_ || target_->getState() == DIE) {
+        target_ = nullptr;
+        state_ = STAY;
+        return;
+    }
+    const float distance = getPosition().distance(target_->getPosition());
+    if (distance < static_cast<float>(info_->getMinimalRange()) || distance > info_->getRange()) {
+        target_->decAttacks();
+        target_ = nullptr;
+        state_ = STAY;
+        return;
+    }
+    checkDirect();
+}
+
+void UnitRangeBullet::setBulletDict(engine::Dictionary* dictionary) {
+    bulletDictionary_ = dictionary;
+}
+
+void UnitRangeBullet::setScene(IBattleViewFactory* views) {
+    views_ = views;
+}
+
+void UnitRangeBullet::abilityAttackDetect() {
+    if (state_ != ATTACK || !target_ || !bulletDictionary_ || !views_ || !body_) {
+        return;
+    }
+    if (attackCallback_) {
+        attackCallback_();
+    }
+    auto shell =
+        std::make_unique<BulletController>(*views_, bulletDictionary_.get(), getPosition(),
+                                           target_->getPosition(), BulletController::ANGULAR);
+    const b2Filter filter = body_->GetFixtureList()->GetFilterData();
+    shell->initPhysics(body_->GetWorld(), filter.categoryBits, filter.maskBits);
+    bullets_.push_back(std::move(shell));
+}

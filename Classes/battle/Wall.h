@@ -1,0 +1,35 @@
+// One of the four walls that close the battlefield: a static outline of edges.
+#pragma once
+
+#include <box2d/box2d.h>
+
+#include "battle/IBattleModel.h"
+
+class Wall : public IBattleModel {
+public:
+    // The rectangle is in map points; the body is created at once and destroyed with the wall.
+    // The world must outlive the wall.
+    Wall(b2World* world, float x, float y, float width, float height);
+    ~Wall() override;
+    Wall(const Wall&) = delete;
+    Wall& operator=(const Wall&) = delete;
+
+    int getType() const override { return WALL; }
+
+    // Corners in metres.
+    b2Vec2 getLowerLeft() const { return lowerLeft_; }
+    b2Vec2 getUpperRight() const { return upperRight_; }
+    b2Body* getBody() const { return body_; }
+
+    // The collision filter of the wall's edges: it meets both armies.
+    static constexpr uint16_t kCategory = 0x8000;
+    static constexpr uint16_t kMask = 0x0003;
+
+private:
+    b2Vec2 lowerLeft_;
+    b2Vec2 lowerRight_;
+    b2Vec2 upperLeft_;
+    b2Vec2 upperRight_;
+    b2World* world_;
+    b2Body* body_ = nullptr;
+};
