@@ -14,7 +14,8 @@ class Node;
 // One finger on the screen, in design points.
 class Touch : public Ref {
 public:
-    Touch(int id, Vec2 location) : id_(id), location_(location), previous_(location), start_(location) {}
+    Touch(int id, Vec2 location)
+        : id_(id), location_(location), previous_(location), start_(location) {}
     int getId() const { return id_; }
     Vec2 getLocation() const { return location_; }
     Vec2 getPreviousLocation() const { return previous_; }
@@ -64,6 +65,22 @@ public:
     virtual void onWheel(Vec2 /*point*/, float /*amount*/) {}
 };
 
+// One finger's report in a set of touch events.
+struct TouchPoint {
+    int id = 0;
+    Vec2 point;
+};
+
+// Touches go to the handlers in the running scene, ordered by touchPriority (lower first), then by
+// drawing order (topmost first), an order taken when each touch begins. A handler whose node is
+// not in the running scene or is hidden (itself or through an ancestor) gets nothing.
+// - One-by-one handlers are offered a touch on began; one that returns true claims it and gets
+//   its moved, ended and cancelled events; a claimer that swallows ends the offer.
+// - All-at-once handlers get, in sets, every touch not swallowed by a handler before them.
+// - Keys go to every key handler in the running scene, in the same order (topmost first).
+// - The wheel goes to every touch handler in the running scene, in the same order.
+// Handlers may be added or removed from inside any callback: a removed handler gets nothing more,
+// an added one takes part from the next touch that begins.
 class InputDispatcher {
 public:
     InputDispatcher();
@@ -83,7 +100,16 @@ public:
     void keyReleased(int keyCode);
     void wheel(Vec2 point, float amount);
 
-    // Forgets every touch in progress (a scene change cancels them).
+    // Several fingers reported together (all-at-once handlers get them as one set).
+    void touchesBegan(const std::vector<TouchPoint>& points);
+    void touchesMoved(const std::vector<TouchPoint>& points);
+    void touchesEnded(const std::vector<TouchPoint>& points);
+    void touchesCancelled(const std::vector<TouchPoint>& points);
+
+    // Touches that began and have not ended yet.
+    std::size_t activeTouchCount() const;
+
+    // Cancels every touch in progress: their receivers get a cancelled event (a scene change).
     void cancelAllTouches();
 
 private:
