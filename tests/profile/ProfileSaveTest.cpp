@@ -1,0 +1,164 @@
+// Writing the save file: every section in its order, and a save file that is never lost.
+#include <signal.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include "ProfileFixture.h"
+#include "profile/BuildType.h"
+#include "profile/Training.h"
+
+namespace profile_test {
+namespace {
+
+using ProfileSave = ProfileFixture;
+
+// A save of every section, written as the game writes it.
+const char* const kFullSave = R"(
+<key>user</key><dict>
+  <key>name</key><string>user</string><key>level</key><string>4</string>
+  <key>coins</key><string>-20</string><key>diamonds</key><string>7</string>
+  <key>startTime</key><string>1700000000</string><key>level_notified</key><string>1</string>
+  <key>battle_energy</key><string>35</string><key>exp</key><string>12</string>
+  <key>barrack_id</key><string>2</string><key>shop_id</key><string>1</string>
+  <key>lab_id</key><string>0</string><key>mine_id</key><string>3</string>
+  <key>rally_id</key><string>1</string>
+</dict>
+<key>units</key><array>
+  <dict><key>id</key><string>1</string><key>count</key><string>0</string><key>post_id</key><string>0</string></dict>
+  <dict><key>id</key><string>1</string><key>count</key><string>2</string><key>post_id</key><string>1</string></dict>
+</array>
+<key>trainings</key><array>
+  <dict><key>build_id</key><string>0</string><key>type</key><string>0</string><key>build_type</key><string>1</string>
+    <key>coins</key><string>15</string><key>delay</key><string>59.9</string><key>start_time</key><string>1700000100</string>
+    <key>unit_id</key><string>2</string><key>id</key><string>1</string></dict>
+  <dict><key>build_id</key><string>0</string><key>type</key><string>1</string><key>build_type</key><string>3</string>
+    <key>coins</key><string>100</string><key>delay</key><string>600</string><key>start_time</key><string>1700000050</string>
+    <key>unit_id</key><string>0</string><key>id</key><string>1</string></dict>
+</array>
+<key>grid</key><array>
+  <dict><key>unit_id</key><string>1</string><key>x</key><string>2</string><key>y</key><string>0</string><key>post_unit_id</key><string>1</string></dict>
+</array>
+<key>powers</key><array>
+  <dict><key>id</key><string>11</string><key>count</key><string>2</string><key>type</key><string>3</string></dict>
+</array>
+<key>opened_levels_group</key><array><dict><key>id</key><string>1</string></dict><dict><key>id</key><string>2</string></dict></array>
+<key>levels</key><array><dict><key>id</key><string>7</string><key>stars</key><string>3</string></dict></array>
+<key>units_can_by</key><array><dict><key>unit_id</key><string>1</string><key>name_id</key><string>swordsman</string></dict></array>
+<key>tutorials</key><array><dict><key>tutorial_id</key><string>1</string></dict><dict><key>tutorial_id</key><string>4</string></dict></array>
+)";
+
+TEST_F(ProfileSave, SaveWritesBackWhatWasReadInTheSameOrder) {
+    writeSave(kFullSave);
+    const auto original = readSave();
+    ASSERT_TRUE(original);
+    {
+        Profile profile;
+        ASSERT_TRUE(profile.saveToSd());
+    }
+    const auto saved = readSave();
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->keys(), original->keys());
+    EXPECT_EQ(saved->dictionaryValue("user")->keys(), original->dictionaryValue("user")->keys());
+    EXPECT_TRUE(*saved == *original) << readText(savePath());
+}
+
+TEST_F(ProfileSave, SaveThenLoadGivesTheSameProfile) {
+    writeSave(kFullSave);
+    {
+        Profile profile;
+        profile.setCoins(321);
+        profile.getUnitTrainings()[0]->setDelay(12.5f);
+        profile.getCompletedTutorials().push_back(9);
+    }
+    Profile again;
+    EXPECT_EQ(again.getCoins(), 321);
+    EXPECT_EQ(again.getName(), "user");
+    EXPECT_EQ(again.getLevel(), 4);
+    EXPECT_EQ(again.getBattleEnergy(), 35);
+    EXPECT_EQ(again.getBuildId(BuildType::MINE), 3);
+    EXPECT_FLOAT_EQ(again.getUnitTrainings()[0]->getDelay(), 12.5f);
+    EXPECT_EQ(again.getBuildTrainings()[0]->getBuildType(), BuildType::MINE);
+    EXPECT_EQ(again.getGrid().size(), 1u);
+    EXPECT_EQ(again.getPowers()[0]->id, 11);
+    EXPECT_EQ(again.getLevels()[0]->stars, 3);
+    EXPECT_EQ(again.getCompletedTutorials(), (std::vector<int>{1, 4, 9}));
+}
+
+TEST_F(ProfileSave, KindsMissingFromTheProfileAreWrittenAsZero) {
+    Profile profile;
+    ASSERT_TRUE(profile.saveToSd());
+    const auto root = readSave();
+    const engine::Dictionary* user = root->dictionaryValue("user");
+    for (const char* key : {"barrack_id", "shop_id", "lab_id", "mine_id", "rally_id"}) {
+        EXPECT_EQ(user->stringValue(key), "0") << key;
+    }
+    EXPECT_EQ(user->stringValue("startTime"), "5000");
+    EXPECT_EQ(user->stringValue("name"), "user");
+}
+
+TEST_F(ProfileSave, UnreadableSaveFileIsKeptAsideAndTheShippedCopyLoads) {
+    useResources({kData + "/catalogue", kData + "/shipped"});
+    const std::string garbage = "<plist><dict><key>user</key>";
+    writeText(savePath(), garbage);
+    {
+        Profile profile;
+        EXPECT_EQ(profile.getCoins(), 500);
+    }
+    const std::string aside = savePath() + ".unreadable";
+    EXPECT_EQ(readText(aside), garbage);
+    EXPECT_TRUE(std::any_of(logLines.begin(), logLines.end(), [&](const std::string& line) {
+        return line.find(aside) != std::string::npos;
+    }));
+    EXPECT_EQ(readSave()->dictionaryValue("user")->stringValue("coins"), "500");
+
+    // A second unreadable file gets a name of its own; the first is left alone.
+    writeText(savePath(), "second");
+    Profile profile;
+    EXPECT_EQ(readText(aside), garbage);
+    EXPECT_EQ(readText(aside + ".1"), "second");
+}
+
+TEST_F(ProfileSave, FailedSaveKeepsTheOldFileAndTheProfileAndTriesAgainNextTime) {
+    writeSave(kFullSave);
+    const std::string before = readText(savePath());
+    Profile profile;
+    profile.setCoins(999);
+
+    // A full disk: writes past a few bytes fail.
+    const auto previous = signal(SIGXFSZ, SIG_IGN);
+    rlimit limit{};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    const rlimit tiny{64, limit.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &tiny);
+    const bool saved = profile.saveToSd();
+    setrlimit(RLIMIT_FSIZE, &limit);
+    signal(SIGXFSZ, previous);
+
+    EXPECT_FALSE(saved);
+    EXPECT_EQ(readText(savePath()), before);
+    EXPECT_EQ(profile.getCoins(), 999);
+    EXPECT_FALSE(logLines.empty());
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder + "/save"),
+                            std::filesystem::directory_iterator()),
+              1);
+
+    EXPECT_TRUE(profile.saveToSd());
+    EXPECT_EQ(readSave()->dictionaryValue("user")->stringValue("coins"), "999");
+}
+
+TEST_F(ProfileSave, SaveToReadOnlyFolderKeepsTheOldFile) {
+    if (geteuid() == 0)
+        GTEST_SKIP() << "permissions do not stop the superuser";
+    writeSave(kFullSave);
+    const std::string before = readText(savePath());
+    Profile profile;
+    profile.setCoins(999);
+    std::filesystem::permissions(
+        folder + "/save", std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+    EXPECT_FALSE(profile.saveToSd());
+    std::filesystem::permissions(folder + "/save", std::filesystem::perms::owner_all);
+    EXPECT_EQ(readText(savePath()), before);
+}
+
+}  // namespace
+}  // namespace profile_test
