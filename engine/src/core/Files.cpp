@@ -102,6 +102,8 @@ bool Files::exists(const std::string& path) {
 }
 
 std::optional<std::string> Files::readText(const std::string& path) {
+    if (!exists(path))
+        return std::nullopt;
     std::ifstream in(path, std::ios::binary);
     if (!in)
         return std::nullopt;

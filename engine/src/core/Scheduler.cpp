@@ -4,6 +4,12 @@
 
 namespace engine {
 
+namespace {
+// Frame times summed in floats fall a hair short of round numbers (sixty frames of 1/60 s add up
+// to 0.9999997 s): a timer within this much of its due time is due.
+constexpr float kDueTolerance = 1e-4f;
+}  // namespace
+
 Scheduler::Entry* Scheduler::findEntry(const void* target, const std::string& key) {
     for (Entry& entry : entries_) {
         if (entry.alive && entry.target == target && entry.key == key) return &entry;
@@ -71,7 +77,7 @@ void Scheduler::resumeTarget(const void* target) {
 void Scheduler::runEntry(Entry& entry, float dt) {
     entry.elapsed += dt;
     const float due = entry.waitingDelay ? entry.delay : entry.interval;
-    if (entry.elapsed < due) return;
+    if (entry.elapsed + kDueTolerance < due) return;
 
     const float sinceLast = entry.elapsed;
     entry.waitingDelay = false;
