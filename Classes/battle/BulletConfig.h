@@ -8,8 +8,6 @@
 // Typed access to a bullet dictionary; every getter reads its key again.
 class BulletConfig : public Config {
 public:
-    enum BULLET_STATE { IDLE = 0, FLYING = 1, HIT = 2 };
-
     explicit BulletConfig(engine::Dictionary* dictionary) : Config(dictionary) {}
 
     // Projectile kind; names its pictures.

@@ -2,6 +2,7 @@
 
 #include "app/Resources.h"
 #include "catalogue/CatalogueFile.h"
+#include "profile/ProfileManager.h"
 
 namespace {
 
@@ -93,6 +94,17 @@ UnitInfo* GameManager::getUnitById(int id) const {
     for (const auto& unit : getAllUnits()) {
         if (unit->getId() == id)
             return unit.get();
+    }
+    return nullptr;
+}
+
+UnitInfo* GameManager::getUpperUnit(int, const std::string& name) const {
+    const Profile* profile = ProfileManager::getInstance()->getProfile();
+    for (const auto& unit : getAllUnits()) {
+        const Condition* condition = unit->getCondition();
+        if (unit->getName() == name && condition && condition->accept(profile)) {
+            return unit.get();
+        }
     }
     return nullptr;
 }

@@ -1,6 +1,7 @@
 #include "catalogue/PowersManager.h"
 
 #include "catalogue/CatalogueFile.h"
+#include "profile/ProfileManager.h"
 
 namespace {
 
@@ -58,4 +59,15 @@ std::vector<Power*> PowersManager::getShopPowers() const {
             shopPowers.push_back(power.get());
     }
     return shopPowers;
+}
+
+Power* PowersManager::getUpperPower(const std::string& name) const {
+    const Profile* profile = ProfileManager::getInstance()->getProfile();
+    for (const auto& power : powers_) {
+        const Condition* condition = power->getCondition();
+        if (power->getName() == name && condition && condition->accept(profile)) {
+            return power.get();
+        }
+    }
+    return nullptr;
 }
