@@ -124,10 +124,14 @@ void drawLoadingBackground(cairo_t* context, const Rect& bounds) {
     fillVertical(context, bounds.y, bounds.bottom(),
                  {{0, palette::forest}, {1, palette::darkGreen.darker(0.25)}});
     cairo_new_path(context);
+    // Flat woodland camouflage, dimmed so that the plate and the title stand out.
     camouflage(context, bounds, 17,
-               {palette::olive.withAlpha(0.35), palette::darkGreen.withAlpha(0.5),
-                palette::forest.lighter(0.08).withAlpha(0.45), palette::ink.withAlpha(0.3)},
-               90, 90);
+               {palette::olive.darker(0.25), palette::darkGreen, palette::khaki.darker(0.5),
+                palette::forest, palette::ink.lighter(0.08)},
+               160, 75);
+    cairo_rectangle(context, bounds.x, bounds.y, bounds.width, bounds.height);
+    setColour(context, palette::ink.withAlpha(0.35));
+    cairo_fill(context);
     vignette(context, bounds, 0.65);
 
     // Warning bands along the top and bottom edges.

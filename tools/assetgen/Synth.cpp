@@ -29,6 +29,15 @@ void normalise(Samples& samples, double peak) {
     }
 }
 
+void fadeOut(Samples& samples, double seconds) {
+    const size_t length =
+        std::min(samples.size(), static_cast<size_t>(std::lround(seconds * kSampleRate)));
+    const size_t start = samples.size() - length;
+    for (size_t i = 0; i < length; ++i) {
+        samples[start + i] *= static_cast<float>(length - 1 - i) / static_cast<float>(length);
+    }
+}
+
 void mix(Samples& into, const Samples& from, double at, double gain) {
     const auto start = static_cast<size_t>(std::lround(at * kSampleRate));
     if (into.size() < start + from.size()) {

@@ -18,6 +18,8 @@ using Samples = std::vector<float>;
 Samples render(double seconds, const std::function<double(double t)>& sample);
 // Scales the sound so that its loudest sample reaches `peak`.
 void normalise(Samples& samples, double peak);
+// Fades the last `seconds` linearly to silence, so that a sound never ends on a click.
+void fadeOut(Samples& samples, double seconds);
 // Adds `from`, scaled by `gain`, into `into` starting `at` seconds; `into` grows as needed.
 void mix(Samples& into, const Samples& from, double at, double gain);
 

@@ -30,7 +30,9 @@ void writePicture(const Picture& picture, const std::filesystem::path& root) {
 }
 
 void writeSound(const Sound& sound, const std::filesystem::path& root) {
-    if (!writeFile(prepareOutput(root, sound.path), encodeWav(sound.synthesise()))) {
+    Samples samples = sound.synthesise();
+    fadeOut(samples, 0.005);
+    if (!writeFile(prepareOutput(root, sound.path), encodeWav(samples))) {
         throw std::runtime_error("cannot write " + sound.path);
     }
 }
