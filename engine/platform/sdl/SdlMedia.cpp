@@ -38,10 +38,10 @@ std::unique_ptr<Image> toImage(SDL_Surface* surface) {
 }
 
 // Open fonts by file and size. SDL_ttf is not thread-safe, so every use holds the lock.
-class FontCache {
+class TrueTypeFonts {
 public:
-    static FontCache& instance() {
-        static auto* cache = new FontCache;  // never destroyed: text may be drawn at exit
+    static TrueTypeFonts& instance() {
+        static auto* cache = new TrueTypeFonts;  // never destroyed: text may be drawn at exit
         return *cache;
     }
     std::mutex& mutex() { return mutex_; }
@@ -124,7 +124,7 @@ std::unique_ptr<Image> decodeImageFile(const std::string& path) {
 }
 
 std::unique_ptr<Image> renderTextImage(const TextStyle& style, const std::string& utf8) {
-    FontCache& cache = FontCache::instance();
+    TrueTypeFonts& cache = TrueTypeFonts::instance();
     std::lock_guard lock(cache.mutex());
     TTF_Font* font =
         cache.font(style.fontFile, std::max(1, static_cast<int>(std::lround(style.size))));

@@ -196,6 +196,17 @@ bool HeadlessDriver::screenshot(const std::string& path) {
     return drawCaptured(path);
 }
 
+AudioBackend& HeadlessDriver::audio() {
+    return platform_->silentAudio();
+}
+
+std::vector<std::string> HeadlessDriver::playedSounds() const {
+    std::vector<std::string> paths;
+    for (const SilentAudio::Play& play : platform_->silentAudio().plays())
+        paths.push_back(play.path);
+    return paths;
+}
+
 unsigned long long HeadlessDriver::framesRun() const {
     return Director::instance().getFrameCount();
 }

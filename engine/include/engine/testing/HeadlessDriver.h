@@ -80,6 +80,10 @@ public:
     // Window pixels of a design point under the current letter-boxing.
     Vec2 designToWindow(Vec2 point) const;
 
+    // The silent sound device, and the files it was asked to play (refused ones left out).
+    AudioBackend& audio();
+    std::vector<std::string> playedSounds() const;
+
     ManualClock& clock() { return clock_; }
     HeadlessPlatform& platform() { return *platform_; }
     unsigned long long framesRun() const;

@@ -1,0 +1,94 @@
+// Sound: a missing file logs and plays nothing; each play of a real one gets its own id.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <fstream>
+
+#include "PlatformTestSupport.h"
+#include "engine/app/Platforms.h"
+#include "engine/platform/Platform.h"
+#include "engine/testing/HeadlessDriver.h"
+
+using namespace engine;
+using platform_test::LogCapture;
+using platform_test::TempFolder;
+
+namespace {
+
+// A tenth of a second of 16-bit mono silence as a WAV file.
+void writeWav(const std::string& path) {
+    const uint32_t rate = 22050, samples = rate / 10, dataBytes = samples * 2;
+    std::ofstream out(path, std::ios::binary);
+    auto u32 = [&](uint32_t v) { out.write(reinterpret_cast<const char*>(&v), 4); };
+    auto u16 = [&](uint16_t v) { out.write(reinterpret_cast<const char*>(&v), 2); };
+    out.write("RIFF", 4);
+    u32(36 + dataBytes);
+    out.write("WAVEfmt ", 8);
+    u32(16);
+    u16(1);  // PCM
+    u16(1);  // mono
+    u32(rate);
+    u32(rate * 2);
+    u16(2);
+    u16(16);
+    out.write("data", 4);
+    u32(dataBytes);
+    for (uint32_t i = 0; i < samples; ++i)
+        u16(0);
+}
+
+void expectMissingPlaysNothing(AudioBackend& audio, const std::string& missing) {
+    LogCapture log;
+    EXPECT_FALSE(audio.preload(missing));
+    EXPECT_EQ(audio.play(missing, false), 0u);
+    EXPECT_EQ(audio.play(missing, true), 0u);
+    EXPECT_TRUE(log.contains(missing));
+}
+
+void expectDistinctIds(AudioBackend& audio, const std::string& sound) {
+    EXPECT_TRUE(audio.preload(sound));
+    const unsigned first = audio.play(sound, false);
+    const unsigned second = audio.play(sound, true);
+    EXPECT_NE(first, 0u);
+    EXPECT_NE(second, 0u);
+    EXPECT_NE(first, second);
+    audio.stop(second);
+    audio.pauseAll();
+    audio.resumeAll();
+    audio.unload(sound);
+    EXPECT_NE(audio.play(sound, false), 0u);  // unloaded effects load again when played
+    audio.unloadAll();
+}
+
+}  // namespace
+
+TEST(Audio, HeadlessMissingSoundLogsAndPlaysNothing) {
+    TempFolder folder;
+    HeadlessDriver driver;
+    const std::string empty = folder.file("empty.wav");
+    std::ofstream(empty).close();
+    expectMissingPlaysNothing(driver.audio(), folder.file("missing.wav"));
+    expectMissingPlaysNothing(driver.audio(), empty);
+    EXPECT_TRUE(driver.playedSounds().empty());
+}
+
+TEST(Audio, HeadlessRecordsWhatWasPlayed) {
+    TempFolder folder;
+    const std::string click = folder.file("click.wav");
+    writeWav(click);
+    HeadlessDriver driver;
+    expectDistinctIds(driver.audio(), click);
+    EXPECT_EQ(driver.playedSounds(), (std::vector<std::string>{click, click, click}));
+}
+
+TEST(Audio, MixerMissingSoundLogsAndPlaysNothing) {
+    std::string error;
+    auto window = openWindowPlatform("audio test", {320, 240}, error);
+    if (!window)
+        GTEST_SKIP() << "no video driver: " << error;
+    TempFolder folder;
+    const std::string click = folder.file("click.wav");
+    writeWav(click);
+    expectMissingPlaysNothing(window->audio(), folder.file("missing.wav"));
+    expectDistinctIds(window->audio(), click);
+}
