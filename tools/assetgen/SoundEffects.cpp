@@ -96,12 +96,12 @@ Samples explosion() {
     Oscillator thump;
     Samples samples = render(1.2, [&](double t) {
         const double cutoff = glide(t, 3200, 220, 0.7);
-        const double body = roar.process(noise.white(), cutoff) * strike(t, 0.003, 0.28);
+        const double body = roar.process(noise.white(), cutoff) * strike(t, 0.003, 0.32);
         const double deep = rumble.process(noise.white(), 120) * strike(t, 0.01, 0.4);
         const double low = thump.sine(glide(t, 75, 32, 0.3)) * strike(t, 0.002, 0.16);
         const double crackle = sparks.white() > 0.985 ? sparks.white() * decay(t, 0.18) : 0;
         const double tail = std::min(1.0, (1.2 - t) / 0.05);
-        return (1.2 * body + 2.5 * deep + 0.9 * low + 0.35 * crackle) * tail;
+        return (2.2 * body + 6.0 * deep + 0.7 * low + 0.35 * crackle) * tail;
     });
     normalise(samples, 0.9);
     return samples;
