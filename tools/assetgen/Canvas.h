@@ -17,7 +17,6 @@ public:
     int height() const { return height_; }
     // The drawing context, valid as long as the canvas.
     cairo_t* context() const { return context_.get(); }
-    cairo_surface_t* surface() const { return surface_.get(); }
 
     // Writes the picture; false when the file cannot be written.
     bool savePng(const std::filesystem::path& file) const;

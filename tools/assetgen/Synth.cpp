@@ -59,11 +59,6 @@ double Oscillator::sine(double frequency) {
     return std::sin(2 * std::numbers::pi * advance(frequency));
 }
 
-double Oscillator::triangle(double frequency) {
-    const double phase = advance(frequency);
-    return phase < 0.5 ? 4 * phase - 1 : 3 - 4 * phase;
-}
-
 double Oscillator::saw(double frequency, int harmonics) {
     const double phase = advance(frequency);
     double sum = 0;

@@ -27,7 +27,6 @@ void mix(Samples& into, const Samples& from, double at, double gain);
 class Oscillator {
 public:
     double sine(double frequency);
-    double triangle(double frequency);
     // A band-limited-sounding saw: the sum of its first `harmonics` partials.
     double saw(double frequency, int harmonics);
 

@@ -31,7 +31,6 @@ public:
 
     // Family and style, for example "DejaVu Sans Bold".
     std::string name() const;
-    double pixelSize() const { return pixelSize_; }
     // Line metrics in pixels; the descender is negative.
     double ascender() const;
     double descender() const;
