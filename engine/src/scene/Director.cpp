@@ -95,17 +95,18 @@ void Director::mainLoopStep(float dt) {
 }
 
 void Director::applyPendingScene() {
-    if (!pending_)
-        return;
+    if (!pending_) return;
+    // The leaving scene's handlers hear that their touches are over while they still run.
+    input_->cancelAllTouches();
+    if (running_) {
+        running_->onExit();
+        running_->cleanup();
+    }
+    // A scene asked for during the old one's exit wins over the one that was waiting.
     RefPtr<Scene> leaving = std::move(running_);
     running_ = std::move(pending_);
     pending_ = nullptr;
-    if (leaving) {
-        leaving->onExit();
-        leaving->cleanup();
-        leaving = nullptr;
-    }
-    input_->cancelAllTouches();
+    leaving = nullptr;
     running_->onEnter();
 }
 
