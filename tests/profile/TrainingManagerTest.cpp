@@ -1,0 +1,223 @@
+// Timed jobs: the back-to-back queue, building upgrades, cancels and end listeners.
+#include "ProfileFixture.h"
+#include "engine/core/Scheduler.h"
+#include "engine/scene/Director.h"
+#include "profile/BuildType.h"
+
+namespace profile_test {
+namespace {
+
+class TrainingManagerTest : public ProfileFixture {
+protected:
+    // A save file whose queue holds `count` jobs of 60 s for swordsmen, stored as started at
+    // `start`, with the mine at level 1.
+    void writeQueue(int count, int64_t start) {
+        std::string jobs;
+        for (int id = 1; id <= count; ++id) {
+            jobs += "<dict><key>id</key><string>" + std::to_string(id) +
+                    "</string><key>type</key><string>0</string><key>unit_id</key><string>1"
+                    "</string><key>build_type</key><string>1</string><key>delay</key><string>60"
+                    "</string><key>coins</key><string>15</string><key>start_time</key><string>" +
+                    std::to_string(start) + "</string></dict>";
+        }
+        writeSave(
+            "<key>user</key><dict><key>mine_id</key><string>1</string></dict>"
+            "<key>trainings</key><array>" +
+            jobs + "</array>");
+    }
+
+    // The number of entries of a section of the save file (0 when absent).
+    std::size_t savedCount(const char* section) {
+        const auto root = readSave();
+        const engine::Array* array = root ? root->arrayValue(section) : nullptr;
+        return array ? array->size() : 0;
+    }
+
+    TrainingManager* jobs() { return TrainingManager::getInstance(); }
+    std::size_t soldiers() { return ProfileManager::getInstance()->getUnits().size(); }
+    std::vector<int> queueKinds() {
+        std::vector<int> kinds;
+        for (const auto& job : jobs()->getUnitTrainings())
+            kinds.push_back(job->getUnitId());
+        return kinds;
+    }
+};
+
+TEST_F(TrainingManagerTest, QueueCatchesUpBackToBackWhenTheManagerIsMade) {
+    const struct {
+        int64_t now;
+        std::size_t soldiers;
+        int64_t headStart;  // of the job left at the head, if any
+    } cases[] = {{1059, 0, 1000}, {1060, 1, 1060}, {1150, 2, 1120}, {1200, 3, 0}};
+    for (const auto& c : cases) {
+        writeQueue(3, 1000);
+        clock.setWallSeconds(c.now);
+        TrainingManager::getInstance();
+
+        EXPECT_EQ(soldiers(), c.soldiers) << c.now;
+        EXPECT_EQ(jobs()->getUnitTrainings().size(), 3 - c.soldiers) << c.now;
+        if (!jobs()->getUnitTrainings().empty()) {
+            EXPECT_EQ(jobs()->getUnitTrainings()[0]->getStart(), c.headStart) << c.now;
+        }
+        EXPECT_EQ(savedCount("units"), c.soldiers);
+        EXPECT_EQ(savedCount("trainings"), 3 - c.soldiers);
+        TrainingManager::DeleteInstance();
+        ProfileManager::DeleteInstance();
+    }
+}
+
+TEST_F(TrainingManagerTest, HeadFinishedEarlyStartsTheNextAtTheCheck) {
+    writeQueue(2, 1000);
+    clock.setWallSeconds(1030);
+    Training* head = jobs()->getUnitTrainings()[0].get();
+    head->setPerfomEnd(true);
+    head->setDelay(0);
+    clock.setWallSeconds(1045);
+    jobs()->update();
+
+    EXPECT_EQ(soldiers(), 1u);
+    ASSERT_EQ(jobs()->getUnitTrainings().size(), 1u);
+    EXPECT_EQ(jobs()->getUnitTrainings()[0]->getStart(), 1045);
+}
+
+TEST_F(TrainingManagerTest, CancelledJobEndsWithoutASoldierWhenItReachesTheHead) {
+    writeQueue(3, 1000);
+    clock.setWallSeconds(1010);
+    jobs()->closeTrainingById(2, Training::UNIT, true);
+    EXPECT_EQ(ProfileManager::getInstance()->getCoins(), 12);
+    EXPECT_EQ(jobs()->getValidUnitTrainingsSize(), 2);
+
+    clock.setWallSeconds(1070);
+    jobs()->update();
+    EXPECT_EQ(soldiers(), 1u);
+    ASSERT_EQ(jobs()->getUnitTrainings().size(), 1u);
+    EXPECT_EQ(jobs()->getUnitTrainings()[0]->getId(), 3);
+    EXPECT_EQ(jobs()->getUnitTrainings()[0]->getStart(), 1070);
+}
+
+TEST_F(TrainingManagerTest, NewJobsAreRegroupedByKindAndNumberedInOrder) {
+    clock.setWallSeconds(1000);
+    jobs()->addTrainingUnit(1, 60, BuildType::BARRACKS, 15);
+    jobs()->addTrainingUnit(2, 90, BuildType::BARRACKS, 25);
+    jobs()->addTrainingUnit(1, 60, BuildType::BARRACKS, 15);
+
+    EXPECT_EQ(queueKinds(), (std::vector<int>{1, 1, 2}));
+    std::vector<int> ids;
+    for (const auto& job : jobs()->getUnitTrainings())
+        ids.push_back(job->getId());
+    EXPECT_EQ(ids, (std::vector<int>{1, 2, 3}));
+    EXPECT_EQ(jobs()->getUnitTrainings()[0]->getStart(), 1000);
+    EXPECT_EQ(savedCount("trainings"), 3u);
+}
+
+TEST_F(TrainingManagerTest, RefundsAreTheCoinsLessAFifth) {
+    const struct {
+        int coins;
+        bool refund;
+        int back;
+    } cases[] = {{15, true, 12}, {7, true, 6}, {15, false, 0}};
+    int expected = 0;
+    for (const auto& c : cases) {
+        jobs()->addTrainingBuild(600, BuildType::SHOP, c.coins);
+        const int id = jobs()->getBuildTrainings().back()->getId();
+        jobs()->closeTrainingById(id, Training::BUILD, c.refund);
+        expected += c.back;
+        EXPECT_EQ(ProfileManager::getInstance()->getCoins(), expected) << c.coins;
+        EXPECT_TRUE(jobs()->getTrainingById(id, Training::BUILD)->isClose());
+    }
+    jobs()->closeTrainingById(99, Training::BUILD, true);
+    EXPECT_EQ(ProfileManager::getInstance()->getCoins(), expected);
+}
+
+TEST_F(TrainingManagerTest, FinishedUpgradeRaisesTheBuildingAndLeavesTheFile) {
+    writeQueue(0, 0);
+    clock.setWallSeconds(2000);
+    int ended = 0;
+    jobs()->addTrainingBuild(600, BuildType::MINE, 100);
+    jobs()->addTrainingBuild(900, BuildType::SHOP, 100);
+    jobs()->setTrainingEndListener([&] { ++ended; }, 1, Training::BUILD);
+
+    clock.setWallSeconds(2599);
+    jobs()->update();
+    EXPECT_EQ(jobs()->getBuildTrainings().size(), 2u);
+    clock.setWallSeconds(2600);
+    jobs()->update();
+    jobs()->update();
+    EXPECT_EQ(ProfileManager::getInstance()->getProfile()->getBuildId(BuildType::MINE), 2);
+    EXPECT_EQ(ended, 1);
+    ASSERT_EQ(jobs()->getBuildTrainings().size(), 1u);
+    EXPECT_EQ(savedCount("trainings"), 1u);
+
+    // A new job never takes the id of one still running.
+    jobs()->addTrainingBuild(60, BuildType::LAB, 10);
+    EXPECT_EQ(jobs()->getBuildTrainings()[0]->getId(), 2);
+    EXPECT_EQ(jobs()->getBuildTrainings()[1]->getId(), 3);
+}
+
+TEST_F(TrainingManagerTest, CancelledUpgradeLeavesWithoutRaisingTheBuilding) {
+    writeQueue(0, 0);
+    jobs()->addTrainingBuild(600, BuildType::MINE, 100);
+    jobs()->closeTrainingById(1, Training::BUILD, true);
+    jobs()->update();
+    EXPECT_TRUE(jobs()->getBuildTrainings().empty());
+    EXPECT_EQ(ProfileManager::getInstance()->getProfile()->getBuildId(BuildType::MINE), 1);
+    EXPECT_EQ(savedCount("trainings"), 0u);
+    EXPECT_EQ(ProfileManager::getInstance()->getCoins(), 80);
+}
+
+TEST_F(TrainingManagerTest, UnitEndListenersRunOnceForTheirJob) {
+    clock.setWallSeconds(1000);
+    jobs()->addTrainingUnit(1, 60, BuildType::BARRACKS, 15);
+    jobs()->addTrainingUnit(1, 60, BuildType::BARRACKS, 15);
+    std::vector<int> ended;
+    jobs()->setTrainingEndListener([&] { ended.push_back(1); }, 1, Training::UNIT);
+    jobs()->setTrainingEndListener([&] { ended.push_back(2); }, 2, Training::UNIT);
+
+    clock.setWallSeconds(1060);
+    jobs()->update();
+    jobs()->update();
+    EXPECT_EQ(ended, (std::vector<int>{1}));
+    clock.setWallSeconds(1120);
+    jobs()->update();
+    EXPECT_EQ(ended, (std::vector<int>{1, 2}));
+}
+
+TEST_F(TrainingManagerTest, TheTimerChecksTheJobsEverySecond) {
+    clock.setWallSeconds(1000);
+    jobs()->addTrainingUnit(1, 5, BuildType::BARRACKS, 0);
+    clock.setWallSeconds(1005);
+    auto& scheduler = engine::Director::instance().getScheduler();
+    scheduler.update(0.5f);
+    EXPECT_EQ(soldiers(), 0u);
+    scheduler.update(0.5f);
+    EXPECT_EQ(soldiers(), 1u);
+}
+
+TEST_F(TrainingManagerTest, LookupsByIdAndByBuilding) {
+    jobs()->addTrainingBuild(600, BuildType::BARRACKS, 100);
+    jobs()->addTrainingBuild(600, BuildType::MINE, 100);
+    EXPECT_EQ(jobs()->getTrainingByBuildType(BuildType::BARRACKS),
+              jobs()->getBuildTrainings()[0].get());
+    jobs()->addTrainingUnit(2, 90, BuildType::BARRACKS, 25);
+    EXPECT_EQ(jobs()->getTrainingByBuildType(BuildType::BARRACKS),
+              jobs()->getUnitTrainings()[0].get());
+    EXPECT_EQ(jobs()->getTrainingByBuildType(BuildType::MINE)->getBuildType(), BuildType::MINE);
+    EXPECT_EQ(jobs()->getTrainingByBuildType(BuildType::LAB), nullptr);
+    EXPECT_EQ(jobs()->getTrainingById(2, Training::BUILD), jobs()->getBuildTrainings()[1].get());
+    EXPECT_EQ(jobs()->getTrainingById(2, Training::UNIT), nullptr);
+}
+
+TEST_F(TrainingManagerTest, RemovedHeadLeavesAtOnceAndTheNextStartsNow) {
+    clock.setWallSeconds(1000);
+    jobs()->addTrainingUnit(1, 60, BuildType::BARRACKS, 15);
+    jobs()->addTrainingUnit(1, 60, BuildType::BARRACKS, 15);
+    clock.setWallSeconds(1030);
+    jobs()->removeTrainingById(1, Training::UNIT, true);
+    ASSERT_EQ(jobs()->getUnitTrainings().size(), 1u);
+    EXPECT_EQ(jobs()->getUnitTrainings()[0]->getStart(), 1030);
+    EXPECT_EQ(ProfileManager::getInstance()->getCoins(), 12);
+    EXPECT_EQ(savedCount("trainings"), 1u);
+}
+
+}  // namespace
+}  // namespace profile_test
