@@ -1,4 +1,4 @@
-// The asset tool gives the same bytes on every run, and refuses to run without an output folder.
+// The asset tool gives the same bytes on every run, and fails loudly when it cannot write.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -43,9 +43,16 @@ TEST(GeneratorRun, RewritesTheBuildsFilesByteForByte) {
     fs::remove_all(output);
 }
 
-TEST(GeneratorRun, WithoutAFolderFails) {
+class GeneratorRunFailure : public testing::TestWithParam<const char*> {};
+
+TEST_P(GeneratorRunFailure, ExitsWithAnError) {
     ASSERT_TRUE(fs::exists(kTool)) << kTool;
-    EXPECT_NE(run(""), 0);
+    EXPECT_NE(run(GetParam()), 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(Arguments, GeneratorRunFailure,
+                         testing::Values("",                     // no output folder
+                                         "/dev/null/resources",  // a folder that cannot exist
+                                         "first_folder second_folder"));
 
 }  // namespace
