@@ -1,0 +1,122 @@
+#include "engine/app/SampleScene.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/actions/Actions.h"
+#include "engine/cache/TextureCache.h"
+#include "engine/core/Files.h"
+#include "engine/scene/ClippingNode.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/DrawNode.h"
+#include "engine/scene/Label.h"
+#include "engine/scene/LayerColor.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Sprite.h"
+#include "engine/scene/SystemLabel.h"
+
+namespace engine {
+
+namespace {
+
+constexpr const char* kEmblemKey = "sample/emblem";
+
+// A round emblem drawn in code: a coloured disc in a light ring, smooth at the edges.
+Texture* emblemTexture() {
+    if (Texture* cached = TextureCache::instance().getTexture(kEmblemKey))
+        return cached;
+    constexpr int kSize = 96;
+    Image image;
+    image.width = image.height = kSize;
+    image.rgba.resize(kSize * kSize * 4);
+    const float centre = kSize / 2.0f, outer = kSize / 2.0f - 1, ring = outer - 8;
+    for (int y = 0; y < kSize; ++y) {
+        for (int x = 0; x < kSize; ++x) {
+            const float d = std::hypot(x + 0.5f - centre, y + 0.5f - centre);
+            const bool inRing = d > ring;
+            const float shade = 1 - 0.35f * (y / static_cast<float>(kSize));
+            uint8_t* p = &image.rgba[(y * kSize + x) * 4];
+            p[0] = static_cast<uint8_t>((inRing ? 235 : 200) * shade);
+            p[1] = static_cast<uint8_t>((inRing ? 225 : 60) * shade);
+            p[2] = static_cast<uint8_t>((inRing ? 190 : 45) * shade);
+            p[3] = static_cast<uint8_t>(std::clamp(outer - d + 0.5f, 0.0f, 1.0f) * 255);
+        }
+    }
+    return TextureCache::instance().addTexture(std::move(image), kEmblemKey);
+}
+
+Node* labelOf(const std::string& text, const std::string& bitmapFont, float systemSize) {
+    if (!bitmapFont.empty() && !Files::instance().fullPath(bitmapFont).empty()) {
+        Label* label = Label::create(text, bitmapFont);
+        if (label->hasFont())
+            return label;
+    }
+    return SystemLabel::create(text, "Helvetica", systemSize);
+}
+
+// Points of a five-pointed star around `centre`.
+std::vector<Vec2> star(Vec2 centre, float outer, float inner) {
+    std::vector<Vec2> points;
+    for (int i = 0; i < 10; ++i) {
+        const float angle = static_cast<float>(M_PI / 2 + i * M_PI / 5);
+        const float radius = i % 2 ? inner : outer;
+        points.push_back(centre + Vec2(std::cos(angle), std::sin(angle)) * radius);
+    }
+    return points;
+}
+
+}  // namespace
+
+Scene* createSampleScene(const std::string& bitmapFont) {
+    auto* scene = Scene::create();
+    scene->addChild(LayerColor::create({46, 84, 62, 255}));
+
+    // A row of sprites of one texture (drawn in one call); the middle one marches to and fro
+    // and the last one pulses.
+    Texture* emblem = emblemTexture();
+    for (int i = 0; i < 5; ++i) {
+        Sprite* sprite = Sprite::fromTexture(emblem);
+        sprite->setPosition(160 + i * 160.0f, 250);
+        scene->addChild(sprite);
+        if (i == 2) {
+            sprite->runAction(RepeatForever::create(Sequence::create(
+                MoveTo::create(1.5f, {400, 250}), MoveTo::create(1.5f, {560, 250}))));
+        } else if (i == 4) {
+            sprite->runAction(RepeatForever::create(
+                Sequence::create(ScaleTo::create(0.6f, 1.25f), ScaleTo::create(0.6f, 1.0f))));
+        }
+    }
+
+    // A dark cover over everything but a star around the marching sprite, as a tutorial would
+    // point at something.
+    auto* stencil = DrawNode::create();
+    stencil->drawPolygon(star({480, 250}, 120, 55), {255, 255, 255, 255});
+    auto* spotlight = ClippingNode::create(stencil);
+    spotlight->setInverted(true);
+    spotlight->addChild(LayerColor::create({0, 0, 0, 170}));
+    scene->addChild(spotlight);
+
+    // Labels in both alphabets above the cover.
+    struct Line {
+        const char* text;
+        float y;
+        float systemSize;
+    };
+    for (const Line& line :
+         {Line{"Engine sample", 470, 40}, Line{"Образец движка: спрайты, надписи, маска", 420, 30},
+          Line{"Sprites, labels, an inverted clip, actions", 90, 26}}) {
+        Node* label = labelOf(line.text, bitmapFont, line.systemSize);
+        label->setAnchorPoint({0.5f, 0.5f});
+        label->setPosition(480, line.y);
+        scene->addChild(label);
+    }
+    return scene;
+}
+
+void SampleAppDelegate::applicationDidFinishLaunching() {
+    Director& director = Director::instance();
+    director.setAnimationInterval(1.0 / 60);
+    director.runWithScene(createSampleScene(bitmapFont_));
+}
+
+}  // namespace engine
