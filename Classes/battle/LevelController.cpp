@@ -93,8 +93,7 @@ void LevelController::settle() {
                                     {"", win ? "Win" : "Loose"}});
 }
 
-int LevelController::getStarsCount() const {
-    const int percent = userHealth_.getPercent();
+int LevelController::starsForPercent(int percent) {
     if (percent > 67) {
         return 3;
     }

@@ -49,7 +49,9 @@ public:
     void continueCallback();
 
     // 0 to 3 stars by the share of health the player's army kept.
-    int getStarsCount() const;
+    int getStarsCount() const { return starsForPercent(userHealth_.getPercent()); }
+    // Over 67 percent gives 3 stars, 34 to 67 gives 2, any other non-zero share 1, none 0.
+    static int starsForPercent(int percent);
     bool isBattleEnd() const { return ended_; }
     bool isRunning() const { return running_; }
     bool isStarted() const { return started_; }

@@ -1,0 +1,53 @@
+// Fights one battle without a window, as fast as the machine allows, for balancing and tests.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "battle/LevelController.h"
+#include "engine/core/Value.h"
+
+class BattleSimulator {
+public:
+    struct Options {
+        // Seeds the battle's random draws; the same seed and frame time replay the same battle.
+        long seed = 0;
+        // Battle seconds per frame.
+        float frameTime = 1.0f / 60.0f;
+        // A battle still undecided after this many battle seconds is called off.
+        float timeLimit = 600.0f;
+        // The units' box in points (the size of their sprites in the game).
+        int unitWidth = 40;
+        int unitHeight = 60;
+    };
+
+    enum class Winner { USER, ENEMY, NONE };
+
+    struct Survivor {
+        std::string name;
+        int health = 0;
+        int maxHealth = 0;
+    };
+
+    struct Result {
+        Winner winner = Winner::NONE;
+        int stars = 0;
+        // Battle seconds until the fight was decided (or called off).
+        float battleTime = 0;
+        int frames = 0;
+        std::vector<Survivor> userSurvivors;
+        std::vector<Survivor> enemySurvivors;
+        // What the battle would have done to the player's gold and experience.
+        int coins = 0;
+        int exp = 0;
+    };
+
+    // Called after every frame, with the controller.
+    using FrameObserver = std::function<void(const LevelController&)>;
+
+    // Fights the stage against the player's army dictionary (deployed as its grid cells say).
+    // The profile is not touched.
+    static Result run(const std::string& levelPath, engine::Dictionary* playerArmy,
+                      const Options& options, const FrameObserver& observer = {});
+};

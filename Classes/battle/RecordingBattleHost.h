@@ -1,0 +1,56 @@
+// A battle host that changes nothing: it hands over a given army and records what the battle
+// would have done to the profile. The simulator and the tests use it.
+#pragma once
+
+#include <utility>
+#include <vector>
+
+#include "battle/IBattleHost.h"
+
+class RecordingBattleHost : public IBattleHost {
+public:
+    struct Event {
+        std::string name;
+        EventParameters parameters;
+    };
+
+    // The player's army the battle gets (retained; null gives an empty army).
+    explicit RecordingBattleHost(engine::Dictionary* army = nullptr) : army_(army) {}
+
+    engine::RefPtr<engine::Dictionary> getArmyConfig() override {
+        return army_ ? army_ : engine::RefPtr<engine::Dictionary>(engine::Dictionary::create());
+    }
+    void setEnergy(int energy) override { energy_ = energy; }
+    void addCoins(int coins) override { coins_ += coins; }
+    void addLevelGroup(int group) override { groups_.push_back(group); }
+    void addLevel(int id, int stars) override { levels_.emplace_back(id, stars); }
+    void addExp(int exp) override { exp_ += exp; }
+    void removeUnit(int unitId, int postId) override { removed_.emplace_back(unitId, postId); }
+    void saveProfile() override { ++saves_; }
+    void logEvent(const std::string& name, const EventParameters& parameters) override {
+        events_.push_back({name, parameters});
+    }
+
+    int getEnergy() const { return energy_; }
+    // The sum of every gold change.
+    int getCoins() const { return coins_; }
+    int getExp() const { return exp_; }
+    const std::vector<int>& getGroups() const { return groups_; }
+    // (stage id, stars) per recorded stage.
+    const std::vector<std::pair<int, int>>& getLevels() const { return levels_; }
+    // (unit id, post id) per soldier removed.
+    const std::vector<std::pair<int, int>>& getRemovedUnits() const { return removed_; }
+    int getSaves() const { return saves_; }
+    const std::vector<Event>& getEvents() const { return events_; }
+
+private:
+    engine::RefPtr<engine::Dictionary> army_;
+    int energy_ = 0;
+    int coins_ = 0;
+    int exp_ = 0;
+    std::vector<int> groups_;
+    std::vector<std::pair<int, int>> levels_;
+    std::vector<std::pair<int, int>> removed_;
+    int saves_ = 0;
+    std::vector<Event> events_;
+};

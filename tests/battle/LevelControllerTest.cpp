@@ -1,0 +1,184 @@
+// The battle's frame order, its end check, the stars and the settlement in the profile.
+#include <gtest/gtest.h>
+
+#include "BattleTestSupport.h"
+#include "app/DictionaryCache.h"
+#include "battle/LevelController.h"
+#include "battle/RecordingBattleHost.h"
+#include "engine/core/Files.h"
+
+using battletest::dict;
+
+namespace {
+
+// A soldier of the player's army as the rally grid hands it over.
+engine::RefPtr<engine::Dictionary> soldier(int column, int row, int id, int postId,
+                                           const std::string& type = "melee") {
+    engine::RefPtr<engine::Dictionary> unit = battletest::unitDict(type);
+    unit->set("id", id);
+    unit->set("postId", postId);
+    return dict({{"position_x", column}, {"position_y", row}, {"direct", "0"}, {"unit", unit}});
+}
+
+engine::RefPtr<engine::Dictionary> armyOf(
+    std::initializer_list<engine::RefPtr<engine::Dictionary>> units) {
+    engine::RefPtr<engine::Array> list(engine::Array::create());
+    for (const auto& unit : units) {
+        list->add(unit);
+    }
+    return dict({{"units", list}});
+}
+
+class LevelControllerTest : public ::testing::Test {
+protected:
+    void SetUp() override { engine::Files::instance().setResourceFolders({SV_TEST_DATA_DIR}); }
+    void TearDown() override {
+        DictionaryCache::DeleteInstance();
+        engine::Files::instance().setResourceFolders({});
+    }
+
+    // Runs until the result opens (at most a minute of battle).
+    static void fightToResult(LevelController& battle, float dt = 0.25f) {
+        for (int frame = 0; frame < 240 && !battle.isResultShown(); ++frame) {
+            battle.update(dt);
+        }
+    }
+
+    HeadlessViewFactory views_;
+};
+
+}  // namespace
+
+TEST_F(LevelControllerTest, NoEndCheckBeforeThreeSecondsOfFight) {
+    RecordingBattleHost host(armyOf({soldier(0, 0, 1, 1)}).get());
+    LevelController battle("stage_empty_enemy.plist", 7, host, views_);
+    battle.begin();
+    for (int frame = 1; frame < 12; ++frame) {
+        battle.update(0.25f);
+        ASSERT_FALSE(battle.isBattleEnd()) << "frame " << frame;
+    }
+    battle.update(0.25f);
+    EXPECT_TRUE(battle.isBattleEnd());
+    EXPECT_FLOAT_EQ(battle.getElapsed(), 3.0f);
+}
+
+TEST_F(LevelControllerTest, NothingRunsBeforeTheFightBegins) {
+    RecordingBattleHost host(armyOf({soldier(0, 0, 1, 1)}).get());
+    LevelController battle("stage_empty_enemy.plist", 7, host, views_);
+    EXPECT_EQ(host.getEnergy(), 100);
+    battle.pause();
+    battle.resume();
+    battle.update(5.0f);
+    EXPECT_FALSE(battle.isBattleEnd());
+    EXPECT_FLOAT_EQ(battle.getElapsed(), 0);
+    EXPECT_EQ(battle.getModel()->getUserArmy()->getUnits()[0]->getUnitModel()->getBody(), nullptr);
+}
+
+TEST(StarsTest, ThresholdsOfTheHealthKept) {
+    const std::pair<int, int> cases[] = {{68, 3}, {67, 2}, {34, 2}, {33, 1}, {1, 1}, {0, 0}};
+    for (const auto& [health, stars] : cases) {
+        ArmyHealthTally tally;
+        tally.setMax(100);
+        tally.setHealth(static_cast<float>(health));
+        EXPECT_EQ(LevelController::starsForPercent(tally.getPercent()), stars) << health;
+    }
+}
+
+TEST_F(LevelControllerTest, AWinPaysTheRewardLessTheCostTwice) {
+    RecordingBattleHost host(armyOf({soldier(0, 0, 1, 1)}).get());
+    LevelController battle("stage_empty_enemy.plist", 7, host, views_);
+    int shownStars = -1;
+    battle.setResultListener([&](int stars) { shownStars = stars; });
+    battle.begin();
+    fightToResult(battle);
+
+    ASSERT_TRUE(battle.isResultShown());
+    EXPECT_TRUE(battle.isWin());
+    EXPECT_EQ(host.getCoins(), 200 - 50 - 50);
+    EXPECT_EQ(host.getExp(), 30);
+    EXPECT_EQ(host.getLevels(), (std::vector<std::pair<int, int>>{{7, 3}}));
+    EXPECT_EQ(host.getGroups(), std::vector<int>{2});
+    EXPECT_EQ(shownStars, 3);
+    EXPECT_EQ(host.getSaves(), 1);
+    ASSERT_EQ(host.getEvents().size(), 2u);
+    EXPECT_EQ(host.getEvents()[1].name, "FinishBattle");
+    EXPECT_EQ(host.getEvents()[1].parameters.at(""), "Win");
+}
+
+TEST_F(LevelControllerTest, ALossChargesTheCostOnceAndRecordsNoStage) {
+    RecordingBattleHost host(armyOf({}).get());
+    LevelController battle("stage_empty_enemy.plist", 7, host, views_);
+    battle.begin();
+    fightToResult(battle);
+    EXPECT_FALSE(battle.isWin());
+    EXPECT_EQ(host.getCoins(), -50);
+    EXPECT_TRUE(host.getLevels().empty());
+    EXPECT_EQ(host.getExp(), 0);
+    EXPECT_EQ(battle.getStarsCount(), 0);
+    EXPECT_EQ(host.getEvents().back().parameters.at(""), "Loose");
+}
+
+TEST_F(LevelControllerTest, TheDeadLeaveTheProfileWhetherWonOrLost) {
+    for (const bool win : {true, false}) {
+        RecordingBattleHost host(armyOf({soldier(0, 0, 1, 11), soldier(0, 1, 2, 12)}).get());
+        LevelController battle("stage_empty_enemy.plist", 7, host, views_);
+        battle.begin();
+        const auto& units = battle.getModel()->getUserArmy()->getUnits();
+        units[1]->getUnitModel()->bit(1000);
+        if (!win) {
+            units[0]->getUnitModel()->bit(1000);
+        }
+        fightToResult(battle);
+        ASSERT_TRUE(battle.isResultShown());
+        EXPECT_EQ(battle.isWin(), win);
+        const std::vector<std::pair<int, int>> removed =
+            win ? std::vector<std::pair<int, int>>{{2, 12}}
+                : std::vector<std::pair<int, int>>{{1, 11}, {2, 12}};
+        EXPECT_EQ(host.getRemovedUnits(), removed) << (win ? "won" : "lost");
+    }
+}
+
+TEST_F(LevelControllerTest, TheStarsFollowTheHealthThePlayersArmyKept) {
+    RecordingBattleHost host(armyOf({soldier(0, 0, 1, 1), soldier(0, 1, 1, 2)}).get());
+    LevelController battle("stage_empty_enemy.plist", 7, host, views_);
+    battle.begin();
+    // One of two soldiers lost: half the health kept.
+    battle.getModel()->getUserArmy()->getUnits()[0]->getUnitModel()->bit(1000);
+    battle.update(0.25f);
+    EXPECT_EQ(battle.getUserHealth().getHealth(), 100);
+    fightToResult(battle);
+    EXPECT_EQ(battle.getStarsCount(), 2);
+}
+
+TEST_F(LevelControllerTest, PauseFreezesUnitsShellsAndTheClock) {
+    RecordingBattleHost host(
+        armyOf({soldier(0, 0, 1, 1), soldier(1, 0, 3, 2, "range"), soldier(0, 1, 1, 3)}).get());
+    LevelController battle("stage_skirmish.plist", 8, host, views_);
+    battle.begin();
+    for (int frame = 0; frame < 300; ++frame) {
+        battle.update(1.0f / 60);
+    }
+    auto snapshot = [&] {
+        std::vector<float> values{battle.getElapsed()};
+        for (b2Body* b = battle.getWorld()->GetBodyList(); b; b = b->GetNext()) {
+            values.push_back(b->GetPosition().x);
+            values.push_back(b->GetPosition().y);
+        }
+        for (const Army* army :
+             {battle.getModel()->getUserArmy(), battle.getModel()->getEnemyArmy()}) {
+            for (const auto& unit : army->getUnits()) {
+                values.push_back(static_cast<float>(unit->getUnitModel()->getHealth()));
+            }
+        }
+        return values;
+    };
+    const std::vector<float> before = snapshot();
+    battle.pause();
+    for (int frame = 0; frame < 120; ++frame) {
+        battle.update(1.0f / 60);
+    }
+    EXPECT_EQ(snapshot(), before);
+    battle.resume();
+    battle.update(1.0f / 60);
+    EXPECT_NE(snapshot(), before);
+}
