@@ -13,5 +13,5 @@ if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
     exec "$game" "$@"
 fi
 shots="$PWD/build/release/demo-screenshots"
-"$game" --headless --demo "$shots" "$@"
-echo "No display found: played the headless demo. Its screenshots are in $shots"
+echo "No display found: playing the headless demo instead."
+"$game" --demo "$shots" "$@"
