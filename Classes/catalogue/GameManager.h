@@ -20,6 +20,12 @@
 // out must not be kept past a change of screen. Game thread only.
 class GameManager {
 public:
+    // Label scales the screens use.
+    static constexpr float FONT_SCALE_NOTE = 0.5f;
+    static constexpr float FONT_SCALE_BIG = 1.0f;
+    static constexpr float FONT_SCALE_MIDDLE = 0.8f;
+    static constexpr float FONT_SCALE_SMALL = 0.6f;
+
     static GameManager* getInstance();
     // Destroys the manager and every record it owns; true if there was one.
     static bool DeleteInstance();
