@@ -21,7 +21,7 @@ protected:
     }
 };
 
-TEST_F(GameManagerTest, ReadsTheUnitsWithTheirCatalogueKeysAndBullet) {
+TEST_F(GameManagerTest, ReadsTheUnitsWithTheirCatalogueOnlyKeys) {
     writeCatalogue(file("game_units.plist"), "units",
                    {{{"id", "3"},
                      {"name", "mortar"},
