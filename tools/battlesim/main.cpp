@@ -1,0 +1,213 @@
+// battlesim: fights a stage many times without a window and reports who wins and how well.
+//
+//   battlesim STAGE (--army FILE | --profile [SAVE]) [--runs N] [--seed S] [--dt SECONDS]
+//             [--time-limit SECONDS] [--resources DIR] [--json] [--trace]
+//
+// --trace prints every unit's state, place and health once a battle second (first run only).
+//
+// STAGE and FILE are paths, or names inside the game's data ("levels/level_1_1.plist"). Run i
+// uses the seed S + i, so a run's seed given back with --runs 1 replays it exactly.
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "SimulationReport.h"
+#include "battle/BattleSimulator.h"
+#include "catalogue/UnitInfo.h"
+#include "engine/core/Files.h"
+#include "engine/core/Plist.h"
+#include "profile/ProfileManager.h"
+
+namespace {
+
+struct Arguments {
+    std::string stage;
+    std::string army;
+    bool fromProfile = false;
+    std::string profile;
+    int runs = 10;
+    long seed = 1;
+    float frameTime = 1.0f / 60.0f;
+    float timeLimit = 600;
+    std::string resources = SV_RESOURCE_DIR;
+    bool json = false;
+    bool trace = false;
+};
+
+void usage() {
+    std::cerr << "usage: battlesim STAGE (--army FILE | --profile [SAVE]) [--runs N] [--seed S]\n"
+                 "                 [--dt SECONDS] [--time-limit SECONDS] [--resources DIR] "
+                 "[--json] [--trace]\n";
+}
+
+std::optional<Arguments> parse(int argc, char** argv) {
+    Arguments args;
+    std::vector<std::string> words(argv + 1, argv + argc);
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        const std::string& word = words[i];
+        const bool hasValue = i + 1 < words.size() && words[i + 1].rfind("--", 0) != 0;
+        auto value = [&]() -> std::optional<std::string> {
+            if (!hasValue) {
+                std::cerr << word << " needs a value\n";
+                return std::nullopt;
+            }
+            return words[++i];
+        };
+        try {
+            if (word == "--army") {
+                auto v = value();
+                if (!v)
+                    return std::nullopt;
+                args.army = *v;
+            } else if (word == "--profile") {
+                args.fromProfile = true;
+                if (hasValue)
+                    args.profile = words[++i];
+            } else if (word == "--runs") {
+                auto v = value();
+                if (!v)
+                    return std::nullopt;
+                args.runs = std::stoi(*v);
+            } else if (word == "--seed") {
+                auto v = value();
+                if (!v)
+                    return std::nullopt;
+                args.seed = std::stol(*v);
+            } else if (word == "--dt") {
+                auto v = value();
+                if (!v)
+                    return std::nullopt;
+                args.frameTime = std::stof(*v);
+            } else if (word == "--time-limit") {
+                auto v = value();
+                if (!v)
+                    return std::nullopt;
+                args.timeLimit = std::stof(*v);
+            } else if (word == "--resources") {
+                auto v = value();
+                if (!v)
+                    return std::nullopt;
+                args.resources = *v;
+            } else if (word == "--json") {
+                args.json = true;
+            } else if (word == "--trace") {
+                args.trace = true;
+            } else if (word.rfind("--", 0) == 0 || !args.stage.empty()) {
+                std::cerr << "unexpected " << word << "\n";
+                return std::nullopt;
+            } else {
+                args.stage = word;
+            }
+        } catch (const std::exception&) {
+            std::cerr << word << " needs a number\n";
+            return std::nullopt;
+        }
+    }
+    if (args.stage.empty() || args.army.empty() == !args.fromProfile || args.runs < 1 ||
+        !(args.frameTime > 0)) {
+        return std::nullopt;
+    }
+    return args;
+}
+
+// A path as given when it names a file, else the name looked up in the game's data.
+std::string locate(const std::string& name) {
+    if (std::filesystem::is_regular_file(name)) {
+        return std::filesystem::absolute(name).string();
+    }
+    return engine::Files::instance().fullPath(name);
+}
+
+// The rally grid of a save file. The profile is read from a scratch copy, so whatever the
+// profile code writes never reaches the player's save.
+engine::RefPtr<engine::Dictionary> armyFromProfile(const std::string& save) {
+    namespace fs = std::filesystem;
+    const fs::path scratch = fs::temp_directory_path() / ("battlesim-" + std::to_string(getpid()));
+    fs::create_directories(scratch);
+    const std::string source =
+        save.empty() ? engine::Files::instance().writableFolder() + "profile.plist" : save;
+    if (fs::is_regular_file(source)) {
+        fs::copy_file(source, scratch / "profile.plist", fs::copy_options::overwrite_existing);
+    }
+    engine::Files::instance().setWritableFolder(scratch.string() + "/");
+    engine::RefPtr<engine::Dictionary> army = ProfileManager::getInstance()->getArmyConfig();
+    ProfileManager::DeleteInstance();
+    fs::remove_all(scratch);
+    return army;
+}
+
+const char* kStateNames[] = {"attack", "run", "stay", "die"};
+
+// Prints the units of both armies once every battle second.
+BattleSimulator::FrameObserver tracer() {
+    return [next = 0.0f](const LevelController& battle) mutable {
+        if (battle.getElapsed() < next) {
+            return;
+        }
+        next += 1.0f;
+        std::cerr << "t " << battle.getElapsed() << "\n";
+        for (const Army* army :
+             {battle.getModel()->getUserArmy(), battle.getModel()->getEnemyArmy()}) {
+            for (const auto& unit : army->getUnits()) {
+                const UnitModel* model = unit->getUnitModel();
+                const engine::Vec2 at = model->getPosition();
+                std::cerr << "  " << (army->getType() == Army::USER ? "player " : "enemy  ")
+                          << model->getUnitInfo()->getName() << " "
+                          << kStateNames[model->getState()] << " (" << static_cast<int>(at.x)
+                          << ", " << static_cast<int>(at.y) << ") " << model->getHealth() << "\n";
+            }
+        }
+    };
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const std::optional<Arguments> args = parse(argc, argv);
+    if (!args) {
+        usage();
+        return 2;
+    }
+    engine::Files::instance().setResourceFolders({args->resources});
+    engine::Files::instance().useDefaultWritableFolder("steel-vanguard");
+
+    const std::string stage = locate(args->stage);
+    if (stage.empty()) {
+        std::cerr << "no stage file " << args->stage << "\n";
+        return 1;
+    }
+    engine::RefPtr<engine::Dictionary> army;
+    if (args->fromProfile) {
+        army = armyFromProfile(args->profile);
+    } else {
+        const std::string path = locate(args->army);
+        army = path.empty() ? nullptr : engine::plist::readFile(path);
+    }
+    if (!army) {
+        std::cerr << "no army to fight with\n";
+        return 1;
+    }
+
+    BattleSimulator::Options options;
+    options.frameTime = args->frameTime;
+    options.timeLimit = args->timeLimit;
+    std::vector<SimulationRun> runs;
+    for (int i = 0; i < args->runs; ++i) {
+        options.seed = args->seed + i;
+        const BattleSimulator::FrameObserver observer =
+            args->trace && i == 0 ? tracer() : BattleSimulator::FrameObserver{};
+        runs.push_back({options.seed, BattleSimulator::run(stage, army.get(), options, observer)});
+        engine::ReleasePool::current().drain();
+    }
+    if (args->json) {
+        printJson(std::cout, runs);
+    } else {
+        printText(std::cout, runs);
+    }
+    return 0;
+}
