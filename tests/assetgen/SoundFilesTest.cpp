@@ -1,10 +1,12 @@
-// The sound effects are short 16-bit PCM WAV files, 44.1 kHz mono, audible and click-free.
+// The sound effects are short 16-bit PCM WAV files, 44.1 kHz mono, audible and click-free; the
+// unit sound list names only such files.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdlib>
 
 #include "GeneratedFiles.h"
+#include "engine/core/Plist.h"
 
 namespace {
 
@@ -12,10 +14,9 @@ using assetgen_test::kResources;
 using assetgen_test::littleEndian;
 using assetgen_test::readBytes;
 
-class SoundFiles : public testing::TestWithParam<const char*> {};
-
-TEST_P(SoundFiles, IsAShortCleanMonoEffect) {
-    const std::string bytes = readBytes(kResources / GetParam());
+void expectCleanEffect(const std::string& path) {
+    SCOPED_TRACE(path);
+    const std::string bytes = readBytes(kResources / path);
     ASSERT_GE(bytes.size(), 44u);
     EXPECT_EQ(bytes.substr(0, 4), "RIFF");
     EXPECT_EQ(littleEndian(bytes, 4, 4), bytes.size() - 8);
@@ -45,8 +46,31 @@ TEST_P(SoundFiles, IsAShortCleanMonoEffect) {
     EXPECT_LT(std::abs(static_cast<int>(last)), 300) << "ends with a click";
 }
 
+class SoundFiles : public testing::TestWithParam<const char*> {};
+
+TEST_P(SoundFiles, IsAShortCleanMonoEffect) {
+    expectCleanEffect(GetParam());
+}
+
 INSTANTIATE_TEST_SUITE_P(Effects, SoundFiles,
                          testing::Values("sounds/btn_click.wav", "sounds/coin.wav",
-                                         "sounds/unit_deploy.wav", "sounds/bomb_attack.wav"));
+                                         "sounds/unit_deploy.wav"));
+
+// Every unit kind's four effects, as the game's unit sound list names them.
+TEST(UnitSoundFiles, EveryPathTheUnitSoundListNamesIsACleanEffect) {
+    const auto list = engine::plist::readFile((kResources / "sounds/unit_sounds.plist").string());
+    ASSERT_NE(list, nullptr);
+    ASSERT_FALSE(list->empty());
+    for (const auto& [unit, actions] : list->entries()) {
+        ASSERT_NE(actions.asDictionary(), nullptr) << unit;
+        for (const char* action : {"attack", "run", "stay", "die"}) {
+            const std::string& path = actions.asDictionary()->stringValue(action);
+            EXPECT_FALSE(path.empty()) << unit << " " << action;
+            if (!path.empty()) {
+                expectCleanEffect(path);
+            }
+        }
+    }
+}
 
 }  // namespace

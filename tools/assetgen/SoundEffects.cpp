@@ -8,20 +8,6 @@ namespace assetgen {
 
 namespace {
 
-// A bell-like note: a few partials, the upper ones fading faster.
-Samples metallicNote(double frequency, double seconds, double ring) {
-    Oscillator fundamental;
-    Oscillator second;
-    Oscillator inharmonic;
-    return render(seconds, [&](double t) {
-        const double body = 0.6 * fundamental.sine(frequency) * strike(t, 0.002, ring);
-        const double upper = 0.25 * second.sine(frequency * 2) * strike(t, 0.002, ring * 0.5);
-        const double shimmer =
-            0.12 * inharmonic.sine(frequency * 2.76) * strike(t, 0.001, ring * 0.25);
-        return body + upper + shimmer;
-    });
-}
-
 // A snare-like hit: filtered noise over a short drum tone.
 Samples drumHit(uint64_t seed) {
     Noise noise(seed);
@@ -49,6 +35,19 @@ Samples bugleNote(double frequency, double seconds) {
 }
 
 }  // namespace
+
+Samples metallicNote(double frequency, double seconds, double ring) {
+    Oscillator fundamental;
+    Oscillator second;
+    Oscillator inharmonic;
+    return render(seconds, [&](double t) {
+        const double body = 0.6 * fundamental.sine(frequency) * strike(t, 0.002, ring);
+        const double upper = 0.25 * second.sine(frequency * 2) * strike(t, 0.002, ring * 0.5);
+        const double shimmer =
+            0.12 * inharmonic.sine(frequency * 2.76) * strike(t, 0.001, ring * 0.25);
+        return body + upper + shimmer;
+    });
+}
 
 Samples buttonClick() {
     Noise noise(101);

@@ -5,6 +5,10 @@
 
 namespace assetgen {
 
+// A bell-like note: a few partials, the upper ones fading faster; `ring` is the decay time of
+// the lowest partial in seconds.
+Samples metallicNote(double frequency, double seconds, double ring);
+
 // A short, dry tap for every button.
 Samples buttonClick();
 // Two bright metallic notes: gold collected.

@@ -15,6 +15,14 @@ Samples render(double seconds, const std::function<double(double t)>& sample) {
     return samples;
 }
 
+Samples silence(double seconds) {
+    return Samples(static_cast<size_t>(std::lround(seconds * kSampleRate)));
+}
+
+void setLength(Samples& samples, double seconds) {
+    samples.resize(static_cast<size_t>(std::lround(seconds * kSampleRate)));
+}
+
 void normalise(Samples& samples, double peak) {
     float loudest = 0;
     for (float sample : samples) {
@@ -29,12 +37,17 @@ void normalise(Samples& samples, double peak) {
     }
 }
 
-void fadeOut(Samples& samples, double seconds) {
-    const size_t length =
-        std::min(samples.size(), static_cast<size_t>(std::lround(seconds * kSampleRate)));
-    const size_t start = samples.size() - length;
-    for (size_t i = 0; i < length; ++i) {
-        samples[start + i] *= static_cast<float>(length - 1 - i) / static_cast<float>(length);
+void fadeEdges(Samples& samples, double in, double out) {
+    const size_t rise =
+        std::min(samples.size(), static_cast<size_t>(std::lround(in * kSampleRate)));
+    for (size_t i = 0; i < rise; ++i) {
+        samples[i] *= static_cast<float>(i) / static_cast<float>(rise);
+    }
+    const size_t fall =
+        std::min(samples.size(), static_cast<size_t>(std::lround(out * kSampleRate)));
+    const size_t start = samples.size() - fall;
+    for (size_t i = 0; i < fall; ++i) {
+        samples[start + i] *= static_cast<float>(fall - 1 - i) / static_cast<float>(fall);
     }
 }
 
@@ -72,6 +85,15 @@ double LowPass::process(double input, double cutoff) {
     const double coefficient = 1 - std::exp(-2 * std::numbers::pi * cutoff / kSampleRate);
     state_ += coefficient * (input - state_);
     return state_;
+}
+
+double BandPass::process(double input, double centre, double damping) {
+    const double f =
+        2 * std::sin(std::numbers::pi * std::min(centre, kSampleRate / 6.0) / kSampleRate);
+    low_ += f * band_;
+    const double high = input - low_ - damping * band_;
+    band_ += f * high;
+    return band_;
 }
 
 double decay(double t, double time) {

@@ -16,10 +16,15 @@ using Samples = std::vector<float>;
 
 // `seconds` of sound, each sample given by `sample(t)` with t in seconds from the start.
 Samples render(double seconds, const std::function<double(double t)>& sample);
+// `seconds` of silence.
+Samples silence(double seconds);
+// Cuts or pads the sound to exactly `seconds`, so that a loop keeps its rhythm.
+void setLength(Samples& samples, double seconds);
 // Scales the sound so that its loudest sample reaches `peak`.
 void normalise(Samples& samples, double peak);
-// Fades the last `seconds` linearly to silence, so that a sound never ends on a click.
-void fadeOut(Samples& samples, double seconds);
+// Fades the first `in` seconds up from silence and the last `out` seconds down to it, so that a
+// sound (or a loop's restart) never clicks.
+void fadeEdges(Samples& samples, double in, double out);
 // Adds `from`, scaled by `gain`, into `into` starting `at` seconds; `into` grows as needed.
 void mix(Samples& into, const Samples& from, double at, double gain);
 
@@ -52,6 +57,17 @@ public:
 
 private:
     double state_ = 0;
+};
+
+// A state-variable band-pass filter: passes a band around `centre` Hz; `damping` from about 0.1
+// (narrow, ringing) to 2 (wide).
+class BandPass {
+public:
+    double process(double input, double centre, double damping);
+
+private:
+    double low_ = 0;
+    double band_ = 0;
 };
 
 // exp(-t / time): a natural decay.

@@ -31,7 +31,7 @@ void writePicture(const Picture& picture, const std::filesystem::path& root) {
 
 void writeSound(const Sound& sound, const std::filesystem::path& root) {
     Samples samples = sound.synthesise();
-    fadeOut(samples, 0.005);
+    fadeEdges(samples, 0.001, 0.005);
     if (!writeFile(prepareOutput(root, sound.path), encodeWav(samples))) {
         throw std::runtime_error("cannot write " + sound.path);
     }
