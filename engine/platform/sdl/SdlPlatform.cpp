@@ -43,6 +43,14 @@ std::unique_ptr<SdlPlatform> SdlPlatform::open(const std::string& title, Size si
         error = SDL_GetError();
         return nullptr;
     }
+    // With no display SDL settles for a driver that shows nothing; that is no window unless it
+    // was asked for by name (tests do).
+    const std::string driver = SDL_GetCurrentVideoDriver();
+    if ((driver == "offscreen" || driver == "dummy") && !SDL_getenv("SDL_VIDEODRIVER")) {
+        error = "no display, only SDL's " + driver + " video driver";
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return nullptr;
+    }
     SDL_Window* window = SDL_CreateWindow(
         title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, static_cast<int>(size.width),
         static_cast<int>(size.height), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
@@ -62,8 +70,10 @@ std::unique_ptr<SdlPlatform> SdlPlatform::open(const std::string& title, Size si
         return nullptr;
     }
     SDL_RendererInfo info;
-    if (SDL_GetRendererInfo(renderer, &info) == 0)
-        log("Drawing with the %s renderer", info.name);
+    if (SDL_GetRendererInfo(renderer, &info) == 0) {
+        log("Drawing with the %s renderer on the %s video driver", info.name,
+            SDL_GetCurrentVideoDriver());
+    }
     return std::unique_ptr<SdlPlatform>(new SdlPlatform(window, renderer));
 }
 
