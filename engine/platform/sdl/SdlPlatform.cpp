@@ -90,9 +90,6 @@ SdlPlatform::~SdlPlatform() {
     SDL_DestroyRenderer(renderer_);
     SDL_DestroyWindow(window_);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    // With no subsystem left, let SDL release what it holds process-wide (its D-Bus link).
-    if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0)
-        SDL_Quit();
 }
 
 Size SdlPlatform::windowPixels() const {
