@@ -28,6 +28,9 @@ public:
         log_.push_back("began*" + std::to_string(t.size()));
     }
     void xtTouchesMoved(Vec2 p) override { log_.push_back("moved:" + point(p)); }
+    void xtTouchesMoved(const std::vector<Touch*>& t) override {
+        log_.push_back("moved*" + std::to_string(t.size()));
+    }
     void xtTouchesEnded(Vec2 p) override { log_.push_back("ended:" + point(p)); }
     void xtTapGesture(Vec2 p) override { log_.push_back("tap:" + point(p)); }
     void xtDoubleTapGesture(Vec2 p) override { log_.push_back("double:" + point(p)); }
@@ -82,7 +85,7 @@ TEST_F(XTLayerTest, TouchCallbacksReportTheFirstTouchInLayerPoints) {
     input().touchBegan(0, {150, 70});
     input().touchMoved(0, {160, 90});
     input().touchEnded(0, {160, 90});
-    EXPECT_EQ(log_, (Log{"began:50,20", "began*1", "moved:60,40", "ended:60,40"}));
+    EXPECT_EQ(log_, (Log{"began:50,20", "began*1", "moved:60,40", "moved*1", "ended:60,40"}));
 }
 
 struct GestureCase {
@@ -187,6 +190,26 @@ TEST_F(XTLayerTest, OnlyTheFirstFingerMakesGestures) {
     input().touchEnded(0, {10, 10});
     advance(XTLayer::kTapWaitSeconds);
     EXPECT_EQ(gestures(log_), Log{"tap:10,10"});
+}
+
+TEST_F(XTLayerTest, MovesListEveryFingerDownForAPinch) {
+    input().touchBegan(0, {100, 100});
+    input().touchBegan(1, {300, 100});
+    log_.clear();
+    input().touchMoved(1, {320, 100});
+    input().touchEnded(0, {100, 100});
+    input().touchMoved(1, {330, 100});
+    EXPECT_EQ(log_, (Log{"moved:100,100", "moved*2", "ended:100,100", "moved:330,100", "moved*1"}));
+}
+
+TEST_F(XTLayerTest, FingerLostWhileDisabledDoesNotBlockLaterGestures) {
+    input().touchBegan(0, {100, 100});
+    layer_->xtTouchEnabled(false);
+    input().touchEnded(0, {100, 100});
+    layer_->xtTouchEnabled(true);
+    tap({50, 50}, 1);
+    advance(XTLayer::kTapWaitSeconds);
+    EXPECT_EQ(gestures(log_), Log{"tap:50,50"});
 }
 
 TEST_F(XTLayerTest, OneByOneCountsOnlyTouchesThatBeginInside) {

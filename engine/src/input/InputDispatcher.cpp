@@ -182,8 +182,10 @@ struct InputDispatcher::Impl {
                 continue;
             it->second.touch->moveTo(p.point);
             affected.push_back(it->second);
-            if (phase != Phase::Moved)
+            if (phase != Phase::Moved) {
+                it->second.touch->markEnded();
                 touches.erase(it);
+            }
         }
         deliver(affected, phase);
     }
@@ -285,8 +287,10 @@ std::size_t InputDispatcher::activeTouchCount() const {
 
 void InputDispatcher::cancelAllTouches() {
     std::vector<Impl::ActiveTouch> affected;
-    for (auto& [id, active] : impl_->touches)
+    for (auto& [id, active] : impl_->touches) {
+        active.touch->markEnded();
         affected.push_back(std::move(active));
+    }
     impl_->touches.clear();
     impl_->deliver(affected, Phase::Cancelled);
 }

@@ -59,6 +59,9 @@ void Menu::alignItemsHorizontally(float padding) {
 }
 
 MenuItem* Menu::itemAt(Vec2 worldPoint) const {
+    // Points cut away by a clipping ancestor (a list) reach no item.
+    if (isClippedAway(worldPoint))
+        return nullptr;
     const std::vector<MenuItem*> list = items();
     const Vec2 local = convertToNodeSpace(worldPoint);
     for (auto it = list.rbegin(); it != list.rend(); ++it) {
@@ -81,9 +84,6 @@ void Menu::follow(MenuItem* item) {
 
 bool Menu::onTouchBegan(Touch* touch) {
     if (touchId_)
-        return false;
-    // Touches cut away by a clipping ancestor (a list) do not reach the items.
-    if (isClippedAway(touch->getLocation()))
         return false;
     MenuItem* item = itemAt(touch->getLocation());
     if (!item)

@@ -75,6 +75,10 @@ void XTLayer::onExit() {
 void XTLayer::began(const std::vector<Touch*>& touches) {
     if (touches.empty())
         return;
+    // Fingers whose end never reached the layer (it was disabled meanwhile) are gone.
+    std::erase_if(held_, [](const RefPtr<Touch>& t) { return t->hasEnded(); });
+    if (held_.empty())
+        forgetGesture();
     for (Touch* touch : touches) {
         if (held_.empty()) {
             firstId_ = touch->getId();
@@ -84,7 +88,7 @@ void XTLayer::began(const std::vector<Touch*>& touches) {
             scheduleOnce([this](float) { longTouchTimerFired(); }, kLongTouchSeconds,
                          kLongTouchTimer);
         }
-        held_.insert(touch->getId());
+        held_.emplace_back(touch);
     }
     // A callback may take the layer out of the tree and release it.
     RefPtr<XTLayer> keep(this);
@@ -104,17 +108,28 @@ void XTLayer::moved(const std::vector<Touch*>& touches) {
         if (firstFarthest_ + kDistanceTolerance >= kTapMaxMove)
             unschedule(kLongTouchTimer);
     }
+    std::vector<Touch*> down;
+    for (const RefPtr<Touch>& touch : held_)
+        down.push_back(touch.get());
+    if (down.empty())
+        down = touches;
     RefPtr<XTLayer> keep(this);
-    xtTouchesMoved(convertToNodeSpace(touches.front()->getLocation()));
-    xtTouchesMoved(touches);
+    xtTouchesMoved(convertToNodeSpace(down.front()->getLocation()));
+    xtTouchesMoved(down);
+}
+
+void XTLayer::dropTouches(const std::vector<Touch*>& touches) {
+    for (const Touch* touch : touches) {
+        std::erase_if(held_, [touch](const RefPtr<Touch>& t) { return t.get() == touch; });
+    }
 }
 
 void XTLayer::ended(const std::vector<Touch*>& touches) {
     if (touches.empty())
         return;
+    dropTouches(touches);
     const Touch* first = nullptr;
     for (const Touch* touch : touches) {
-        held_.erase(touch->getId());
         if (touch->getId() == firstId_)
             first = touch;
     }
@@ -129,8 +144,8 @@ void XTLayer::ended(const std::vector<Touch*>& touches) {
 }
 
 void XTLayer::cancelled(const std::vector<Touch*>& touches) {
+    dropTouches(touches);
     for (const Touch* touch : touches) {
-        held_.erase(touch->getId());
         if (touch->getId() == firstId_)
             forgetGesture();
     }

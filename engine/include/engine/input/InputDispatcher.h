@@ -24,12 +24,17 @@ public:
         previous_ = location_;
         location_ = location;
     }
+    // Whether the finger has lifted or the touch was cancelled (set by the dispatcher), for
+    // those who keep a touch beyond its events.
+    bool hasEnded() const { return ended_; }
+    void markEnded() { ended_ = true; }
 
 private:
     int id_;
     Vec2 location_;
     Vec2 previous_;
     Vec2 start_;
+    bool ended_ = false;
 };
 
 // Something that receives input: layers and widgets implement it and register with the

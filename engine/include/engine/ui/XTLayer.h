@@ -3,7 +3,6 @@
 #pragma once
 
 #include <optional>
-#include <set>
 #include <vector>
 
 #include "engine/scene/Layer.h"
@@ -45,6 +44,8 @@ public:
     bool isBeganTouchCatching() const { return swallowsTouches(); }
 
     // Each set of touch events: the first touch's position in the layer's points, then the set.
+    // Moves list every finger down on the layer (the oldest first), so two fingers make a pinch
+    // even when the machine reports them one at a time.
     virtual void xtTouchesBegan(Vec2 /*position*/) {}
     virtual void xtTouchesBegan(const std::vector<Touch*>& /*touches*/) {}
     virtual void xtTouchesMoved(Vec2 /*position*/) {}
@@ -75,12 +76,14 @@ private:
     void moved(const std::vector<Touch*>& touches);
     void ended(const std::vector<Touch*>& touches);
     void cancelled(const std::vector<Touch*>& touches);
+    void dropTouches(const std::vector<Touch*>& touches);
     void recognise(const Touch& first);
     void tapTimerFired();
     void longTouchTimerFired();
     void forgetGesture();
 
-    std::set<int> held_;
+    // Fingers down on the layer, oldest first.
+    std::vector<RefPtr<Touch>> held_;
     std::optional<int> firstId_;
     double firstBeganAt_ = 0;
     float firstFarthest_ = 0;
