@@ -1,5 +1,6 @@
 #include "Draw.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <vector>
@@ -30,6 +31,11 @@ void smoothClosedPath(cairo_t* context, const std::vector<Point>& points) {
                        p2.x - (p3.x - p1.x) / 6, p2.y - (p3.y - p1.y) / 6, p2.x, p2.y);
     }
     cairo_close_path(context);
+}
+
+// The dark rim of panels and buttons grows with their size.
+double rimWidth(const Rect& rect) {
+    return std::max(2.0, std::min(rect.width, rect.height) * 0.04);
 }
 
 }  // namespace
@@ -67,7 +73,7 @@ void fillVertical(cairo_t* context, double top, double bottom, std::initializer_
 }
 
 void bevelPanel(cairo_t* context, const Rect& rect, double radius, const Colour& base) {
-    const double rim = std::max(2.0, std::min(rect.width, rect.height) * 0.04);
+    const double rim = rimWidth(rect);
     cairo_save(context);
     // Drop shadow below the panel.
     roundedRectPath(context, {rect.x, rect.y + rim, rect.width, rect.height}, radius);
@@ -100,7 +106,7 @@ void bevelPanel(cairo_t* context, const Rect& rect, double radius, const Colour&
 
 void glossyButton(cairo_t* context, const Rect& rect, double radius, const Colour& base) {
     bevelPanel(context, rect, radius, base);
-    const double rim = std::max(2.0, std::min(rect.width, rect.height) * 0.04);
+    const double rim = rimWidth(rect);
     const Rect gloss{rect.x + rim * 2.5, rect.y + rim * 2, rect.width - rim * 5,
                      (rect.height - rim * 4) * 0.45};
     cairo_save(context);
