@@ -53,12 +53,8 @@ void UnitModel::collisionsWalls() {
         return;
     }
     const engine::Vec2 s = getPosition();
-    for (b2Body* b = body_->GetWorld()->GetBodyList(); b; b = b->GetNext()) {
-        IBattleModel* model = fromBody(b);
-        if (model && model->getType() == WALL) {
-            checkWall(static_cast<Wall*>(model), s.x, s.y, static_cast<float>(width_),
-                      static_cast<float>(height_));
-        }
+    for (const Wall* wall : Wall::getWalls(body_->GetWorld())) {
+        checkWall(wall, s.x, s.y, static_cast<float>(width_), static_cast<float>(height_));
     }
 }
 

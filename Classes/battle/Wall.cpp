@@ -1,6 +1,18 @@
 #include "battle/Wall.h"
 
+#include <algorithm>
+#include <unordered_map>
+
 #include "battle/PhysicsScale.h"
+
+namespace {
+
+std::unordered_map<const b2World*, std::vector<Wall*>>& wallsByWorld() {
+    static std::unordered_map<const b2World*, std::vector<Wall*>> walls;
+    return walls;
+}
+
+}  // namespace
 
 Wall::Wall(b2World* world, float x, float y, float width, float height)
     : lowerLeft_(PhysicsScale::toMetres(x), PhysicsScale::toMetres(y)),
@@ -12,6 +24,8 @@ Wall::Wall(b2World* world, float x, float y, float width, float height)
     def.type = b2_staticBody;
     body_ = world_->CreateBody(&def);
     attach(body_, this);
+    std::vector<Wall*>& walls = wallsByWorld()[world_];
+    walls.insert(walls.begin(), this);
 
     const b2Vec2 outline[4][2] = {{lowerLeft_, lowerRight_},
                                   {lowerRight_, upperRight_},
@@ -32,4 +46,16 @@ Wall::Wall(b2World* world, float x, float y, float width, float height)
 
 Wall::~Wall() {
     world_->DestroyBody(body_);
+    auto found = wallsByWorld().find(world_);
+    std::vector<Wall*>& walls = found->second;
+    walls.erase(std::find(walls.begin(), walls.end(), this));
+    if (walls.empty()) {
+        wallsByWorld().erase(found);
+    }
+}
+
+const std::vector<Wall*>& Wall::getWalls(const b2World* world) {
+    static const std::vector<Wall*> none;
+    const auto found = wallsByWorld().find(world);
+    return found == wallsByWorld().end() ? none : found->second;
 }

@@ -1,6 +1,8 @@
 // One of the four walls that close the battlefield: a static outline of edges.
 #pragma once
 
+#include <vector>
+
 #include <box2d/box2d.h>
 
 #include "battle/IBattleModel.h"
@@ -20,6 +22,10 @@ public:
     b2Vec2 getLowerLeft() const { return lowerLeft_; }
     b2Vec2 getUpperRight() const { return upperRight_; }
     b2Body* getBody() const { return body_; }
+
+    // The walls of a world in the order of its body list (newest first), so that every unit
+    // can check them each frame without walking all the bodies. Game thread only.
+    static const std::vector<Wall*>& getWalls(const b2World* world);
 
     // The collision filter of the wall's edges: it meets both armies.
     static constexpr uint16_t kCategory = 0x8000;
