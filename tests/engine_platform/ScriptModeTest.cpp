@@ -22,7 +22,8 @@ using platform_test::TempFolder;
 
 namespace {
 
-// A scene with a label and a layer that records touches; a tap turns the label's text.
+// A scene with a label and a layer that records touches; a tap turns the label's text, and a tap
+// in the top right corner ends the game.
 class TapCounterLayer : public RecordingLayer {
 public:
     TapCounterLayer() {
@@ -33,6 +34,8 @@ public:
     void onTouchEnded(Touch* touch) override {
         RecordingLayer::onTouchEnded(touch);
         label_->setString("taps: " + std::to_string(ended.size()));
+        if (touch->getLocation().x > 900 && touch->getLocation().y > 500)
+            Director::instance().end();
     }
 
 private:
@@ -116,6 +119,22 @@ TEST(ScriptMode, StopsAtTheFirstFailingLineWithAReason) {
         EXPECT_NE(result.message.find(c.reason), std::string::npos) << result.message;
         EXPECT_EQ(result.message.rfind("line " + std::to_string(c.line) + ":", 0), 0u)
             << result.message;
+    }
+}
+
+TEST(ScriptMode, TheGameEndingEndsTheScript) {
+    const std::string quit = "frames 1\ntap 950 530\n";
+    for (const auto& [rest, ok] :
+         {std::pair<std::string, bool>{"# nothing but comments left\n", true},
+          std::pair<std::string, bool>{"expect-text taps: 1\n", false}}) {
+        TapCounterDelegate delegate;
+        HeadlessDriver driver;
+        driver.start(delegate);
+        const ScriptResult result = runScript(driver, quit + rest);
+        EXPECT_EQ(result.ok, ok) << rest;
+        if (!ok) {
+            EXPECT_EQ(result.message, "line 3: the game ended at line 2, before the script did");
+        }
     }
 }
 

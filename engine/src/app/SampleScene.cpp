@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 #include "engine/actions/Actions.h"
 #include "engine/cache/TextureCache.h"
@@ -14,12 +15,15 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SystemLabel.h"
+#include "engine/ui/Menu.h"
+#include "engine/ui/MenuItem.h"
 
 namespace engine {
 
 namespace {
 
 constexpr const char* kEmblemKey = "sample/emblem";
+constexpr const char* kButtonKey = "sample/button";
 
 // A round emblem drawn in code: a coloured disc in a light ring, smooth at the edges.
 Texture* emblemTexture() {
@@ -45,6 +49,35 @@ Texture* emblemTexture() {
     return TextureCache::instance().addTexture(std::move(image), kEmblemKey);
 }
 
+// A button face drawn in code: a rounded steel-blue plate with a light rim.
+Texture* buttonTexture() {
+    if (Texture* cached = TextureCache::instance().getTexture(kButtonKey))
+        return cached;
+    constexpr int kWidth = 220, kHeight = 64;
+    constexpr float kRadius = 14, kRim = 3;
+    Image image;
+    image.width = kWidth;
+    image.height = kHeight;
+    image.rgba.resize(kWidth * kHeight * 4);
+    for (int y = 0; y < kHeight; ++y) {
+        for (int x = 0; x < kWidth; ++x) {
+            // Distance inside the rounded rectangle's edge (negative outside).
+            const float dx = std::max(kRadius - (x + 0.5f), (x + 0.5f) - (kWidth - kRadius));
+            const float dy = std::max(kRadius - (y + 0.5f), (y + 0.5f) - (kHeight - kRadius));
+            const float inside = kRadius - std::hypot(std::max(dx, 0.0f), std::max(dy, 0.0f)) -
+                                 std::max(std::min(std::max(dx, dy), 0.0f), -kRadius);
+            const bool rim = inside < kRim;
+            const float shade = 1 - 0.3f * (y / static_cast<float>(kHeight));
+            uint8_t* p = &image.rgba[(y * kWidth + x) * 4];
+            p[0] = static_cast<uint8_t>((rim ? 210 : 60) * shade);
+            p[1] = static_cast<uint8_t>((rim ? 220 : 96) * shade);
+            p[2] = static_cast<uint8_t>((rim ? 230 : 140) * shade);
+            p[3] = static_cast<uint8_t>(std::clamp(inside + 0.5f, 0.0f, 1.0f) * 255);
+        }
+    }
+    return TextureCache::instance().addTexture(std::move(image), kButtonKey);
+}
+
 Node* labelOf(const std::string& text, const std::string& bitmapFont, float systemSize) {
     if (!bitmapFont.empty() && !Files::instance().fullPath(bitmapFont).empty()) {
         Label* label = Label::create(text, bitmapFont);
@@ -65,6 +98,19 @@ std::vector<Vec2> star(Vec2 centre, float outer, float inner) {
     return points;
 }
 
+// A menu button: the plate, darker while pressed, with a caption.
+MenuItem* buttonOf(Node* caption, MenuItem::Callback callback) {
+    Sprite* normal = Sprite::fromTexture(buttonTexture());
+    Sprite* pressed = Sprite::fromTexture(buttonTexture());
+    pressed->setColor({170, 170, 170});
+    MenuItem* item = MenuItemSprite::create(normal, pressed, nullptr, std::move(callback));
+    caption->setAnchorPoint({0.5f, 0.5f});
+    caption->setPosition(item->getContentSize().width / 2, item->getContentSize().height / 2);
+    caption->setScale(0.8f);
+    item->addChild(caption, 1);
+    return item;
+}
+
 }  // namespace
 
 Scene* createSampleScene(const std::string& bitmapFont) {
@@ -74,11 +120,13 @@ Scene* createSampleScene(const std::string& bitmapFont) {
     // A row of sprites of one texture (drawn in one call); the middle one marches to and fro
     // and the last one pulses.
     Texture* emblem = emblemTexture();
+    Sprite* marcher = nullptr;
     for (int i = 0; i < 5; ++i) {
         Sprite* sprite = Sprite::fromTexture(emblem);
         sprite->setPosition(160 + i * 160.0f, 250);
         scene->addChild(sprite);
         if (i == 2) {
+            marcher = sprite;
             sprite->runAction(RepeatForever::create(Sequence::create(
                 MoveTo::create(1.5f, {400, 250}), MoveTo::create(1.5f, {560, 250}))));
         } else if (i == 4) {
@@ -104,12 +152,29 @@ Scene* createSampleScene(const std::string& bitmapFont) {
     };
     for (const Line& line :
          {Line{"Engine sample", 470, 40}, Line{"Образец движка: спрайты, надписи, маска", 420, 30},
-          Line{"Sprites, labels, an inverted clip, actions", 90, 26}}) {
+          Line{"Sprites, labels, a menu, an inverted clip, actions", 45, 26}}) {
         Node* label = labelOf(line.text, bitmapFont, line.systemSize);
         label->setAnchorPoint({0.5f, 0.5f});
         label->setPosition(480, line.y);
         scene->addChild(label);
     }
+
+    // A menu: one button stops and restarts the march, the other ends the application.
+    auto paused = std::make_shared<bool>(false);
+    MenuItem* halt = buttonOf(labelOf("Halt / Стой", bitmapFont, 26), [marcher, paused](MenuItem*) {
+        *paused = !*paused;
+        if (*paused) {
+            marcher->pause();
+        } else {
+            marcher->resume();
+        }
+    });
+    MenuItem* quit = buttonOf(labelOf("Quit / Выход", bitmapFont, 26),
+                              [](MenuItem*) { Director::instance().end(); });
+    Menu* menu = Menu::create(halt, quit);
+    menu->alignItemsHorizontally(40);
+    menu->setPosition(480, 115);
+    scene->addChild(menu);
     return scene;
 }
 

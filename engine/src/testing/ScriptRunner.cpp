@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <sstream>
 
+#include "engine/scene/Director.h"
 #include "engine/testing/HeadlessDriver.h"
 
 namespace engine {
@@ -123,16 +124,24 @@ ScriptResult runScript(HeadlessDriver& driver, const std::string& script,
     Player player(driver, screenshotFolder);
     std::istringstream lines(script);
     std::string line;
+    int endedAt = 0;  // the line after which the game ended
     for (int number = 1; std::getline(lines, line); ++number) {
         line = trimmed(line);
         if (line.empty() || line[0] == '#')
             continue;
+        if (endedAt) {
+            return {false, number,
+                    "line " + std::to_string(number) + ": the game ended at line " +
+                        std::to_string(endedAt) + ", before the script did"};
+        }
         const auto space = line.find_first_of(" \t");
         const std::string command = line.substr(0, space);
         const std::string rest = space == std::string::npos ? "" : trimmed(line.substr(space));
         if (std::string failure = player.play(command, rest); !failure.empty()) {
             return {false, number, "line " + std::to_string(number) + ": " + failure};
         }
+        if (Director::instance().hasEnded())
+            endedAt = number;
     }
     return {};
 }
