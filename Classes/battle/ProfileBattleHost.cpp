@@ -1,0 +1,48 @@
+#include "battle/ProfileBattleHost.h"
+
+#include <vector>
+
+#include "engine/native/NativeBridge.h"
+#include "profile/ProfileManager.h"
+
+engine::RefPtr<engine::Dictionary> ProfileBattleHost::getArmyConfig() {
+    return ProfileManager::getInstance()->getArmyConfig();
+}
+
+void ProfileBattleHost::setEnergy(int energy) {
+    ProfileManager::getInstance()->setEnergy(energy);
+}
+
+void ProfileBattleHost::addCoins(int coins) {
+    ProfileManager::getInstance()->addCoins(coins);
+}
+
+void ProfileBattleHost::addLevelGroup(int group) {
+    ProfileManager::getInstance()->addLevelGroup(group);
+}
+
+void ProfileBattleHost::addLevel(int id, int stars) {
+    ProfileManager::getInstance()->addLevel(id, stars);
+}
+
+void ProfileBattleHost::addExp(int exp) {
+    ProfileManager::getInstance()->addExp(exp);
+}
+
+void ProfileBattleHost::removeUnit(int unitId, int postId) {
+    ProfileManager::getInstance()->removeUnit(unitId, postId);
+}
+
+void ProfileBattleHost::saveProfile() {
+    ProfileManager::getInstance()->getProfile()->saveToSd();
+}
+
+void ProfileBattleHost::logEvent(const std::string& name, const EventParameters& parameters) {
+    std::vector<std::string> arguments{name};
+    for (const auto& [key, value] : parameters) {
+        arguments.push_back(key);
+        arguments.push_back(value);
+    }
+    engine::NativeBridge::instance().call(engine::analytics::kService, engine::analytics::kLogEvent,
+                                          arguments);
+}

@@ -1,0 +1,18 @@
+// The game's battle host: the player's army and the outcome go through the profile, the
+// events to the analytics service.
+#pragma once
+
+#include "battle/IBattleHost.h"
+
+class ProfileBattleHost : public IBattleHost {
+public:
+    engine::RefPtr<engine::Dictionary> getArmyConfig() override;
+    void setEnergy(int energy) override;
+    void addCoins(int coins) override;
+    void addLevelGroup(int group) override;
+    void addLevel(int id, int stars) override;
+    void addExp(int exp) override;
+    void removeUnit(int unitId, int postId) override;
+    void saveProfile() override;
+    void logEvent(const std::string& name, const EventParameters& parameters) override;
+};
