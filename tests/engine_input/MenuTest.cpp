@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/ui/ListView.h"
 #include "engine/ui/Menu.h"
 #include "engine/ui/Widget.h"
 #include "engine_input/InputTestScene.h"
@@ -172,6 +173,21 @@ TEST_F(MenuTest, CallbackMayCloseTheWindowHoldingTheMenu) {
     stroke({{500, 300}});
     EXPECT_EQ(scene_->getChildrenCount(), 1u);
     stroke({{500, 300}});
+}
+
+TEST_F(MenuTest, ItemCutAwayByAListIsNotPressed) {
+    ListView* list = ListView::create(ListView::Direction::Vertical, {100, 30});
+    list->setPosition(400, 400);
+    Menu* inList = Menu::create(item("listed", {50, 35}));
+    inList->setContentSize({100, 40});
+    list->pushBackItem(inList);
+    scene_->addChild(list);
+    // The 40-point menu row sits at 390..430 on screen, so the item spans 415..435, and the
+    // 30-point list shows only 400..430.
+    stroke({{450, 433}});
+    EXPECT_TRUE(log_.empty());
+    stroke({{450, 425}});
+    EXPECT_EQ(log_, Log{"listed"});
 }
 
 TEST_F(MenuTest, OverriddenActivateRunsBeforeTheCallback) {

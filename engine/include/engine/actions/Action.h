@@ -20,7 +20,8 @@ public:
     virtual bool isDone() const = 0;
     // Called when the action ends or is stopped.
     virtual void stop() { target_ = nullptr; }
-    // A new action of the same kind and settings, not started (for repeats and sequences).
+    // A new, autoreleased action of the same kind and settings, not started (to run the same
+    // action on another node).
     virtual Action* clone() const = 0;
 
     Node* getTarget() const { return target_; }

@@ -82,8 +82,8 @@ struct TouchPoint {
 // - One-by-one handlers are offered a touch on began; one that returns true claims it and gets
 //   its moved, ended and cancelled events; a claimer that swallows ends the offer.
 // - All-at-once handlers get, in sets, every touch not swallowed by a handler before them.
-// - Keys go to every key handler in the running scene, in the same order (topmost first).
-// - The wheel goes to every touch handler in the running scene, in the same order.
+// - Keys go to every shown key handler in the running scene, in the same order (topmost first).
+// - The wheel goes to every shown touch handler in the running scene, in the same order.
 // Handlers may be added or removed from inside any callback: a removed handler gets nothing more,
 // an added one takes part from the next touch that begins.
 class InputDispatcher {
