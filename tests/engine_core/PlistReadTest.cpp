@@ -40,6 +40,7 @@ const std::string kEveryKind = document(R"(
         <dict><key>id</key><string>1</string></dict>
         <string>two</string>
         <array/>
+        <array> </array>
     </array>
 </dict>)");
 
@@ -66,10 +67,11 @@ TEST(PlistRead, EveryElementKindBecomesText) {
 
     const engine::Array* units = root->arrayValue("units");
     ASSERT_NE(units, nullptr);
-    ASSERT_EQ(units->size(), 3u);
+    ASSERT_EQ(units->size(), 4u);
     EXPECT_EQ(units->at(0).asDictionary()->stringValue("id"), "1");
     EXPECT_EQ(units->at(1).asString(), "two");
     EXPECT_TRUE(units->at(2).asArray()->empty());
+    EXPECT_TRUE(units->at(3).asArray()->empty());
 }
 
 TEST(PlistRead, TextReadsAsNumbersAndFlags) {
@@ -140,6 +142,11 @@ INSTANTIATE_TEST_SUITE_P(
         BadInput{"KeyWithoutValue", document("<dict><key>a</key></dict>")},
         BadInput{"ValueWithoutKey", document("<dict><string>a</string></dict>")},
         BadInput{"UnknownElement", document("<dict><key>a</key><colour>red</colour></dict>")},
+        BadInput{"TextBeforeAnElement", document("<dict><key>a</key><array>stray<string>b</string>"
+                                                 "</array></dict>")},
+        BadInput{"TextAfterAnElement",
+                 document("<dict><key>a</key><string>b</string>stray</dict>")},
+        BadInput{"CdataInADictionary", document("<dict><![CDATA[x]]></dict>")},
         BadInput{"NestedFault", document("<dict><key>a</key><array><dict><key>b</key></dict>"
                                          "</array></dict>")}),
     [](const testing::TestParamInfo<BadInput>& info) { return std::string(info.param.name); });

@@ -85,15 +85,17 @@ void Files::setWritableFolder(std::string folder) {
 }
 
 void Files::useDefaultWritableFolder(const std::string& applicationName) {
-    std::string base;
+    std::string folder;
     if (const char* dataHome = std::getenv("XDG_DATA_HOME"); dataHome && dataHome[0] == '/') {
-        base = dataHome;
+        folder.append(dataHome);
     } else if (const char* home = std::getenv("HOME"); home && home[0] != '\0') {
-        base = std::string(home) + "/.local/share";
+        folder.append(home).append("/.local/share");
     } else {
-        base = ".";
+        folder.append(".");
     }
-    setWritableFolder(withTrailingSlash(std::move(base)) + applicationName);
+    if (folder.back() != '/') folder.push_back('/');
+    folder.append(applicationName);
+    setWritableFolder(std::move(folder));
 }
 
 bool Files::exists(const std::string& path) {

@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <pugixml.hpp>
+#include <vector>
 
 #include "core/TextEncoding.h"
 #include "engine/core/Files.h"
@@ -14,10 +15,11 @@ namespace {
 // Deeper nesting than this is refused: no game file comes close, and it bounds the recursion.
 constexpr int kMaxDepth = 256;
 
-// Element children are parsed; a whitespace-only text that is an element's only child is kept,
-// so <string> </string> reads as a space.
-constexpr unsigned kParseOptions =
-    pugi::parse_cdata | pugi::parse_escapes | pugi::parse_eol | pugi::parse_ws_pcdata_single;
+// A whitespace-only text that is an element's only child is kept, so <string> </string> reads as a
+// space. An element's first text is kept in the element itself rather than in a child node: half
+// the nodes, and most texts are then read without a walk.
+constexpr unsigned kParseOptions = pugi::parse_cdata | pugi::parse_escapes | pugi::parse_eol |
+                                   pugi::parse_ws_pcdata_single | pugi::parse_embed_pcdata;
 
 // Turns a parsed document into values; the first fault found is kept in `error`.
 class Reader {
@@ -27,46 +29,46 @@ public:
     RefPtr<Dictionary> dictionary(pugi::xml_node node, int depth) {
         if (depth > kMaxDepth)
             return fail("nested too deeply");
+        const std::vector<pugi::xml_node>& items = children(node, depth);
+        if (!error.empty())
+            return nullptr;
+        if (items.size() % 2 != 0)
+            return fail("a key without a value");
         auto result = RefPtr<Dictionary>::adopt(new Dictionary);
-        for (pugi::xml_node key = firstElement(node); key; key = nextElement(key)) {
-            if (std::strcmp(key.name(), "key") != 0)
+        result->reserve(items.size() / 2);
+        for (std::size_t i = 0; i < items.size(); i += 2) {
+            if (std::strcmp(items[i].name(), "key") != 0) {
                 return fail("a dictionary entry without a key");
-            pugi::xml_node valueNode = nextElement(key);
-            if (!valueNode)
-                return fail("a key without a value");
-            Value item = value(valueNode, depth + 1);
+            }
+            Value item = value(items[i + 1], depth + 1);
             if (!error.empty())
                 return nullptr;
-            result->set(text(key), std::move(item));
-            key = valueNode;
+            result->set(text(items[i]), std::move(item));
         }
         return result;
     }
 
 private:
-    static pugi::xml_node firstElement(pugi::xml_node node) {
-        pugi::xml_node child = node.first_child();
-        while (child && child.type() != pugi::node_element)
-            child = child.next_sibling();
-        return child;
+    // The child nodes of a dictionary or an array, gathered first so that the container can be
+    // sized at once. One list per depth, reused from container to container.
+    const std::vector<pugi::xml_node>& children(pugi::xml_node node, int depth) {
+        std::vector<pugi::xml_node>& items = scratch_[depth];
+        items.clear();
+        // Text before the first child is kept in the container itself; only white space may be.
+        const char* before = node.value();
+        if (before[std::strspn(before, " \t\r\n")] != '\0')
+            fail("text outside of an element");
+        for (pugi::xml_node child = node.first_child(); child; child = child.next_sibling()) {
+            items.push_back(child);
+        }
+        return items;
     }
 
-    static pugi::xml_node nextElement(pugi::xml_node node) {
-        pugi::xml_node next = node.next_sibling();
-        while (next && next.type() != pugi::node_element)
-            next = next.next_sibling();
-        return next;
-    }
-
-    // The element's text: its text and CDATA children joined (comments between them drop out).
+    // The element's text: the text kept in the element, then its text and CDATA children (a
+    // comment or CDATA section splits a text into pieces).
     static std::string text(pugi::xml_node node) {
-        pugi::xml_node child = node.first_child();
-        if (!child)
-            return {};
-        if (!child.next_sibling() && child.type() != pugi::node_element)
-            return child.value();
-        std::string joined;
-        for (; child; child = child.next_sibling()) {
+        std::string joined = node.value();
+        for (pugi::xml_node child = node.first_child(); child; child = child.next_sibling()) {
             if (child.type() == pugi::node_pcdata || child.type() == pugi::node_cdata) {
                 joined += child.value();
             }
@@ -87,8 +89,12 @@ private:
     RefPtr<Array> array(pugi::xml_node node, int depth) {
         if (depth > kMaxDepth)
             return fail("nested too deeply");
+        const std::vector<pugi::xml_node>& items = children(node, depth);
+        if (!error.empty())
+            return nullptr;
         auto result = RefPtr<Array>::adopt(new Array);
-        for (pugi::xml_node item = firstElement(node); item; item = nextElement(item)) {
+        result->reserve(items.size());
+        for (const pugi::xml_node item : items) {
             Value element = value(item, depth + 1);
             if (!error.empty())
                 return nullptr;
@@ -133,7 +139,8 @@ private:
                     return Value(false);
                 break;
         }
-        fail(std::string("an unknown element <") + name + ">");
+        fail(node.type() == pugi::node_element ? std::string("an unknown element <") + name + ">"
+                                               : std::string("text outside of an element"));
         return {};
     }
 
@@ -142,6 +149,10 @@ private:
             error = std::move(reason);
         return nullptr;
     }
+
+    // Sized once: a list must not move while a caller further up walks it.
+    std::vector<std::vector<pugi::xml_node>> scratch_ =
+        std::vector<std::vector<pugi::xml_node>>(kMaxDepth + 1);
 };
 
 // The length of the character at the start of `bytes` when XML can carry it, else 0: valid UTF-8

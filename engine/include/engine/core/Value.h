@@ -87,6 +87,8 @@ public:
     void set(std::string key, Value value);
     bool remove(std::string_view key);
     void clear();
+    // Makes room for `count` entries in all (a reader that knows the size ahead).
+    void reserve(std::size_t count) { entries_.reserve(count); }
 
     std::vector<std::string> keys() const;
     const std::vector<Entry>& entries() const { return entries_; }
@@ -125,6 +127,7 @@ public:
     void insert(std::size_t index, Value value);
     void removeAt(std::size_t index);
     void clear() { items_.clear(); }
+    void reserve(std::size_t count) { items_.reserve(count); }
 
     const std::vector<Value>& items() const { return items_; }
     std::vector<Value>::const_iterator begin() const { return items_.begin(); }
