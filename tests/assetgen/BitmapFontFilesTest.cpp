@@ -2,6 +2,7 @@
 // English and Russian texts need.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <sstream>
 #include <string>
@@ -181,5 +182,60 @@ INSTANTIATE_TEST_SUITE_P(Fonts, BitmapFontFiles,
                                          FontCase{"fonts/vordanfont_ru.fnt", 32},
                                          FontCase{"fonts/vordanfontred.fnt", 32},
                                          FontCase{"fonts/whitefont1.fnt", 24}));
+
+enum class Fill { Light, Red, White };
+
+struct FontLookCase {
+    const char* page;
+    Fill fill;
+    bool outlined;
+};
+
+class BitmapFontLook : public testing::TestWithParam<FontLookCase> {};
+
+// The brightest solid pixel shows the fill; the darkest shows whether there is an outline.
+TEST_P(BitmapFontLook, GlyphsHaveTheFontsFillAndOutline) {
+    const FontLookCase& font = GetParam();
+    const engine::Image page = assetgen_test::decodePicture(kResources / font.page);
+    ASSERT_FALSE(page.empty()) << font.page;
+    assetgen_test::Pixel brightest{0, 0, 0, 0};
+    assetgen_test::Pixel darkest{255, 255, 255, 255};
+    for (int y = 0; y < page.height; ++y) {
+        for (int x = 0; x < page.width; ++x) {
+            const assetgen_test::Pixel pixel = assetgen_test::pixelAt(page, x, y);
+            if (pixel.a < 255) {
+                continue;
+            }
+            if (pixel.brightness() > brightest.brightness()) {
+                brightest = pixel;
+            }
+            if (pixel.brightness() < darkest.brightness()) {
+                darkest = pixel;
+            }
+        }
+    }
+    switch (font.fill) {
+        case Fill::Light:
+        case Fill::White:
+            EXPECT_GE(std::min({brightest.r, brightest.g, brightest.b}), 230);
+            break;
+        case Fill::Red:
+            EXPECT_GT(brightest.r, 200);
+            EXPECT_GT(brightest.r, brightest.g * 14 / 10);
+            EXPECT_GT(brightest.r, brightest.b * 14 / 10);
+            break;
+    }
+    if (font.outlined) {
+        EXPECT_LT(darkest.brightness(), 3 * 60) << "no dark outline";
+    } else {
+        EXPECT_GE(std::min({darkest.r, darkest.g, darkest.b}), 230) << "plain white expected";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Fonts, BitmapFontLook,
+                         testing::Values(FontLookCase{"fonts/vordanfont.png", Fill::Light, true},
+                                         FontLookCase{"fonts/vordanfont_ru.png", Fill::Light, true},
+                                         FontLookCase{"fonts/vordanfontred.png", Fill::Red, true},
+                                         FontLookCase{"fonts/whitefont1.png", Fill::White, false}));
 
 }  // namespace

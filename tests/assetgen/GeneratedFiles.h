@@ -5,7 +5,10 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <string>
+
+#include "engine/app/Platforms.h"
 
 namespace assetgen_test {
 
@@ -52,6 +55,24 @@ inline PngHeader readPngHeader(const std::filesystem::path& file) {
     header.height = bigEndian32(bytes, 20);
     header.colourType = static_cast<unsigned char>(bytes[25]);
     return header;
+}
+
+// The decoded pixels of a generated picture (empty when it cannot be read).
+inline engine::Image decodePicture(const std::filesystem::path& file) {
+    const auto platform = engine::makeHeadlessPlatform();
+    const auto image = platform->decodeImage(file.string());
+    return image != nullptr ? *image : engine::Image{};
+}
+
+// One pixel, straight RGBA.
+struct Pixel {
+    int r, g, b, a;
+    int brightness() const { return r + g + b; }
+};
+
+inline Pixel pixelAt(const engine::Image& image, int x, int y) {
+    const size_t at = 4 * (static_cast<size_t>(y) * image.width + x);
+    return {image.rgba[at], image.rgba[at + 1], image.rgba[at + 2], image.rgba[at + 3]};
 }
 
 }  // namespace assetgen_test

@@ -1,6 +1,8 @@
 // The pictures of the loading and title screens exist as PNG files that fit their layouts.
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "GeneratedFiles.h"
 
 namespace {
@@ -40,6 +42,27 @@ TEST(PictureFiles, TitleLogoAndPlayButtonStayOnScreenAndApart) {
     EXPECT_LE(logo.width, kDesignWidth);
     EXPECT_GE(kDesignHeight / 2 - button.height, 0);
     EXPECT_LE(button.width, kDesignWidth);
+}
+
+// Shaped pictures are see-through at their corners and solid in their middle; the play button
+// is warm (orange or gold) so that it reads as the action.
+TEST(PictureFiles, ShapedPicturesHaveClearCornersAndASolidMiddle) {
+    for (const char* path : {"splash/logo.png", "splash/play_btn.png", "icons/coin.png"}) {
+        SCOPED_TRACE(path);
+        const engine::Image image = assetgen_test::decodePicture(kResources / path);
+        ASSERT_FALSE(image.empty());
+        for (const auto& [x, y] :
+             {std::pair{0, 0}, std::pair{image.width - 1, 0}, std::pair{0, image.height - 1},
+              std::pair{image.width - 1, image.height - 1}}) {
+            EXPECT_EQ(assetgen_test::pixelAt(image, x, y).a, 0) << x << "," << y;
+        }
+        EXPECT_EQ(assetgen_test::pixelAt(image, image.width / 2, image.height / 2).a, 255);
+    }
+    const engine::Image button = assetgen_test::decodePicture(kResources / "splash/play_btn.png");
+    const assetgen_test::Pixel middle =
+        assetgen_test::pixelAt(button, button.width / 2, button.height / 2);
+    EXPECT_GT(middle.r, middle.g);
+    EXPECT_GT(middle.g, middle.b);
 }
 
 }  // namespace
