@@ -28,7 +28,8 @@ public:
     ClickingItem(Log& log, Callback callback)
         : MenuItemSprite(picture({40, 20}), nullptr, nullptr, std::move(callback)), log_(log) {}
     void activate() override {
-        log_.push_back("click");
+        if (isEnabled() && hasCallback())
+            log_.push_back("click");
         MenuItemSprite::activate();
     }
 
@@ -195,6 +196,9 @@ TEST_F(MenuTest, OverriddenActivateRunsBeforeTheCallback) {
     Menu* menu = Menu::create(item);
     menu->setPosition(500, 300);
     scene_->addChild(menu);
+    stroke({{500, 300}});
+    EXPECT_EQ(log_, (Log{"click", "act"}));
+    item->setCallback(nullptr);
     stroke({{500, 300}});
     EXPECT_EQ(log_, (Log{"click", "act"}));
 }

@@ -14,6 +14,7 @@ public:
     using Callback = std::function<void(MenuItem*)>;
 
     void setCallback(Callback callback) { callback_ = std::move(callback); }
+    bool hasCallback() const { return static_cast<bool>(callback_); }
     // What a press does: calls the callback while the item is enabled. Items that play a
     // sound or such first override it and call it.
     virtual void activate();
