@@ -158,6 +158,10 @@ void Profile::loadGrid(const Dictionary& root) {
 }
 
 bool Profile::saveToSd() {
+    return ProfileStorage::write(*toDictionary());
+}
+
+RefPtr<Dictionary> Profile::toDictionary() {
     const RefPtr<Dictionary> root = engine::makeRef<Dictionary>();
 
     const RefPtr<Dictionary> user = engine::makeRef<Dictionary>();
@@ -232,8 +236,7 @@ bool Profile::saveToSd() {
         tutorials->add(entry);
     }
     root->set("tutorials", tutorials);
-
-    return ProfileStorage::write(*root);
+    return root;
 }
 
 int Profile::getBuildId(int buildType) const {

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Ref.h"
+
 class Experience;
 class Training;
 
@@ -72,6 +74,9 @@ public:
     // Writes the whole profile to the save file, replacing it atomically. False when the file
     // could not be written: the profile stays in memory, the old file as it was.
     bool saveToSd();
+    // The save file's root dictionary. A building kind the profile lacks is written as 0 and
+    // from then on has that id.
+    engine::RefPtr<engine::Dictionary> toDictionary();
 
     // The level id of a building kind (BuildType), or -1 when the profile has none.
     int getBuildId(int buildType) const;
