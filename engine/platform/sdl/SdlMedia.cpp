@@ -111,6 +111,9 @@ Image widen(const Image& image, int width, TextStyle::Align align) {
 }  // namespace
 
 std::unique_ptr<Image> decodeImageFile(const std::string& path) {
+    // The decoders load on first use; do it once before worker threads race for it.
+    static std::once_flag decodersLoaded;
+    std::call_once(decodersLoaded, [] { IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG); });
     SDL_Surface* surface = IMG_Load(path.c_str());
     if (!surface) {
         log("Image %s cannot be read: %s", path.c_str(), IMG_GetError());
