@@ -220,6 +220,15 @@ TEST_F(ListViewTest, HorizontalDragToTheLeftScrollsForward) {
     EXPECT_FLOAT_EQ(strip->getScrollOffset(), 80);
 }
 
+TEST_F(ListViewTest, ScrollListenerHearsEveryChange) {
+    std::vector<float> offsets;
+    list_->setScrollListener([&offsets](ListView*, float offset) { offsets.push_back(offset); });
+    drag({250, 130}, {0, 40});
+    list_->scrollToEnd();
+    list_->scrollToEnd();
+    EXPECT_EQ(offsets, (std::vector<float>{20, 40, 100}));
+}
+
 TEST_F(ListViewTest, BounceGoesPastTheStartAndSpringsBack) {
     list_->setBounceEnabled(true);
     input().touchBegan(0, {250, 150});

@@ -165,11 +165,17 @@ void ListView::refreshLayout() {
 }
 
 void ListView::placeContainer() {
+    const Vec2 before = container_->getPosition();
     if (direction_ == Direction::Vertical) {
         const float height = container_->getContentSize().height;
         container_->setPosition(0, getContentSize().height - height + offset_);
     } else {
         container_->setPosition(-offset_, 0);
+    }
+    if (container_->getPosition() != before && scrollListener_) {
+        RefPtr<ListView> keep(this);
+        ScrollListener listener = scrollListener_;
+        listener(this, offset_);
     }
 }
 

@@ -23,6 +23,8 @@ public:
     // Started: a finger went down on an item. Ended: the item was tapped and is now selected.
     enum class SelectionEvent { Started, Ended };
     using SelectionListener = std::function<void(ListView*, SelectionEvent, int index)>;
+    // Called with the new scroll offset whenever it changes (a background that follows the list).
+    using ScrollListener = std::function<void(ListView*, float offset)>;
 
     static constexpr float kTapSlop = 10;
 
@@ -62,6 +64,7 @@ public:
     float getMaxScrollOffset() const;
     void scrollToStart() { setScrollOffset(0); }
     void scrollToEnd() { setScrollOffset(getMaxScrollOffset()); }
+    void setScrollListener(ScrollListener listener) { scrollListener_ = std::move(listener); }
     void setScrollEnabled(bool enabled) { scrollEnabled_ = enabled; }
     bool isScrollEnabled() const { return scrollEnabled_; }
     // Bouncing lets a drag go past either end (at half speed) and springs back on release.
@@ -97,6 +100,7 @@ private:
     std::vector<RefPtr<Node>> items_;
     int selected_ = -1;
     SelectionListener listener_;
+    ScrollListener scrollListener_;
     float offset_ = 0;
     bool scrollEnabled_ = true;
     bool bounce_ = false;
