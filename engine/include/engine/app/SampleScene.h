@@ -1,6 +1,6 @@
 // A sample of what the engine draws: sprites, labels in both alphabets, a menu, an inverted clip
-// with a running action under it. Shown by the game until it has a title screen of its own, and kept as
-// documentation of the node tree.
+// with a running action under it. Shown by the game until it has a title screen of its own, and
+// kept as documentation of the node tree.
 #pragma once
 
 #include <string>
