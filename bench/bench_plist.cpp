@@ -82,20 +82,27 @@ struct StringWriter : pugi::xml_writer {
 void parse(benchmark::State& state) {
     const std::string& text = documentText();
     double plistSeconds = 0, pugixmlSeconds = 0;
+    // Each side parses with the other's memory already freed, so neither pays for the other.
     for (auto _ : state) {
+        double bare = 0;
+        {
+            const auto start = std::chrono::steady_clock::now();
+            pugi::xml_document document;
+            const bool parsed = document.load_buffer(text.data(), text.size());
+            bare = seconds(std::chrono::steady_clock::now() - start);
+            benchmark::DoNotOptimize(document);
+            if (!parsed)
+                state.SkipWithError("pugixml did not parse the document");
+        }
         const auto start = std::chrono::steady_clock::now();
         RefPtr<Dictionary> read = engine::plist::parse(text);
-        const auto middle = std::chrono::steady_clock::now();
-        pugi::xml_document document;
-        const pugi::xml_parse_result result = document.load_buffer(text.data(), text.size());
-        const auto end = std::chrono::steady_clock::now();
-        if (!read || !result)
-            state.SkipWithError("the document did not parse");
+        const double ours = seconds(std::chrono::steady_clock::now() - start);
+        if (!read)
+            state.SkipWithError("the plist did not parse");
         benchmark::DoNotOptimize(read);
-        benchmark::DoNotOptimize(document);
-        plistSeconds += seconds(middle - start);
-        pugixmlSeconds += seconds(end - middle);
-        state.SetIterationTime(seconds(middle - start));
+        plistSeconds += ours;
+        pugixmlSeconds += bare;
+        state.SetIterationTime(ours);
     }
     report(state, plistSeconds, pugixmlSeconds, text.size());
 }

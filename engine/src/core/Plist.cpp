@@ -1,5 +1,6 @@
 #include "engine/core/Plist.h"
 
+#include <algorithm>
 #include <cstring>
 #include <pugixml.hpp>
 #include <vector>
@@ -37,7 +38,7 @@ public:
         auto result = RefPtr<Dictionary>::adopt(new Dictionary);
         result->reserve(items.size() / 2);
         for (std::size_t i = 0; i < items.size(); i += 2) {
-            if (std::strcmp(items[i].name(), "key") != 0) {
+            if (std::string_view(items[i].name()) != "key") {
                 return fail("a dictionary entry without a key");
             }
             Value item = value(items[i + 1], depth + 1);
@@ -77,13 +78,10 @@ private:
     }
 
     static std::string trimmed(std::string text) {
-        const auto isSpace = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; };
-        std::size_t begin = 0, end = text.size();
-        while (begin < end && isSpace(text[begin]))
-            ++begin;
-        while (end > begin && isSpace(text[end - 1]))
-            --end;
-        return text.substr(begin, end - begin);
+        constexpr const char* kSpace = " \t\r\n";
+        text.erase(0, std::min(text.find_first_not_of(kSpace), text.size()));
+        text.erase(text.find_last_not_of(kSpace) + 1);
+        return text;
     }
 
     RefPtr<Array> array(pugi::xml_node node, int depth) {
@@ -104,42 +102,21 @@ private:
     }
 
     Value value(pugi::xml_node node, int depth) {
-        const char* name = node.name();
-        switch (name[0]) {
-            case 's':
-                if (std::strcmp(name, "string") == 0)
-                    return Value(text(node));
-                break;
-            case 'd':
-                if (std::strcmp(name, "dict") == 0)
-                    return Value(dictionary(node, depth));
-                if (std::strcmp(name, "date") == 0)
-                    return Value(trimmed(text(node)));
-                if (std::strcmp(name, "data") == 0)
-                    return Value(trimmed(text(node)));
-                break;
-            case 'a':
-                if (std::strcmp(name, "array") == 0)
-                    return Value(array(node, depth));
-                break;
-            case 'i':
-                if (std::strcmp(name, "integer") == 0)
-                    return Value(trimmed(text(node)));
-                break;
-            case 'r':
-                if (std::strcmp(name, "real") == 0)
-                    return Value(trimmed(text(node)));
-                break;
-            case 't':
-                if (std::strcmp(name, "true") == 0)
-                    return Value(true);
-                break;
-            case 'f':
-                if (std::strcmp(name, "false") == 0)
-                    return Value(false);
-                break;
+        const std::string_view name = node.name();
+        if (name == "string")
+            return Value(text(node));
+        if (name == "dict")
+            return Value(dictionary(node, depth));
+        if (name == "array")
+            return Value(array(node, depth));
+        if (name == "integer" || name == "real" || name == "date" || name == "data") {
+            return Value(trimmed(text(node)));
         }
-        fail(node.type() == pugi::node_element ? std::string("an unknown element <") + name + ">"
+        if (name == "true")
+            return Value(true);
+        if (name == "false")
+            return Value(false);
+        fail(node.type() == pugi::node_element ? "an unknown element <" + std::string(name) + ">"
                                                : std::string("text outside of an element"));
         return {};
     }
