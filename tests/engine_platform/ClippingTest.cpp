@@ -2,7 +2,9 @@
 #include <gtest/gtest.h>
 
 #include "PlatformTestSupport.h"
+#include "engine/app/Platforms.h"
 #include "engine/scene/ClippingNode.h"
+#include "engine/scene/Director.h"
 #include "engine/scene/DrawNode.h"
 #include "engine/scene/LayerColor.h"
 #include "engine/scene/Scene.h"
@@ -125,4 +127,29 @@ TEST(Clipping, WindowOfAnotherShapeIsLetterBoxed) {
             pixelAt(image, static_cast<int>(c.inside.x), static_cast<int>(c.inside.y));
         EXPECT_TRUE(near(inside, kBackground)) << describe(inside);
     }
+}
+
+TEST(Clipping, WindowRendererClipsAndScreenshotsAlike) {
+    std::string error;
+    auto window = openWindowPlatform("clip test", {960, 540}, error);
+    if (!window)
+        GTEST_SKIP() << "no video driver: " << error;
+    platform_test::TempFolder folder;
+    const std::string path = folder.file("window.png");
+    Director& director = Director::instance();
+    director.setPlatform(window.get());
+    director.runWithScene(sceneOver(clipOf(kDiamond, true, LayerColor::create(kCover))));
+    window->requestScreenshot(path);
+    director.mainLoopStep(1.0f / 60);
+    director.reset();
+
+    const auto image = window->decodeImage(path);
+    ASSERT_NE(image, nullptr);
+    ASSERT_EQ(image->width, static_cast<int>(window->windowPixels().width));
+    const float scale = image->width / 960.0f;
+    const auto pixel = [&](float x, float y) {
+        return pixelAt(*image, static_cast<int>(x * scale), static_cast<int>((540 - y) * scale));
+    };
+    EXPECT_TRUE(near(pixel(480, 270), kBackground)) << describe(pixel(480, 270));
+    EXPECT_TRUE(near(pixel(600, 270), kCover)) << describe(pixel(600, 270));
 }
