@@ -1,10 +1,38 @@
 // The game's entry point: the command line, the window or the headless driver, the first scene.
+// `--sample` shows the engine's sample scene instead of the game.
+#include <algorithm>
+#include <string_view>
+#include <vector>
+
+#include "app/AppDelegate.h"
 #include "engine/app/Application.h"
 #include "engine/app/SampleScene.h"
 
-int main(int argc, char** argv) {
+namespace {
+
+constexpr const char* kTitle = "Steel Vanguard";
+
+int runSample(std::vector<const char*> arguments) {
     engine::SampleAppDelegate delegate("fonts/vordanfont.fnt");
-    engine::Application application("Steel Vanguard", delegate);
+    engine::Application application(kTitle, delegate);
     application.setDefaultResourceFolder(SV_RESOURCE_DIR);
+    return application.run(static_cast<int>(arguments.size()), arguments.data());
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::vector<const char*> arguments(argv, argv + argc);
+    const auto sample = std::find_if(arguments.begin(), arguments.end(), [](const char* a) {
+        return std::string_view(a) == "--sample";
+    });
+    if (sample != arguments.end()) {
+        arguments.erase(sample);
+        return runSample(std::move(arguments));
+    }
+    AppDelegate delegate;
+    engine::Application application(kTitle, delegate);
+    application.setDefaultResourceFolder(SV_RESOURCE_DIR);
+    application.setDemoScript(AppDelegate::demoScript());
     return application.run(argc, argv);
 }

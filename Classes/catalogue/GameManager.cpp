@@ -1,5 +1,6 @@
 #include "catalogue/GameManager.h"
 
+#include "app/ResourceManager.h"
 #include "app/Resources.h"
 #include "catalogue/CatalogueFile.h"
 #include "profile/ProfileManager.h"
@@ -7,6 +8,10 @@
 namespace {
 
 std::unique_ptr<GameManager> instance;
+
+bool isRussian() {
+    return ResourceManager::getInstance()->getCurrentLeng() == ResourceManager::RUSSIAN;
+}
 
 // The keys every building level has.
 void readCommon(const engine::Dictionary& entry, UpgradeBuildModel& level) {
@@ -152,4 +157,16 @@ std::vector<std::unique_ptr<Experience>> GameManager::getExpsConfiguration() con
         table.push_back(std::make_unique<Experience>(*entry));
     }
     return table;
+}
+
+std::string GameManager::getCurrentFont() const {
+    return isRussian() ? Resources::FONT_RU : Resources::FONT_EN;
+}
+
+std::string GameManager::getCurrentFontRed() const {
+    return isRussian() ? Resources::FONT_RU_RED : Resources::FONT_EN_RED;
+}
+
+std::string GameManager::getCurrentTutorialPath() const {
+    return isRussian() ? Resources::TUTORIAL_PATH_RU : Resources::TUTORIAL_PATH_EN;
 }

@@ -49,6 +49,11 @@ public:
     Lab* getLabById(int id);
     Rally* getRallyById(int id);
 
+    // The language's bitmap font, red bitmap font and tutorial file (Russian or English).
+    std::string getCurrentFont() const;
+    std::string getCurrentFontRed() const;
+    std::string getCurrentTutorialPath() const;
+
     // Reads "game_purchase_items.plist" afresh into new records owned by the caller.
     std::vector<std::unique_ptr<PurchaseItem>> getPurchaseItems() const;
     // Reads the experience table afresh into new records owned by the caller, in file order.

@@ -1,0 +1,89 @@
+#include "app/AppDelegate.h"
+
+#include "app/DictionaryCache.h"
+#include "app/LoadScene.h"
+#include "app/ResourceManager.h"
+#include "app/SceneFactory.h"
+#include "app/SoundManager.h"
+#include "catalogue/GameManager.h"
+#include "catalogue/LocalisedStrings.h"
+#include "catalogue/PowersManager.h"
+#include "engine/core/Files.h"
+#include "engine/native/DesktopServices.h"
+#include "engine/native/NativeBridge.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
+#include "profile/ProfileManager.h"
+#include "profile/ProgressesManager.h"
+#include "profile/TrainingManager.h"
+
+namespace {
+
+constexpr double kFrameInterval = 1.0 / 60;
+
+void startAnalyticsSession() {
+    engine::NativeBridge& bridge = engine::NativeBridge::instance();
+    if (!bridge.service(engine::analytics::kService)) {
+        engine::registerDesktopServices(
+            bridge, engine::Files::instance().fullPath(AppDelegate::kDesktopServicesFile));
+    }
+    bridge.call(engine::analytics::kService, engine::analytics::kStartSession);
+}
+
+void endAnalyticsSession() {
+    engine::NativeBridge::instance().call(engine::analytics::kService,
+                                          engine::analytics::kEndSession);
+}
+
+}  // namespace
+
+AppDelegate::~AppDelegate() {
+    LocalisedStrings::setSource({});
+    TrainingManager::DeleteInstance();
+    ProfileManager::DeleteInstance();
+    ProgressesManager::DeleteInstance();
+    PowersManager::DeleteInstance();
+    GameManager::DeleteInstance();
+    SoundManager::DeleteInstance();
+    ResourceManager::DeleteInstance();
+    DictionaryCache::DeleteInstance();
+}
+
+void AppDelegate::applicationDidFinishLaunching() {
+    startAnalyticsSession();
+    // The catalogue's texts (condition errors) come from the localised strings.
+    LocalisedStrings::setSource(
+        [](const char* key) { return ResourceManager::getInstance()->getString(key); });
+    ResourceManager::getInstance();
+    GameManager::getInstance();
+    ProfileManager::getInstance();
+
+    engine::Director& director = engine::Director::instance();
+    director.setAnimationInterval(kFrameInterval);
+    engine::Scene* loading = SceneFactory::getScene("scene_load");
+    director.runWithScene(loading);
+    static_cast<LoadScene*>(loading->getChildAt(0))->setNextScene("splash");
+}
+
+void AppDelegate::applicationDidEnterBackground() {
+    engine::Director::instance().stopAnimation();
+    endAnalyticsSession();
+}
+
+void AppDelegate::applicationWillEnterForeground() {
+    engine::Director::instance().startAnimation();
+    ProgressesManager::getInstance()->updateAll();
+    startAnalyticsSession();
+}
+
+const char* AppDelegate::demoScript() {
+    return R"(# the loading screen, the title screen, play, and the base screen
+frames 2
+screenshot 01-loading.png
+frames 120
+screenshot 02-title.png
+tap 480 215
+frames 120
+screenshot 03-base.png
+)";
+}

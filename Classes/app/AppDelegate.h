@@ -1,0 +1,23 @@
+// What the game does at launch and when it goes to the background and back.
+#pragma once
+
+#include "engine/app/AppDelegate.h"
+
+// Launch: an analytics session, the catalogue and the profile, 60 frames a second, and the
+// loading screen on its way to the title screen. Background: the frame loop stops and the
+// session ends. Foreground: the loop restarts, the progress bars catch up with the wall clock
+// and a new session starts.
+class AppDelegate : public engine::AppDelegate {
+public:
+    // Destroys the game's singletons, which the application outlives.
+    ~AppDelegate() override;
+
+    void applicationDidFinishLaunching() override;
+    void applicationDidEnterBackground() override;
+    void applicationWillEnterForeground() override;
+
+    // The settings of the desktop's stand-ins for the store and analytics services.
+    static constexpr const char* kDesktopServicesFile = "desktop_services.plist";
+    // The commands the headless demo plays: the title screen, play, the base.
+    static const char* demoScript();
+};

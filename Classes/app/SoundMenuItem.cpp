@@ -1,0 +1,19 @@
+#include "app/SoundMenuItem.h"
+
+#include "app/SoundManager.h"
+#include "engine/core/Ref.h"
+
+SoundMenuItem* SoundMenuItem::create(engine::Node* normal, engine::Node* selected,
+                                     Callback callback) {
+    return engine::makeAutoreleased<SoundMenuItem>(normal, selected, std::move(callback));
+}
+
+SoundMenuItem::SoundMenuItem(engine::Node* normal, engine::Node* selected, Callback callback)
+    : MenuItemSprite(normal, selected, nullptr, {}), onPress_(std::move(callback)) {}
+
+void SoundMenuItem::activate() {
+    if (!isEnabled() || !onPress_)
+        return;
+    SoundManager::getInstance()->playSound("btn_click");
+    onPress_(this);
+}

@@ -1,0 +1,17 @@
+// The game's button: a picture item that clicks when pressed.
+#pragma once
+
+#include "engine/ui/MenuItem.h"
+
+// Plays "btn_click" and then calls its callback when pressed while enabled; a disabled item, or
+// one without a callback, does neither. The callback is given at creation.
+class SoundMenuItem : public engine::MenuItemSprite {
+public:
+    static SoundMenuItem* create(engine::Node* normal, engine::Node* selected, Callback callback);
+    SoundMenuItem(engine::Node* normal, engine::Node* selected, Callback callback);
+
+    void activate() override;
+
+private:
+    Callback onPress_;
+};

@@ -1,0 +1,31 @@
+// The title screen: background, logo and the play button.
+#pragma once
+
+#include <functional>
+
+#include "engine/scene/Layer.h"
+
+// The layer of the "splash" scene. Play goes through the loading screen to the base. The back
+// key and backspace ask whether to leave, through the opener installed with
+// setBackConfirmation (the confirmation window installs it); until one is installed they do
+// nothing. Leaving its screen destroys ProfileManager and ProgressesManager.
+class SplashScene : public engine::Layer {
+public:
+    // Opens a yes/no question over `layer` whose yes calls `confirm`.
+    using ConfirmationOpener =
+        std::function<void(engine::Layer* layer, std::function<void()> confirm)>;
+
+    SplashScene();
+    ~SplashScene() override;
+
+    // The play button's callback; the sender is not used.
+    void play(void* sender);
+    // Ends the application.
+    void backClickConfirm();
+
+    void onKeyReleased(int keyCode) override;
+    void update(float dt) override;
+
+    // Installs how the back-key question is asked (an empty function removes it).
+    static void setBackConfirmation(ConfirmationOpener opener);
+};
