@@ -20,8 +20,13 @@ void TargetBullet::initBody(b2World* world, uint16_t category, uint16_t mask, fl
 void TargetBullet::update(float) {
     if (state_ == BulletState::FLYING) {
         const engine::Vec2 at = getPosition();
-        if (std::abs(static_cast<int>(at.x - target_.x)) < width_ &&
-            std::abs(static_cast<int>(at.y - target_.y)) < height_ / 2) {
+        const bool within = std::abs(static_cast<int>(at.x - target_.x)) < width_ &&
+                            std::abs(static_cast<int>(at.y - target_.y)) < height_ / 2;
+        // A hit box too small for the step (a sprite of one point) still stops at the aim point.
+        const engine::Vec2 ahead = target_ - at;
+        const engine::Vec2 course = target_ - start_;
+        const bool passed = ahead.x * course.x + ahead.y * course.y <= 0;
+        if (within || passed) {
             state_ = BulletState::HIT;
         }
     } else if (state_ == BulletState::HIT) {

@@ -121,3 +121,18 @@ TEST(BulletControllerTest, AnUnknownTypeHasNoProjectile) {
     controller.update(0.1f);
     EXPECT_TRUE(controller.isEnd());
 }
+
+TEST(TargetBulletTest, ABombOfOnePointStillStopsAtItsAimPoint) {
+    SmallWorld field;
+    const BulletConfig config(shellDict().get());
+    TargetBullet bomb(config, {200, 300}, {500, 270});
+    bomb.initBody(&field.world(), kUser, kEnemy, 1, 1);
+    int frames = 0;
+    while (bomb.getState() == BulletState::FLYING && frames < 600) {
+        field.world().Step(1.0f / 60, 0, 0);
+        bomb.update(1.0f / 60);
+        ++frames;
+    }
+    EXPECT_EQ(bomb.getState(), BulletState::HIT);
+    EXPECT_NEAR(bomb.getPosition().x, 500, 5);
+}
