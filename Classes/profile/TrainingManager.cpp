@@ -32,38 +32,46 @@ bool TrainingManager::DeleteInstance() {
     return existed;
 }
 
-TrainingManager::TrainingManager()
-    : unitTrainings_(ProfileManager::getInstance()->getProfile()->getUnitTrainings()),
-      buildTrainings_(ProfileManager::getInstance()->getProfile()->getBuildTrainings()),
-      timer_(engine::makeRef<SimpleTimer>(1.0f, true)) {
+TrainingManager::TrainingManager() : timer_(engine::makeRef<SimpleTimer>(1.0f, true)) {
     timer_->setActionCallback([this] { update(); });
 }
 
 TrainingManager::~TrainingManager() = default;
 
+// Fetched at each use rather than kept, so that the manager never works on a profile that is gone.
+Profile::List<Training>& TrainingManager::getUnitTrainings() const {
+    return ProfileManager::getInstance()->getProfile()->getUnitTrainings();
+}
+
+Profile::List<Training>& TrainingManager::getBuildTrainings() const {
+    return ProfileManager::getInstance()->getProfile()->getBuildTrainings();
+}
+
 Profile::List<Training>& TrainingManager::listOf(Training::TRAINING_TYPE type) const {
-    return type == Training::UNIT ? unitTrainings_ : buildTrainings_;
+    return type == Training::UNIT ? getUnitTrainings() : getBuildTrainings();
 }
 
 bool TrainingManager::addTrainingUnit(int unitId, float delay, int buildType, int coins) {
+    Profile::List<Training>& queue = getUnitTrainings();
     auto training = std::make_unique<Training>();
-    training->setId(static_cast<int>(unitTrainings_.size()) + 1);
+    training->setId(static_cast<int>(queue.size()) + 1);
     training->setUnitId(unitId);
     training->setDelay(delay);
     training->setBuildType(buildType);
     training->setCoins(coins);
     training->setStart(now());
     training->setTrainingType(Training::UNIT);
-    unitTrainings_.push_back(std::move(training));
+    queue.push_back(std::move(training));
     sortUnitTrainings();
     ProfileManager::getInstance()->getProfile()->saveToSd();
     return true;
 }
 
 bool TrainingManager::addTrainingBuild(float delay, int buildType, int coins) {
+    Profile::List<Training>& builds = getBuildTrainings();
     // One above the highest id in use, so that no two jobs share an id once some have ended.
     int highest = 0;
-    for (const auto& job : buildTrainings_)
+    for (const auto& job : builds)
         highest = std::max(highest, job->getId());
     auto training = std::make_unique<Training>();
     training->setId(highest + 1);
@@ -72,7 +80,7 @@ bool TrainingManager::addTrainingBuild(float delay, int buildType, int coins) {
     training->setDelay(delay);
     training->setBuildType(buildType);
     training->setTrainingType(Training::BUILD);
-    buildTrainings_.push_back(std::move(training));
+    builds.push_back(std::move(training));
     ProfileManager::getInstance()->getProfile()->saveToSd();
     return true;
 }
@@ -86,10 +94,12 @@ Training* TrainingManager::getTrainingById(int id, Training::TRAINING_TYPE type)
 }
 
 Training* TrainingManager::getTrainingByBuildType(int buildType) const {
-    if (buildType == BuildType::BARRACKS && !unitTrainings_.empty()) {
-        return unitTrainings_.front().get();
+    Profile::List<Training>& queue = getUnitTrainings();
+    Profile::List<Training>& builds = getBuildTrainings();
+    if (buildType == BuildType::BARRACKS && !queue.empty()) {
+        return queue.front().get();
     }
-    for (const auto& job : buildTrainings_) {
+    for (const auto& job : builds) {
         if (job->getBuildType() == buildType)
             return job.get();
     }
@@ -97,8 +107,9 @@ Training* TrainingManager::getTrainingByBuildType(int buildType) const {
 }
 
 int TrainingManager::getValidUnitTrainingsSize() const {
-    return static_cast<int>(std::count_if(unitTrainings_.begin(), unitTrainings_.end(),
-                                          [](const auto& job) { return !job->isClose(); }));
+    Profile::List<Training>& queue = getUnitTrainings();
+    return static_cast<int>(
+        std::count_if(queue.begin(), queue.end(), [](const auto& job) { return !job->isClose(); }));
 }
 
 void TrainingManager::closeTrainingById(int id, Training::TRAINING_TYPE type, bool refund) {
@@ -134,23 +145,24 @@ void TrainingManager::setTrainingEndListener(std::function<void()> callback, int
 }
 
 void TrainingManager::sortUnitTrainings() {
+    Profile::List<Training>& queue = getUnitTrainings();
     std::vector<int> kinds;
-    for (const auto& job : unitTrainings_) {
+    for (const auto& job : queue) {
         if (std::find(kinds.begin(), kinds.end(), job->getUnitId()) == kinds.end()) {
             kinds.push_back(job->getUnitId());
         }
     }
     Profile::List<Training> regrouped;
-    regrouped.reserve(unitTrainings_.size());
+    regrouped.reserve(queue.size());
     for (int kind : kinds) {
-        for (auto& job : unitTrainings_) {
+        for (auto& job : queue) {
             if (!job || job->getUnitId() != kind)
                 continue;
             job->setId(static_cast<int>(regrouped.size()) + 1);
             regrouped.push_back(std::move(job));
         }
     }
-    unitTrainings_ = std::move(regrouped);
+    queue = std::move(regrouped);
 }
 
 bool TrainingManager::checkTrainingEnd(Training* training) {
@@ -181,16 +193,18 @@ void TrainingManager::notifyEnd(std::vector<std::unique_ptr<TrainingCallbackItem
 }
 
 void TrainingManager::update() {
+    Profile::List<Training>& queue = getUnitTrainings();
+    Profile::List<Training>& builds = getBuildTrainings();
     Profile* profile = ProfileManager::getInstance()->getProfile();
 
     // The queue, back to back: each job that ends starts the next at its own end time, so time
     // spent away from the base is caught up in this one pass.
-    while (!unitTrainings_.empty() && checkTrainingEnd(unitTrainings_.front().get())) {
-        const std::unique_ptr<Training> done = std::move(unitTrainings_.front());
-        unitTrainings_.erase(unitTrainings_.begin());
-        if (!unitTrainings_.empty()) {
+    while (!queue.empty() && checkTrainingEnd(queue.front().get())) {
+        const std::unique_ptr<Training> done = std::move(queue.front());
+        queue.erase(queue.begin());
+        if (!queue.empty()) {
             const bool cutShort = done->isClose() || done->getPerfomEnd();
-            unitTrainings_.front()->setStart(cutShort ? now() : done->getEndTime());
+            queue.front()->setStart(cutShort ? now() : done->getEndTime());
         }
         notifyEnd(unitEndListeners_, done->getId());
         profile->saveToSd();
@@ -198,13 +212,13 @@ void TrainingManager::update() {
 
     // Building jobs, each examined once.
     bool removed = false;
-    for (std::size_t i = 0; i < buildTrainings_.size();) {
-        if (!checkTrainingEnd(buildTrainings_[i].get())) {
+    for (std::size_t i = 0; i < builds.size();) {
+        if (!checkTrainingEnd(builds[i].get())) {
             ++i;
             continue;
         }
-        const int id = buildTrainings_[i]->getId();
-        buildTrainings_.erase(buildTrainings_.begin() + static_cast<std::ptrdiff_t>(i));
+        const int id = builds[i]->getId();
+        builds.erase(builds.begin() + static_cast<std::ptrdiff_t>(i));
         removed = true;
         notifyEnd(buildEndListeners_, id);
     }

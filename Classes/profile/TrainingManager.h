@@ -10,9 +10,9 @@
 
 class SimpleTimer;
 
-// Singleton of the base screen. It works on the job lists of the profile that ProfileManager
-// holds when the manager is made, so it must be destroyed before that profile. Soldier trainings
-// form one queue, run back to back; building upgrades run side by side. Game thread only.
+// Singleton of the base screen. It works on the job lists of the profile that ProfileManager holds
+// at each call. Soldier trainings form one queue, run back to back; building upgrades run side by
+// side. Game thread only.
 class TrainingManager {
 public:
     // A one-shot listener for the end of one job.
@@ -27,8 +27,9 @@ public:
 
     ~TrainingManager();
 
-    Profile::List<Training>& getUnitTrainings() { return unitTrainings_; }
-    Profile::List<Training>& getBuildTrainings() { return buildTrainings_; }
+    // The profile's own lists.
+    Profile::List<Training>& getUnitTrainings() const;
+    Profile::List<Training>& getBuildTrainings() const;
 
     // Queues a soldier of that kind, regroups the queue by kind and saves. The caller checks the
     // queue limit and the gold first and takes the gold after.
@@ -67,7 +68,5 @@ private:
 
     std::vector<std::unique_ptr<TrainingCallbackItem>> unitEndListeners_;
     std::vector<std::unique_ptr<TrainingCallbackItem>> buildEndListeners_;
-    Profile::List<Training>& unitTrainings_;
-    Profile::List<Training>& buildTrainings_;
     engine::RefPtr<SimpleTimer> timer_;
 };

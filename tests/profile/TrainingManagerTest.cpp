@@ -219,5 +219,15 @@ TEST_F(TrainingManagerTest, RemovedHeadLeavesAtOnceAndTheNextStartsNow) {
     EXPECT_EQ(savedCount("trainings"), 1u);
 }
 
+TEST_F(TrainingManagerTest, KeepsWorkingWhenTheProfileIsReadAfresh) {
+    clock.setWallSeconds(1000);
+    jobs()->addTrainingUnit(1, 60, BuildType::BARRACKS, 15);
+    ProfileManager::DeleteInstance();
+    clock.setWallSeconds(1060);
+    jobs()->update();
+    EXPECT_EQ(soldiers(), 1u);
+    EXPECT_TRUE(jobs()->getUnitTrainings().empty());
+}
+
 }  // namespace
 }  // namespace profile_test
