@@ -22,14 +22,12 @@ void logEvent(const std::vector<std::string>& nameAndParameters) {
                                           nameAndParameters);
 }
 
-// Removes the first element that matches; false when none does.
+// Removes the first element that matches, if any.
 template <class List, class Match>
-bool removeFirst(List& list, Match match) {
+void removeFirst(List& list, Match match) {
     const auto found = std::find_if(list.begin(), list.end(), match);
-    if (found == list.end())
-        return false;
-    list.erase(found);
-    return true;
+    if (found != list.end())
+        list.erase(found);
 }
 
 }  // namespace

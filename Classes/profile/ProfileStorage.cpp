@@ -16,11 +16,14 @@ namespace {
 std::string freeAsideName(const std::string& path) {
     const std::string stem = path + ".unreadable";
     std::string candidate = stem;
-    for (int n = 1; std::filesystem::exists(candidate); ++n)
+    std::error_code error;
+    for (int n = 1; std::filesystem::exists(candidate, error); ++n)
         candidate = stem + "." + std::to_string(n);
     return candidate;
 }
 
+// The rename stays within the folder, so it fails only where a save would fail too: the file is
+// then left where it is, and no save can replace it.
 void moveAside(const std::string& path) {
     const std::string aside = freeAsideName(path);
     std::error_code error;
