@@ -195,6 +195,10 @@ struct LetterBox {
     Vec2 design;  // where it lands in the design area, y up
 };
 
+void PrintTo(const LetterBox& box, std::ostream* out) {
+    *out << box.window.width << " x " << box.window.height;
+}
+
 class LetterBoxTest : public SceneTest, public ::testing::WithParamInterface<LetterBox> {};
 
 TEST_P(LetterBoxTest, WindowPixelsMapToDesignPoints) {

@@ -41,6 +41,10 @@ struct Wrapping {
     Size size;
 };
 
+void PrintTo(const Wrapping& w, std::ostream* out) {
+    *out << '"' << w.text << "\" in " << w.width;
+}
+
 class LabelWrapping : public LabelTest, public ::testing::WithParamInterface<Wrapping> {};
 
 TEST_P(LabelWrapping, BreaksAtSpacesAndLineFeeds) {
@@ -129,16 +133,15 @@ TEST_F(LabelTest, AMissingFontLogsOnceKeepsTheTextAndDrawsNothing) {
     EXPECT_NE(logs[0].find("fonts/missing.fnt"), std::string::npos);
 }
 
-TEST(BitmapFontTest, TextWithoutACommonLineOrGlyphsIsNoFont) {
-    std::vector<std::string> logs;
-    setLogSink([&logs](const std::string& line) { logs.push_back(line); });
+class BitmapFontTest : public SceneTest {};
+
+TEST_F(BitmapFontTest, TextWithoutACommonLineOrGlyphsIsNoFont) {
     const auto noPages = [](const std::string&) -> Texture* { return nullptr; };
     EXPECT_FALSE(BitmapFont::parse("char id=65 x=0 y=0 width=1 height=1", noPages, "a"));
     EXPECT_FALSE(BitmapFont::parse("common lineHeight=10\n", noPages, "b"));
     EXPECT_FALSE(BitmapFont::parse("\x89PNG\r\n\x1a\n\0\0", noPages, "c"));
     RefPtr<BitmapFont> font = BitmapFont::parse(
         "common lineHeight=10 base=8\r\nchar id=65 xadvance=7 page=0\r\n", noPages, "d");
-    setLogSink({});
     EXPECT_EQ(logs.size(), 3u);
     ASSERT_TRUE(font);
     EXPECT_EQ(font->lineHeight(), 10);

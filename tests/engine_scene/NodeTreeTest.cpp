@@ -127,6 +127,11 @@ struct Placement {
     float rotation;
 };
 
+void PrintTo(const Placement& p, std::ostream* out) {
+    *out << "at (" << p.position.x << ", " << p.position.y << ") scaled " << p.scaleX << " x "
+         << p.scaleY << " turned " << p.rotation;
+}
+
 class CoordinateRoundTrip : public SceneTest, public ::testing::WithParamInterface<Placement> {};
 
 TEST_P(CoordinateRoundTrip, WorldAndNodeSpaceAreInverses) {

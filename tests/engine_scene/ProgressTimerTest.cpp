@@ -13,6 +13,11 @@ struct Bar {
     Rect shown;
 };
 
+void PrintTo(const Bar& bar, std::ostream* out) {
+    *out << bar.percentage << "% from (" << bar.midpoint.x << ", " << bar.midpoint.y
+         << ") at rate (" << bar.rate.x << ", " << bar.rate.y << ")";
+}
+
 class ProgressBarPart : public SceneTest, public ::testing::WithParamInterface<Bar> {};
 
 TEST_P(ProgressBarPart, GrowsFromTheMidpointAlongTheChangingAxes) {
@@ -41,7 +46,9 @@ INSTANTIATE_TEST_SUITE_P(
                       Bar{{0, 0}, {1, 0}, 150, {0, 0, 1, 1}},
                       Bar{{0, 0}, {1, 0}, -5, {0, 0, 0, 1}}));
 
-TEST(ProgressTimerDrawing, ShowsTheLeftPartOfTheSpriteAndItsTexture) {
+class ProgressTimerDrawing : public SceneTest {};
+
+TEST_F(ProgressTimerDrawing, ShowsTheLeftPartOfTheSpriteAndItsTexture) {
     Image image{100, 10, std::vector<uint8_t>(4000, 255)};
     RefPtr<Texture> texture = makeRef<Texture>(std::move(image), "bar");
     RefPtr<ProgressTimer> timer = ProgressTimer::create(Sprite::fromTexture(texture.get()));

@@ -26,6 +26,10 @@ struct Outline {
     float area;
 };
 
+void PrintTo(const Outline& outline, std::ostream* out) {
+    *out << outline.name;
+}
+
 class PolygonFill : public SceneTest, public ::testing::WithParamInterface<Outline> {};
 
 TEST_P(PolygonFill, CoversExactlyThePolygon) {
