@@ -1,9 +1,13 @@
 #include "engine/testing/HeadlessDriver.h"
 
+#include <chrono>
 #include <cmath>
 #include <functional>
+#include <thread>
 
 #include "engine/app/AppDelegate.h"
+#include "engine/cache/TextureCache.h"
+#include "engine/core/GameThread.h"
 #include "engine/core/Ref.h"
 #include "engine/platform/Platform.h"
 #include "engine/scene/Director.h"
@@ -69,6 +73,19 @@ void HeadlessDriver::frame(double seconds) {
 void HeadlessDriver::step(int frames) {
     for (int i = 0; i < frames; ++i)
         frame(kFrameSeconds);
+}
+
+bool HeadlessDriver::stepUntilLoaded(double realSeconds) {
+    const auto deadline =
+        std::chrono::steady_clock::now() + std::chrono::duration<double>(realSeconds);
+    while (TextureCache::instance().pendingAsyncLoads() > 0 ||
+           GameThread::instance().hasPending()) {
+        if (std::chrono::steady_clock::now() > deadline)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        step();
+    }
+    return true;
 }
 
 Vec2 HeadlessDriver::designToWindow(Vec2 point) const {

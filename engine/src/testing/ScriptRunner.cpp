@@ -67,6 +67,12 @@ public:
             if (!readAll(in, seconds) || seconds < 0)
                 return "usage: wait-wall SECONDS";
             driver_.advanceWall(seconds);
+        } else if (command == "wait-loads") {
+            double seconds = 10;
+            if (!rest.empty() && (!readAll(in, seconds) || seconds < 0))
+                return "usage: wait-loads [SECONDS]";
+            if (!driver_.stepUntilLoaded(seconds))
+                return "textures still loading at the end of the wait";
         } else if (command == "screenshot") {
             if (rest.empty())
                 return "usage: screenshot PATH";

@@ -43,6 +43,8 @@ public:
     // Forgets every texture (those still shown stay alive through their sprites).
     void removeAll();
     std::size_t size() const { return textures_.size(); }
+    // How many paths are being loaded asynchronously whose completions have not run yet.
+    std::size_t pendingAsyncLoads() const { return waiting_.size(); }
 
     // Replaces the decoder (tests run without a platform); an empty one restores the default,
     // the platform's decodeImage.

@@ -45,6 +45,9 @@ public:
 
     // Runs frames of 1/60 s, advancing the clock before each.
     void step(int frames = 1);
+    // Runs frames until no asynchronous texture load is in flight, giving the decoding threads
+    // real time between frames; false when some were still loading after `realSeconds`.
+    bool stepUntilLoaded(double realSeconds = 10);
     // A finger down and up at a design point, a frame after each.
     void tap(Vec2 point);
     // A finger down at `from`, moved to `to` over `frames` frames, then up.

@@ -1,6 +1,8 @@
 // The script mode: a text of commands, one a line, played through the headless driver.
 //   frames N | tap X Y | drag X1 Y1 X2 Y2 [FRAMES] | hold X Y SECONDS | back | backspace |
-//   wait-wall SECONDS | screenshot PATH | expect-text TEXT | # comment
+//   wait-wall SECONDS | wait-loads [SECONDS] | screenshot PATH | expect-text TEXT | # comment
+// wait-loads runs frames until every background texture load has arrived (10 s of real time at
+// most), so that a script does not depend on how fast the machine decodes.
 #pragma once
 
 #include <string>
