@@ -78,12 +78,14 @@ void AppDelegate::applicationWillEnterForeground() {
 
 const char* AppDelegate::demoScript() {
     return R"(# the loading screen, the title screen, play, and the base screen
-frames 2
+frames 1
 screenshot 01-loading.png
-frames 120
+wait-loads
+frames 2
 screenshot 02-title.png
 tap 480 215
-frames 120
+wait-loads
+frames 2
 screenshot 03-base.png
 )";
 }
