@@ -1,7 +1,7 @@
-// The engine's own cost of one frame of 2,000 sprites and 200 bitmap-font labels: visiting the
-// tree, transforms, batching and handing the triangles to the counting null back end (which
-// draws nothing). The draw calls and triangles it issues are reported as counters. The whole
-// frame in the software and window renderers is measured by bench_render_backends.
+// One frame of 2,000 sprites and 200 bitmap-font labels. With the counting null back end (which
+// draws nothing) this is the engine's own cost: visiting the tree, transforms, batching and
+// handing the triangles over; the draw calls and triangles are reported as counters. The same
+// frame drawn by the software renderer (headless screenshots) is timed for reference.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -9,6 +9,7 @@
 #include <string>
 
 #include "../engine/platform/headless/NullRenderBackend.h"
+#include "../engine/platform/sdl/SoftwareCanvas.h"
 #include "engine/cache/FontCache.h"
 #include "engine/cache/TextureCache.h"
 #include "engine/core/Ref.h"
@@ -36,13 +37,14 @@ public:
     void unloadAll() override {}
 };
 
-// A window of the design size whose frames go to the counting back end.
-class CountingPlatform : public Platform {
+// A window of the design size whose frames go to the given back end.
+class BenchPlatform : public Platform {
 public:
+    explicit BenchPlatform(RenderBackend& backend) : backend_(backend) {}
     bool isHeadless() const override { return true; }
     Size windowPixels() const override { return {960, 540}; }
     std::vector<InputEvent> pollEvents() override { return {}; }
-    RenderBackend& renderer() override { return backend; }
+    RenderBackend& renderer() override { return backend_; }
     AudioBackend& audio() override { return audio_; }
     std::unique_ptr<Image> decodeImage(const std::string&) override { return nullptr; }
     std::unique_ptr<Image> renderText(const TextStyle&, const std::string&) override {
@@ -51,9 +53,8 @@ public:
     void requestScreenshot(const std::string&) override {}
     void waitForNextFrame(double) override {}
 
-    NullRenderBackend backend;
-
 private:
+    RenderBackend& backend_;
     NoAudio audio_;
 };
 
@@ -106,8 +107,8 @@ Scene* crowdedScene(int textures) {
     return scene;
 }
 
-void runFrames(benchmark::State& state, int textures, bool moving) {
-    CountingPlatform platform;
+void runFrames(benchmark::State& state, RenderBackend& backend, int textures, bool moving) {
+    BenchPlatform platform(backend);
     Director& director = Director::instance();
     director.reset();
     director.setPlatform(&platform);
@@ -127,27 +128,43 @@ void runFrames(benchmark::State& state, int textures, bool moving) {
         }
         director.mainLoopStep(1.0f / 60);
     }
-    state.counters["draw_calls"] = platform.backend.stats().drawCalls;
-    state.counters["triangles"] = platform.backend.stats().triangles;
+    state.counters["draw_calls"] = backend.stats().drawCalls;
+    state.counters["triangles"] = backend.stats().triangles;
     director.reset();
     TextureCache::instance().removeAll();
     FontCache::instance().removeAll();
 }
 
+void runCountedFrames(benchmark::State& state, int textures, bool moving) {
+    NullRenderBackend backend;
+    runFrames(state, backend, textures, moving);
+}
+
 void BM_FrameOneTexture(benchmark::State& state) {
-    runFrames(state, 1, false);
+    runCountedFrames(state, 1, false);
 }
 BENCHMARK(BM_FrameOneTexture)->Unit(benchmark::kMicrosecond);
 
 void BM_FrameOneTextureAllMoving(benchmark::State& state) {
-    runFrames(state, 1, true);
+    runCountedFrames(state, 1, true);
 }
 BENCHMARK(BM_FrameOneTextureAllMoving)->Unit(benchmark::kMicrosecond);
 
 // The worst case for batching: neighbours never share a texture.
 void BM_FrameAlternatingTextures(benchmark::State& state) {
-    runFrames(state, 2, false);
+    runCountedFrames(state, 2, false);
 }
 BENCHMARK(BM_FrameAlternatingTextures)->Unit(benchmark::kMicrosecond);
+
+// The whole frame, engine and pixels, in the software renderer at 960 x 540.
+void BM_FrameSoftwareRenderer(benchmark::State& state) {
+    std::unique_ptr<SoftwareCanvas> canvas = SoftwareCanvas::create({960, 540});
+    if (!canvas) {
+        state.SkipWithError("no software canvas");
+        return;
+    }
+    runFrames(state, canvas->backend(), 1, false);
+}
+BENCHMARK(BM_FrameSoftwareRenderer)->Unit(benchmark::kMillisecond);
 
 }  // namespace
