@@ -2,6 +2,7 @@
 
 #include <cstdarg>
 #include <cstdio>
+#include <mutex>
 #include <vector>
 
 namespace engine {
@@ -10,6 +11,13 @@ namespace {
 std::function<void(const std::string&)>& sink() {
     static std::function<void(const std::string&)> current;
     return current;
+}
+
+// Worker threads log too: one line at a time reaches the sink or standard error. Recursive, so
+// that a sink may itself log.
+std::recursive_mutex& sinkMutex() {
+    static std::recursive_mutex mutex;
+    return mutex;
 }
 }  // namespace
 
@@ -21,8 +29,10 @@ void log(const char* format, ...) {
     const int length = std::vsnprintf(nullptr, 0, format, copy);
     va_end(copy);
     std::string line(length > 0 ? static_cast<std::size_t>(length) : 0, '\0');
-    if (length > 0) std::vsnprintf(line.data(), line.size() + 1, format, args);
+    if (length > 0)
+        std::vsnprintf(line.data(), line.size() + 1, format, args);
     va_end(args);
+    std::lock_guard lock(sinkMutex());
     if (sink()) {
         sink()(line);
     } else {
@@ -31,6 +41,7 @@ void log(const char* format, ...) {
 }
 
 void setLogSink(std::function<void(const std::string&)> newSink) {
+    std::lock_guard lock(sinkMutex());
     sink() = std::move(newSink);
 }
 

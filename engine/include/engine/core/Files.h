@@ -18,18 +18,22 @@ public:
     // looked up in the resource folders, then in the writable folder. Empty when not found.
     std::string fullPath(const std::string& relative) const;
 
-    // The folder where the game keeps what it writes (the save file). By default
-    // $XDG_DATA_HOME/<application>/, falling back to ~/.local/share/<application>/.
+    // The folder where the game keeps what it writes (the save file), ending in '/'. By default
+    // $XDG_DATA_HOME/<application>/ (an absolute $XDG_DATA_HOME only), falling back to
+    // ~/.local/share/<application>/. Empty until set.
     const std::string& writableFolder() const { return writableFolder_; }
     // Overrides the writable folder (a command-line option, or a test's temporary folder).
     void setWritableFolder(std::string folder);
     // Sets the default writable folder for the application's name.
     void useDefaultWritableFolder(const std::string& applicationName);
 
+    // True for an existing regular file.
     static bool exists(const std::string& path);
+    // The whole content of a regular file, or nullopt.
     static std::optional<std::string> readText(const std::string& path);
-    // Replaces the file atomically: a temporary file in the same folder, flushed, then renamed.
-    // Creates missing folders. False when any step failed; the old file is then untouched.
+    // Replaces the file atomically: a temporary file in the same folder, written, synced to disk,
+    // then renamed over the old one, and the folder synced. Creates missing folders. False (and
+    // one log line) when any step failed; the old file is then untouched and no temporary is left.
     static bool writeAtomically(const std::string& path, const std::string& contents);
 
 private:
