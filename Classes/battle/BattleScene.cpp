@@ -1,9 +1,27 @@
 #include "battle/BattleScene.h"
 
 #include "app/DictionaryCache.h"
+#include "app/LoadScene.h"
+#include "app/ResourceManager.h"
+#include "app/SceneFactory.h"
+#include "battle/BattleSounds.h"
+#include "battle/LevelConfig.h"
+#include "battle/LevelController.h"
+#include "battle/ProfileBattleHost.h"
+#include "battle/SpriteViewFactory.h"
+#include "engine/native/NativeBridge.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Sprite.h"
 #include "profile/ProfileManager.h"
 
+BattleScene::BattleScene()
+    : sounds_(std::make_unique<BattleSounds>()), host_(std::make_unique<ProfileBattleHost>()) {}
+
+// The battle goes first: its units' bodies and views before the world, the factory and host.
 BattleScene::~BattleScene() {
+    controller_.reset();
+    views_.reset();
     ProfileManager::DeleteInstance();
     DictionaryCache::DeleteInstance();
 }
@@ -11,4 +29,50 @@ BattleScene::~BattleScene() {
 void BattleScene::setLevel(const std::string& levelPath, int levelId) {
     levelPath_ = levelPath;
     levelId_ = levelId;
+
+    // The field is the size of its background picture, centred on the screen.
+    const LevelConfig stage(levelPath_);
+    field_ = engine::Layer::create();
+    engine::Size fieldSize{stage.getMapWidth(), stage.getMapHeight()};
+    if (engine::Texture* texture =
+            ResourceManager::getInstance()->getTexture(stage.getBackground())) {
+        engine::Sprite* background = engine::Sprite::fromTexture(texture);
+        fieldSize = background->getContentSize();
+        background->setPosition(fieldSize.width / 2, fieldSize.height / 2);
+        field_->addChild(background, -1);
+    }
+    field_->setContentSize(fieldSize);
+    const engine::Size screen = engine::Director::instance().getVisibleSize();
+    field_->setPosition(screen.width / 2 - fieldSize.width / 2,
+                        screen.height / 2 - fieldSize.height / 2);
+    addChild(field_);
+
+    views_ = std::make_unique<SpriteViewFactory>(field_, sounds_.get());
+    controller_ =
+        std::make_unique<LevelController>(levelPath_, levelId_, *host_, *views_, fieldSize);
+    controller_->setLeaveListener([this] { leave(); });
+    engine::NativeBridge::instance().call(engine::analytics::kService, engine::analytics::kLogEvent,
+                                          {"Battle"});
+    controller_->begin();
+    scheduleUpdate();
+}
+
+void BattleScene::update(float dt) {
+    if (!controller_) {
+        return;
+    }
+    controller_->update(dt);
+    if (controller_->isResultShown()) {
+        controller_->continueCallback();
+    }
+}
+
+void BattleScene::leave() {
+    if (leaving_) {
+        return;
+    }
+    leaving_ = true;
+    engine::Scene* loading = SceneFactory::getScene("scene_load");
+    engine::Director::instance().replaceScene(loading);
+    static_cast<LoadScene*>(loading->getChildAt(0))->setNextScene("main");
 }

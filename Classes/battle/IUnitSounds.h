@@ -6,8 +6,8 @@
 class IUnitSounds {
 public:
     virtual ~IUnitSounds() = default;
-    // Starts a looping effect by key; its handle.
-    virtual int playLoop(const std::string& key) = 0;
-    virtual void stop(int handle) = 0;
+    // Starts a looping effect by key; its handle, 0 when nothing plays.
+    virtual unsigned playLoop(const std::string& key) = 0;
+    virtual void stop(unsigned handle) = 0;
     virtual void playOnce(const std::string& key) = 0;
 };

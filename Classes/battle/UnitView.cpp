@@ -51,7 +51,7 @@ UnitView::UnitView(const std::string& name, UnitConfig::UNIT_DIRECT direct, engi
 }
 
 UnitView::~UnitView() {
-    if (sounds_ && soundHandle_ >= 0) {
+    if (sounds_ && soundHandle_ != 0) {
         sounds_->stop(soundHandle_);
     }
 }
@@ -63,7 +63,7 @@ bool UnitView::runs(int tag) const {
 void UnitView::loop(const std::string& suffix, int tag, float cycle) {
     sprite_->stopAllActions();
     if (sounds_) {
-        if (soundHandle_ >= 0) {
+        if (soundHandle_ != 0) {
             sounds_->stop(soundHandle_);
         }
         soundHandle_ = sounds_->playLoop(name_ + suffix);
@@ -111,9 +111,9 @@ void UnitView::update(float, UnitModel::STATE state, UnitConfig::UNIT_DIRECT dir
             if (!runs(DIE_TAG)) {
                 sprite_->stopAllActions();
                 if (sounds_) {
-                    if (soundHandle_ >= 0) {
+                    if (soundHandle_ != 0) {
                         sounds_->stop(soundHandle_);
-                        soundHandle_ = -1;
+                        soundHandle_ = 0;
                     }
                     sounds_->playOnce(name_ + "_die");
                 }
@@ -143,9 +143,9 @@ void UnitView::attack() {
         sprite_->runAction(engine::Animate::create(shot))->setTag(ATTACK_TAG);
     }
     if (sounds_) {
-        if (soundHandle_ >= 0) {
+        if (soundHandle_ != 0) {
             sounds_->stop(soundHandle_);
-            soundHandle_ = -1;
+            soundHandle_ = 0;
         }
         sounds_->playOnce(name_ + "_attack");
     }
@@ -199,8 +199,8 @@ void UnitView::stopAnimation() {
     if (active_) {
         sprite_->stopAllActions();
     }
-    if (sounds_ && soundHandle_ >= 0) {
+    if (sounds_ && soundHandle_ != 0) {
         sounds_->stop(soundHandle_);
-        soundHandle_ = -1;
+        soundHandle_ = 0;
     }
 }

@@ -59,6 +59,6 @@ private:
     float attackSpeed_ = 1.0f;
     engine::RefPtr<engine::Sprite> sprite_;
     bool attackOneTime_ = false;
-    int soundHandle_ = -1;
+    unsigned soundHandle_ = 0;
     bool active_ = true;
 };

@@ -1,0 +1,97 @@
+// The battle screen entered from a stage file, fought headless to its end and left for the base
+// with the outcome in the save file.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "app/DictionaryCache.h"
+#include "app/LoadScene.h"
+#include "app/ResourceManager.h"
+#include "app/SceneFactory.h"
+#include "app/SoundManager.h"
+#include "battle/BattleScene.h"
+#include "battle/LevelController.h"
+#include "catalogue/GameManager.h"
+#include "engine/app/Platforms.h"
+#include "engine/cache/AnimationCache.h"
+#include "engine/cache/SpriteFrameCache.h"
+#include "engine/cache/TextureCache.h"
+#include "engine/core/Files.h"
+#include "engine/core/Log.h"
+#include "engine/platform/Platform.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
+#include "profile/ProfileManager.h"
+
+namespace {
+
+class BattleSceneTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::setLogSink([](const std::string&) {});
+        char pattern[] = "/tmp/battle_scene_XXXXXX";
+        folder_ = mkdtemp(pattern);
+        engine::Files::instance().setWritableFolder(folder_ + "/");
+        engine::Files::instance().setResourceFolders({SV_RESOURCE_DIR});
+        platform_ = engine::makeHeadlessPlatform();
+        engine::Director::instance().setPlatform(platform_.get());
+    }
+    void TearDown() override {
+        engine::Director::instance().reset();
+        engine::ReleasePool::current().drain();
+        ProfileManager::DeleteInstance();
+        GameManager::DeleteInstance();
+        ResourceManager::DeleteInstance();
+        SoundManager::DeleteInstance();
+        DictionaryCache::DeleteInstance();
+        engine::AnimationCache::instance().removeAll();
+        engine::SpriteFrameCache::instance().removeAll();
+        engine::TextureCache::instance().removeAll();
+        engine::Director::instance().setPlatform(nullptr);
+        engine::Files::instance().setResourceFolders({});
+        std::filesystem::remove_all(folder_);
+        engine::setLogSink({});
+    }
+
+    static void enlist(int unitId, int x, int y) {
+        ProfileManager* manager = ProfileManager::getInstance();
+        manager->pushUnit(unitId);
+        manager->addGridItem(unitId, manager->getUnits().back()->postId, x, y);
+    }
+
+    std::string folder_;
+    std::unique_ptr<engine::Platform> platform_;
+};
+
+}  // namespace
+
+TEST_F(BattleSceneTest, AStageIsFoughtToItsEndAndTheBaseComesNext) {
+    enlist(2, 0, 0);
+    enlist(1, 1, 0);
+    enlist(2, 0, 1);
+    enlist(1, 1, 1);
+    enlist(4, 2, 0);
+    const int coins = ProfileManager::getInstance()->getCoins();
+
+    engine::Director& director = engine::Director::instance();
+    engine::Scene* scene = SceneFactory::getScene("battle");
+    director.runWithScene(scene);
+    auto* battle = static_cast<BattleScene*>(scene->getChildAt(0));
+    battle->setLevel("levels/level_1_1.plist", 1);
+    ASSERT_NE(battle->getLevelController(), nullptr);
+    EXPECT_TRUE(battle->getLevelController()->isStarted());
+
+    for (int frame = 0; frame < 60 * 120 && director.getRunningScene() == scene; ++frame) {
+        director.mainLoopStep(1.0f / 60);
+    }
+    ASSERT_NE(director.getRunningScene(), scene);
+    auto* loading = dynamic_cast<LoadScene*>(director.getRunningScene()->getChildAt(0));
+    ASSERT_NE(loading, nullptr);
+    EXPECT_EQ(loading->getNextSceneName(), "main");
+
+    ProfileManager* manager = ProfileManager::getInstance();
+    ASSERT_EQ(manager->getProfile()->getLevels().size(), 1u);
+    EXPECT_EQ(manager->getProfile()->getLevels()[0]->id, 1);
+    EXPECT_EQ(manager->getCoins(), coins + 250 - 2 * 60);
+}
