@@ -154,7 +154,9 @@ void SdlRenderBackend::pushClip(const PolygonSet& stencil, bool inverted) {
     SDL_Texture* target =
         SDL_RenderTargetSupported(renderer_) ? clipTarget(clips_.size()) : nullptr;
     if (!target) {
-        log("Clipping is not available with this renderer; drawing unclipped");
+        if (!loggedUnclipped_)
+            log("Clipping is not available with this renderer; drawing unclipped");
+        loggedUnclipped_ = true;
         clips_.push_back({{}, false});
         return;
     }

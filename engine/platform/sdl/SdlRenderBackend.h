@@ -62,6 +62,7 @@ private:
     int targetHeight_ = 0;
     SDL_BlendMode compositeBlend_ = SDL_BLENDMODE_BLEND;
     std::string screenshotPath_;
+    bool loggedUnclipped_ = false;
 };
 
 }  // namespace engine
