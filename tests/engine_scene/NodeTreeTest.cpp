@@ -68,6 +68,12 @@ TEST_F(NodeTreeTest, AChildHasOneParent) {
     second->addChild(child);
     EXPECT_EQ(child->getParent(), first.get());
     EXPECT_EQ(second->getChildrenCount(), 0u);
+
+    // Nor can a node take itself or an ancestor as a child.
+    child->addChild(child);
+    child->addChild(first.get());
+    EXPECT_EQ(child->getChildrenCount(), 0u);
+    EXPECT_EQ(first->getParent(), nullptr);
 }
 
 TEST_F(NodeTreeTest, HiddenNodesDrawNothingBelowThem) {

@@ -21,8 +21,10 @@ void Renderer::drawQuad(const Texture* texture, const Vec2 (&corners)[4], const 
 
 void Renderer::drawTriangles(const Texture* texture, const Vertex* vertices, int count,
                              BlendMode blend) {
-    if (count <= 0) return;
-    if (!batch_.empty() && (texture != batchTexture_ || blend != batchBlend_)) flush();
+    if (count <= 0)
+        return;
+    if (!batch_.empty() && (texture != batchTexture_ || blend != batchBlend_))
+        flush();
     batchTexture_ = texture;
     batchBlend_ = blend;
     batch_.insert(batch_.end(), vertices, vertices + count);
@@ -44,7 +46,8 @@ void Renderer::endFrame() {
 }
 
 void Renderer::flush() {
-    if (batch_.empty()) return;
+    if (batch_.empty())
+        return;
     backend_.drawTriangles(batchTexture_, batch_.data(), static_cast<int>(batch_.size()),
                            batchBlend_);
     batch_.clear();

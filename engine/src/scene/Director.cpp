@@ -95,7 +95,8 @@ void Director::mainLoopStep(float dt) {
 }
 
 void Director::applyPendingScene() {
-    if (!pending_) return;
+    if (!pending_)
+        return;
     // The leaving scene's handlers hear that their touches are over while they still run.
     input_->cancelAllTouches();
     if (running_) {

@@ -25,7 +25,8 @@ ActionManager& actions() {
 Node::Node() = default;
 
 Node::~Node() {
-    for (auto& child : children_) child->parent_ = nullptr;
+    for (auto& child : children_)
+        child->parent_ = nullptr;
     Director::instance().getScheduler().unscheduleAll(this);
     Director::instance().getActionManager().removeAllFromTarget(this);
 }
@@ -35,26 +36,37 @@ Node* Node::create() {
 }
 
 void Node::addChild(Node* child, int zOrder, int tag) {
-    if (!child || child->parent_) return;
+    if (!child || child->parent_)
+        return;
+    // A node cannot hold itself or an ancestor: the tree would become a loop.
+    for (const Node* n = this; n; n = n->parent_) {
+        if (n == child)
+            return;
+    }
     child->parent_ = this;
     child->zOrder_ = zOrder;
-    if (tag != kNoTag) child->tag_ = tag;
+    if (tag != kNoTag)
+        child->tag_ = tag;
     child->arrival_ = nextArrival++;
     children_.emplace_back(child);
     childrenDirty_ = true;
-    if (running_) child->onEnter();
+    if (running_)
+        child->onEnter();
 }
 
 void Node::detach(Node* child, bool cleanup) {
     RefPtr<Node> keep(child);
-    if (child->running_) child->onExit();
-    if (cleanup) child->cleanup();
+    if (child->running_)
+        child->onExit();
+    if (cleanup)
+        child->cleanup();
     child->parent_ = nullptr;
     std::erase_if(children_, [child](const RefPtr<Node>& c) { return c.get() == child; });
 }
 
 void Node::removeChild(Node* child, bool cleanup) {
-    if (child && child->parent_ == this) detach(child, cleanup);
+    if (child && child->parent_ == this)
+        detach(child, cleanup);
 }
 
 void Node::removeChildByTag(int tag, bool cleanup) {
@@ -65,19 +77,23 @@ void Node::removeAllChildren(bool cleanup) {
     std::vector<RefPtr<Node>> leaving;
     leaving.swap(children_);
     for (auto& child : leaving) {
-        if (child->running_) child->onExit();
-        if (cleanup) child->cleanup();
+        if (child->running_)
+            child->onExit();
+        if (cleanup)
+            child->cleanup();
         child->parent_ = nullptr;
     }
 }
 
 void Node::removeFromParent(bool cleanup) {
-    if (parent_) parent_->removeChild(this, cleanup);
+    if (parent_)
+        parent_->removeChild(this, cleanup);
 }
 
 Node* Node::getChildByTag(int tag) const {
     for (const auto& child : children_) {
-        if (child->tag_ == tag) return child.get();
+        if (child->tag_ == tag)
+            return child.get();
     }
     return nullptr;
 }
@@ -89,11 +105,13 @@ Node* Node::getChildAt(std::size_t index) const {
 
 void Node::setZOrder(int zOrder) {
     zOrder_ = zOrder;
-    if (parent_) parent_->childrenDirty_ = true;
+    if (parent_)
+        parent_->childrenDirty_ = true;
 }
 
 void Node::sortChildren() {
-    if (!childrenDirty_) return;
+    if (!childrenDirty_)
+        return;
     std::stable_sort(children_.begin(), children_.end(), [](const auto& a, const auto& b) {
         return a->zOrder_ != b->zOrder_ ? a->zOrder_ < b->zOrder_ : a->arrival_ < b->arrival_;
     });
@@ -156,11 +174,12 @@ Rect Node::getBoundingBox() const {
 }
 
 Transform Node::nodeToParentTransform() const {
-    if (!transformDirty_) return transform_;
+    if (!transformDirty_)
+        return transform_;
     const float radians = -rotation_ * std::numbers::pi_v<float> / 180.0f;
     const float cosR = std::cos(radians), sinR = std::sin(radians);
-    Transform t{cosR * scaleX_, sinR * scaleX_, -sinR * scaleY_, cosR * scaleY_, position_.x,
-                position_.y};
+    Transform t{cosR * scaleX_, sinR * scaleX_, -sinR * scaleY_,
+                cosR * scaleY_, position_.x,    position_.y};
     if (!ignoreAnchor_) {
         const Vec2 anchorPoints{anchor_.x * contentSize_.width, anchor_.y * contentSize_.height};
         t.tx -= t.a * anchorPoints.x + t.c * anchorPoints.y;
@@ -173,7 +192,8 @@ Transform Node::nodeToParentTransform() const {
 
 Transform Node::nodeToWorldTransform() const {
     Transform t = nodeToParentTransform();
-    for (const Node* p = parent_; p; p = p->parent_) t = p->nodeToParentTransform() * t;
+    for (const Node* p = parent_; p; p = p->parent_)
+        t = p->nodeToParentTransform() * t;
     return t;
 }
 
@@ -196,7 +216,8 @@ void Node::onEnter() {
     // A child's onEnter may change the list: walk a copy.
     const std::vector<RefPtr<Node>> children = children_;
     for (const auto& child : children) {
-        if (child->parent_ == this && !child->running_) child->onEnter();
+        if (child->parent_ == this && !child->running_)
+            child->onEnter();
     }
 }
 
@@ -205,7 +226,8 @@ void Node::onExit() {
     running_ = false;
     const std::vector<RefPtr<Node>> children = children_;
     for (const auto& child : children) {
-        if (child->running_) child->onExit();
+        if (child->running_)
+            child->onExit();
     }
 }
 
@@ -213,7 +235,8 @@ void Node::update(float) {}
 
 void Node::scheduleUpdate() {
     scheduler().scheduleUpdate(this, [this](float dt) { update(dt); });
-    if (!running_) scheduler().pauseTarget(this);
+    if (!running_)
+        scheduler().pauseTarget(this);
 }
 
 void Node::unscheduleUpdate() {
@@ -222,12 +245,14 @@ void Node::unscheduleUpdate() {
 
 void Node::schedule(std::function<void(float)> callback, float interval, const std::string& key) {
     scheduler().schedule(this, key.empty() ? "timer" : key, std::move(callback), interval);
-    if (!running_) scheduler().pauseTarget(this);
+    if (!running_)
+        scheduler().pauseTarget(this);
 }
 
 void Node::scheduleOnce(std::function<void(float)> callback, float delay, const std::string& key) {
     scheduler().scheduleOnce(this, key.empty() ? "once" : key, std::move(callback), delay);
-    if (!running_) scheduler().pauseTarget(this);
+    if (!running_)
+        scheduler().pauseTarget(this);
 }
 
 void Node::unschedule(const std::string& key) {
@@ -241,13 +266,16 @@ void Node::unscheduleAllCallbacks() {
 void Node::cleanup() {
     stopAllActions();
     unscheduleAllCallbacks();
-    for (auto& child : children_) child->cleanup();
+    for (auto& child : children_)
+        child->cleanup();
 }
 
 Action* Node::runAction(Action* action) {
-    if (!action) return nullptr;
+    if (!action)
+        return nullptr;
     actions().add(action, this);
-    if (!running_) actions().pauseTarget(this);
+    if (!running_)
+        actions().pauseTarget(this);
     return action;
 }
 
@@ -282,7 +310,8 @@ void Node::resume() {
 }
 
 void Node::visit(Renderer& renderer, const Transform& parentTransform, uint8_t parentOpacity) {
-    if (!visible_) return;
+    if (!visible_)
+        return;
     sortChildren();
     const Transform world = parentTransform * nodeToParentTransform();
     const auto opacity = static_cast<uint8_t>(opacity_ * parentOpacity / 255);
@@ -291,7 +320,8 @@ void Node::visit(Renderer& renderer, const Transform& parentTransform, uint8_t p
         children_[i]->visit(renderer, world, opacity);
     }
     draw(renderer, world, opacity);
-    for (; i < children_.size(); ++i) children_[i]->visit(renderer, world, opacity);
+    for (; i < children_.size(); ++i)
+        children_[i]->visit(renderer, world, opacity);
 }
 
 void Node::draw(Renderer&, const Transform&, uint8_t) {}

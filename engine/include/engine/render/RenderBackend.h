@@ -22,11 +22,11 @@ enum class BlendMode { Alpha, Additive };
 
 // How design points map to the window's pixels: letter-boxed, uniformly scaled.
 struct Viewport {
-    Size design{960, 540};     // the design area in points
-    Size window{960, 540};     // the window in pixels
-    float scale = 1;           // pixels per point
-    Vec2 offset;               // the bars: pixels from the window's left and bottom edges to
-                               // the design area (equal to the right and top bars)
+    Size design{960, 540};  // the design area in points
+    Size window{960, 540};  // the window in pixels
+    float scale = 1;        // pixels per point
+    Vec2 offset;            // the bars: pixels from the window's left and bottom edges to
+                            // the design area (equal to the right and top bars)
 };
 
 struct RenderStats {
