@@ -15,7 +15,10 @@ void NativeService::report(std::string event, std::vector<std::string> arguments
         reporter_(std::move(event), std::move(arguments));
 }
 
-NativeBridge::NativeBridge() : listeners_(std::make_shared<Listeners>()) {}
+NativeBridge::NativeBridge() : listeners_(std::make_shared<Listeners>()) {
+    // The queue must outlive every bridge, whose services may still report while going away.
+    GameThread::instance();
+}
 
 NativeBridge::~NativeBridge() {
     // Services first: their worker threads may still be reporting.
