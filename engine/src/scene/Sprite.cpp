@@ -55,6 +55,7 @@ void Sprite::setTexture(Texture* texture) {
 }
 
 void Sprite::setTextureRect(Rect rect) {
+    frame_ = nullptr;
     rect_ = rect;
     frameOffset_ = {};
     setContentSize(rect.size);

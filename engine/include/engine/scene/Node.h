@@ -67,7 +67,7 @@ public:
     // The node's rectangle in its parent's points.
     Rect getBoundingBox() const;
 
-    // Appearance. Opacity and colour multiply down the tree.
+    // Appearance. Opacity multiplies down the tree; the colour tints the node alone.
     void setVisible(bool visible) { visible_ = visible; }
     bool isVisible() const { return visible_; }
     virtual void setOpacity(uint8_t opacity) { opacity_ = opacity; }

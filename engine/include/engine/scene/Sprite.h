@@ -35,7 +35,7 @@ public:
     const Rect& getTextureRect() const { return rect_; }
     // Shows a frame (the texture, its part and its untrimmed size); null changes nothing.
     void setSpriteFrame(SpriteFrame* frame);
-    // The frame last shown, or null when the sprite shows a texture of its own.
+    // The frame last shown, or null once the sprite shows a texture or rectangle of its own.
     SpriteFrame* getSpriteFrame() const { return frame_.get(); }
 
     // Mirrors the picture inside its box (the anchor and size stay).
