@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/platform/Platform.h"
+#include "engine/scene/Layer.h"
 #include "engine/scene/Node.h"
 #include "engine_input/InputTestScene.h"
 
@@ -162,6 +163,22 @@ TEST_F(InputDispatcherTest, HiddenOrDetachedHandlersGetNothing) {
     tap({1, 1});
     input().wheel({1, 1}, 1);
     EXPECT_EQ(log_, (Log{"shown:began*1", "shown:ended*1", "shown:wheel"}));
+}
+
+TEST_F(InputDispatcherTest, HiddenLayerGetsNothingUntilShownAgain) {
+    struct CountingLayer : Layer {
+        int sets = 0;
+        void onTouchesBegan(const std::vector<Touch*>&) override { ++sets; }
+    };
+    auto* layer = makeAutoreleased<CountingLayer>();
+    layer->setTouchEnabled(true);
+    scene_->addChild(layer);
+    layer->setVisible(false);
+    tap({1, 1});
+    EXPECT_EQ(layer->sets, 0);
+    layer->setVisible(true);
+    tap({1, 1});
+    EXPECT_EQ(layer->sets, 1);
 }
 
 TEST_F(InputDispatcherTest, HandlerRemovedDuringDispatchGetsNothingMore) {
