@@ -5,14 +5,17 @@
 #include "app/ResourceManager.h"
 #include "app/SceneFactory.h"
 #include "battle/BattleSounds.h"
+#include "battle/LevelArmyMenuView.h"
 #include "battle/LevelConfig.h"
 #include "battle/LevelController.h"
 #include "battle/ProfileBattleHost.h"
 #include "battle/SpriteViewFactory.h"
+#include "catalogue/GameManager.h"
 #include "engine/native/NativeBridge.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
+#include "profile/BuildType.h"
 #include "profile/ProfileManager.h"
 
 BattleScene::BattleScene()
@@ -53,13 +56,50 @@ void BattleScene::setLevel(const std::string& levelPath, int levelId) {
     controller_->setLeaveListener([this] { leave(); });
     engine::NativeBridge::instance().call(engine::analytics::kService, engine::analytics::kLogEvent,
                                           {"Battle"});
-    controller_->begin();
+    openArmyMenu();
     scheduleUpdate();
+}
+
+void BattleScene::openArmyMenu() {
+    // The player's grid is as large as the rally point allows.
+    int columns = 3;
+    int rows = 3;
+    const int rally = ProfileManager::getInstance()->getProfile()->getBuildId(BuildType::RALLY);
+    if (const Rally* level = GameManager::getInstance()->getRallyById(rally)) {
+        columns = level->getGridX();
+        rows = level->getGridY();
+    }
+    const LevelConfig* stage = controller_->getModel()->getConfig();
+    armyMenu_ = engine::makeAutoreleased<LevelArmyMenuView>(
+        controller_->getModel()->getUserArmy()->getUnits(),
+        controller_->getModel()->getEnemyArmy()->getUnits(), columns, rows, stage->getGridWidth(),
+        stage->getGridHeight());
+    armyMenu_->setArmyMenuButtonListener(&menuListener_);
+    addChild(armyMenu_, 10);
+}
+
+// The window goes on the next frame, not from inside its own button's callback.
+void BattleScene::LevelArmyMenuListener::begin() { scene_->controller_->begin(); }
+
+void BattleScene::LevelArmyMenuListener::exit() {
+    scene_->controller_->exit();
+}
+
+void BattleScene::LevelArmyMenuListener::pause() {
+    scene_->controller_->pause();
+}
+
+void BattleScene::LevelArmyMenuListener::resume() {
+    scene_->controller_->resume();
 }
 
 void BattleScene::update(float dt) {
     if (!controller_) {
         return;
+    }
+    if (armyMenu_ && controller_->isStarted()) {
+        armyMenu_->remove();
+        armyMenu_ = nullptr;
     }
     controller_->update(dt);
     if (controller_->isResultShown()) {

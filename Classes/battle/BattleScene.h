@@ -4,9 +4,11 @@
 #include <memory>
 #include <string>
 
+#include "battle/ILevelArmyMenuListener.h"
 #include "engine/scene/Layer.h"
 
 class BattleSounds;
+class LevelArmyMenuView;
 class LevelController;
 class ProfileBattleHost;
 class SpriteViewFactory;
@@ -18,7 +20,7 @@ public:
     BattleScene();
     ~BattleScene() override;
 
-    // Builds the field and the battle of the stage file and starts the fight.
+    // Builds the field and the battle of the stage file and opens the deployment window.
     void setLevel(const std::string& levelPath, int levelId);
     const std::string& getLevelPath() const { return levelPath_; }
     int getLevelId() const { return levelId_; }
@@ -26,10 +28,27 @@ public:
     LevelController* getLevelController() const { return controller_.get(); }
     // The node the units stand on, in map points.
     engine::Layer* getField() const { return field_; }
+    // The deployment window, or null once the fight has begun.
+    LevelArmyMenuView* getArmyMenu() const { return armyMenu_; }
 
     void update(float dt) override;
 
 private:
+    // Passes the deployment window's and the pause menu's commands to the battle.
+    class LevelArmyMenuListener : public ILevelArmyMenuListener {
+    public:
+        explicit LevelArmyMenuListener(BattleScene* scene) : scene_(scene) {}
+        void begin() override;
+        void exit() override;
+        void pause() override;
+        void resume() override;
+
+    private:
+        BattleScene* scene_;
+    };
+
+    // Opens the deployment window over the field.
+    void openArmyMenu();
     // Goes back to the base through the loading screen, once.
     void leave();
 
@@ -40,5 +59,7 @@ private:
     std::unique_ptr<ProfileBattleHost> host_;
     std::unique_ptr<SpriteViewFactory> views_;
     std::unique_ptr<LevelController> controller_;
+    LevelArmyMenuListener menuListener_{this};
+    LevelArmyMenuView* armyMenu_ = nullptr;
     bool leaving_ = false;
 };

@@ -1,0 +1,74 @@
+#include "battle/LevelArmyMenuView.h"
+
+#include "app/ResourceManager.h"
+#include "app/Resources.h"
+#include "app/SoundMenuItem.h"
+#include "battle/ILevelArmyMenuListener.h"
+#include "catalogue/GameManager.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Label.h"
+#include "engine/ui/Menu.h"
+
+namespace {
+
+constexpr float kButtonGap = 5;
+
+engine::Sprite* spriteOfKey(const char* key) {
+    return engine::Sprite::fromTexture(ResourceManager::getInstance()->getTexture(key));
+}
+
+}  // namespace
+
+LevelArmyMenuView::LevelArmyMenuView(
+    const std::vector<std::unique_ptr<UnitController>>& playerUnits,
+    const std::vector<std::unique_ptr<UnitController>>& enemyUnits, int playerColumns,
+    int playerRows, int enemyColumns, int enemyRows) {
+    const engine::Size window = engine::Director::instance().getVisibleSize();
+    const float middle = window.width / 2;
+
+    auto* start = SoundMenuItem::create(spriteOfKey(Resources::BATTLE_BTN),
+                                        spriteOfKey(Resources::BATTLE_BTN),
+                                        [this](engine::MenuItem*) { begin(); });
+    auto* leave = SoundMenuItem::create(spriteOfKey(Resources::BATTLE_EXIT_BTN),
+                                        spriteOfKey(Resources::BATTLE_EXIT_BTN),
+                                        [this](engine::MenuItem*) { exit(); });
+    leave->setPosition(0, -(start->getContentSize().height + kButtonGap));
+    engine::Menu* menu = engine::Menu::create(start, leave);
+    menu->setPosition(middle, window.height / 2);
+    addChild(menu, 2);
+
+    ResourceManager* resources = ResourceManager::getInstance();
+    const std::string& font = GameManager::getInstance()->getCurrentFont();
+    const std::pair<engine::MenuItem*, const char*> labels[] = {
+        {start, Resources::STRING_BATTLE_BEGIN}, {leave, Resources::STRING_EXIT}};
+    for (const auto& [item, key] : labels) {
+        engine::Label* label = engine::Label::create(resources->getString(key), font);
+        label->setScale(GameManager::FONT_SCALE_MIDDLE);
+        label->setPosition(menu->getPosition() + item->getPosition());
+        addChild(label, 3);
+    }
+
+    userGrid_ = engine::makeAutoreleased<GridArmyView>(playerUnits, DeploymentGrid::USER, middle,
+                                                       Resources::STRING_USER_ARMY, playerColumns,
+                                                       playerRows);
+    userGrid_->setGridEnable(true);
+    addChild(userGrid_, 1);
+    enemyGrid_ = engine::makeAutoreleased<GridArmyView>(enemyUnits, DeploymentGrid::ENEMY, middle,
+                                                        Resources::STRING_ENEMY_ARMY, enemyColumns,
+                                                        enemyRows);
+    addChild(enemyGrid_, 1);
+}
+
+void LevelArmyMenuView::begin() {
+    userGrid_->writeBack();
+    enemyGrid_->writeBack();
+    if (listener_) {
+        listener_->begin();
+    }
+}
+
+void LevelArmyMenuView::exit() {
+    if (listener_) {
+        listener_->exit();
+    }
+}
