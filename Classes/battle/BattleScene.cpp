@@ -8,6 +8,7 @@
 #include "battle/LevelArmyMenuView.h"
 #include "battle/LevelConfig.h"
 #include "battle/LevelController.h"
+#include "battle/LevelWinView.h"
 #include "battle/ProfileBattleHost.h"
 #include "battle/SpriteViewFactory.h"
 #include "catalogue/GameManager.h"
@@ -54,6 +55,7 @@ void BattleScene::setLevel(const std::string& levelPath, int levelId) {
     controller_ =
         std::make_unique<LevelController>(levelPath_, levelId_, *host_, *views_, fieldSize);
     controller_->setLeaveListener([this] { leave(); });
+    controller_->setResultListener([this](int stars) { showResult(stars); });
     engine::NativeBridge::instance().call(engine::analytics::kService, engine::analytics::kLogEvent,
                                           {"Battle"});
     openArmyMenu();
@@ -79,7 +81,9 @@ void BattleScene::openArmyMenu() {
 }
 
 // The window goes on the next frame, not from inside its own button's callback.
-void BattleScene::LevelArmyMenuListener::begin() { scene_->controller_->begin(); }
+void BattleScene::LevelArmyMenuListener::begin() {
+    scene_->controller_->begin();
+}
 
 void BattleScene::LevelArmyMenuListener::exit() {
     scene_->controller_->exit();
@@ -102,9 +106,13 @@ void BattleScene::update(float dt) {
         armyMenu_ = nullptr;
     }
     controller_->update(dt);
-    if (controller_->isResultShown()) {
-        controller_->continueCallback();
-    }
+}
+
+void BattleScene::showResult(int stars) {
+    resultWindow_ = LevelWinView::create(this);
+    resultWindow_->setWinStarCount(stars);
+    resultWindow_->startAnimation();
+    resultWindow_->setContinueCallback([this] { controller_->continueCallback(); });
 }
 
 void BattleScene::leave() {

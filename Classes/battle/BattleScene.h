@@ -9,6 +9,7 @@
 
 class BattleSounds;
 class LevelArmyMenuView;
+class LevelWinView;
 class LevelController;
 class ProfileBattleHost;
 class SpriteViewFactory;
@@ -30,6 +31,8 @@ public:
     engine::Layer* getField() const { return field_; }
     // The deployment window, or null once the fight has begun.
     LevelArmyMenuView* getArmyMenu() const { return armyMenu_; }
+    // The result window, or null until the battle's result is in.
+    LevelWinView* getResultWindow() const { return resultWindow_; }
 
     void update(float dt) override;
 
@@ -49,6 +52,8 @@ private:
 
     // Opens the deployment window over the field.
     void openArmyMenu();
+    // Opens the result window with its stars.
+    void showResult(int stars);
     // Goes back to the base through the loading screen, once.
     void leave();
 
@@ -61,5 +66,6 @@ private:
     std::unique_ptr<LevelController> controller_;
     LevelArmyMenuListener menuListener_{this};
     LevelArmyMenuView* armyMenu_ = nullptr;
+    LevelWinView* resultWindow_ = nullptr;
     bool leaving_ = false;
 };

@@ -13,6 +13,7 @@
 #include "battle/BattleScene.h"
 #include "battle/LevelArmyMenuView.h"
 #include "battle/LevelController.h"
+#include "battle/LevelWinView.h"
 #include "catalogue/GameManager.h"
 #include "engine/app/Platforms.h"
 #include "engine/cache/AnimationCache.h"
@@ -112,9 +113,20 @@ TEST_F(BattleSceneTest, DeployedFoughtToItsEndAndLeftForTheBase) {
     EXPECT_EQ(moved->getRelationPositionY(), cells.getCellRow(target));
     EXPECT_TRUE(battle->getLevelController()->isStarted());
 
-    for (int frame = 0; frame < 60 * 120 && director.getRunningScene() == scene; ++frame) {
+    // Fought to the result window, whose continue button leads to the base.
+    for (int frame = 0; frame < 60 * 120 && !battle->getResultWindow(); ++frame) {
         director.mainLoopStep(1.0f / 60);
     }
+    LevelWinView* result = battle->getResultWindow();
+    ASSERT_NE(result, nullptr);
+    result->continueClick();
+    EXPECT_EQ(director.getRunningScene(), scene);
+    for (int frame = 0; frame < 120 && !result->isContinueShown(); ++frame) {
+        director.mainLoopStep(1.0f / 60);
+    }
+    ASSERT_TRUE(result->isContinueShown());
+    result->continueClick();
+    director.mainLoopStep(1.0f / 60);
     ASSERT_NE(director.getRunningScene(), scene);
     auto* loading = dynamic_cast<LoadScene*>(director.getRunningScene()->getChildAt(0));
     ASSERT_NE(loading, nullptr);

@@ -1,0 +1,144 @@
+#include "battle/LevelWinView.h"
+
+#include "app/ResourceManager.h"
+#include "app/Resources.h"
+#include "app/SoundMenuItem.h"
+#include "catalogue/GameManager.h"
+#include "engine/actions/InstantActions.h"
+#include "engine/actions/MoveActions.h"
+#include "engine/actions/ScaleTo.h"
+#include "engine/actions/Sequence.h"
+#include "engine/actions/Spawn.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Label.h"
+#include "engine/ui/Menu.h"
+
+namespace {
+
+constexpr float kDropScale = 8.0f;
+constexpr int kWindowZ = 1000;
+
+engine::Sprite* spriteOfKey(const char* key) {
+    return engine::Sprite::fromTexture(ResourceManager::getInstance()->getTexture(key));
+}
+
+}  // namespace
+
+LevelWinView* LevelWinView::create(engine::Node* layer) {
+    auto* view = engine::makeAutoreleased<LevelWinView>();
+    layer->addChild(view, kWindowZ);
+    return view;
+}
+
+engine::Sprite* LevelWinView::addPiece(const char* key, Piece tag) {
+    engine::Sprite* piece = spriteOfKey(key);
+    piece->setVisible(false);
+    addChild(piece, 1, tag);
+    return piece;
+}
+
+engine::Sprite* LevelWinView::getPiece(Piece piece) const {
+    return static_cast<engine::Sprite*>(getChildByTag(piece));
+}
+
+void LevelWinView::setWinStarCount(int stars) {
+    stars_ = stars;
+    const engine::Director& director = engine::Director::instance();
+    const engine::Size visible = director.getVisibleSize();
+    centre_ = director.getVisibleOrigin() + engine::Vec2{visible.width / 2, visible.height / 2};
+    const bool win = stars > 0;
+    addPiece(win ? Resources::BATTLE_LEVEL_WIN_GUN1 : Resources::BATTLE_LEVEL_LOSE_GUN1, GUN_1);
+    addPiece(win ? Resources::BATTLE_LEVEL_WIN_GUN2 : Resources::BATTLE_LEVEL_LOSE_GUN2, GUN_2);
+    addPiece(win ? Resources::BATTLE_LEVEL_WIN_TITLE : Resources::BATTLE_LEVEL_LOSE_TITLE, TITLE);
+    if (win) {
+        addPiece(Resources::BATTLE_LEVEL_WIN_STAR_1, STAR_1);
+        addPiece(Resources::BATTLE_LEVEL_WIN_STAR_2, STAR_2);
+        addPiece(Resources::BATTLE_LEVEL_WIN_STAR_3, STAR_3);
+    }
+
+    auto* button = SoundMenuItem::create(spriteOfKey(Resources::BATTLE_CONTINUE_BTN),
+                                         spriteOfKey(Resources::BATTLE_CONTINUE_BTN),
+                                         [this](engine::MenuItem*) { continueClick(); });
+    menu_ = engine::Menu::create(button);
+    menu_->setVisible(false);
+    addChild(menu_, 2);
+    label_ =
+        engine::Label::create(ResourceManager::getInstance()->getString(Resources::STRING_CONTINUE),
+                              GameManager::getInstance()->getCurrentFont());
+    label_->setVisible(false);
+    addChild(label_, 3);
+}
+
+void LevelWinView::startAnimation() {
+    drop(getPiece(GUN_1), centre_);
+}
+
+void LevelWinView::drop(engine::Sprite* piece, engine::Vec2 end) {
+    const float height = piece->getContentSize().height;
+    piece->setVisible(true);
+    piece->setScale(kDropScale);
+    piece->setPosition(end.x, end.y + height);
+    piece->runAction(engine::Sequence::create(
+        engine::Spawn::create(engine::MoveTo::create(kStepDuration, end),
+                              engine::ScaleTo::create(kStepDuration, 1.0f)),
+        engine::CallFunc::create([this, piece] { endAnimation(piece); })));
+}
+
+void LevelWinView::endAnimation(engine::Node* piece) {
+    const engine::Sprite* title = getPiece(TITLE);
+    const float starHeight = stars_ > 0 ? getPiece(STAR_2)->getContentSize().height : 0;
+    const float starWidth = stars_ > 0 ? getPiece(STAR_2)->getContentSize().width : 0;
+    const engine::Vec2 outerLeft{centre_.x - starWidth, centre_.y + 1.7f * starHeight};
+    const engine::Vec2 outerRight{centre_.x + starWidth, centre_.y + 1.7f * starHeight};
+    const engine::Vec2 middle{centre_.x, centre_.y + 1.5f * starHeight};
+    switch (piece->getTag()) {
+        case GUN_1:
+            drop(getPiece(GUN_2), centre_);
+            break;
+        case GUN_2:
+            drop(getPiece(TITLE), {centre_.x, centre_.y - title->getContentSize().height / 3});
+            break;
+        case TITLE:
+            if (stars_ == 1 || stars_ == 3) {
+                drop(getPiece(STAR_2), middle);
+            } else if (stars_ == 2) {
+                drop(getPiece(STAR_1), outerLeft);
+            } else {
+                showContinueBtn();
+            }
+            break;
+        case STAR_2:
+            if (stars_ >= 2) {
+                drop(getPiece(STAR_1), outerLeft);
+            } else {
+                showContinueBtn();
+            }
+            break;
+        case STAR_1:
+            drop(getPiece(STAR_3), outerRight);
+            break;
+        case STAR_3:
+            showContinueBtn();
+            break;
+        default:
+            break;
+    }
+}
+
+void LevelWinView::showContinueBtn() {
+    const engine::Sprite* title = getPiece(TITLE);
+    const float buttonHeight = menu_->getChildAt(0)->getContentSize().height;
+    menu_->setPosition(title->getPositionX(), title->getPositionY() - 1.5f * buttonHeight);
+    menu_->setVisible(true);
+    label_->setPosition(menu_->getPosition());
+    label_->setScaleX(GameManager::FONT_SCALE_MIDDLE - 0.27f);
+    label_->setScaleY(GameManager::FONT_SCALE_MIDDLE - 0.16f);
+    label_->setVisible(true);
+    continueShown_ = true;
+}
+
+void LevelWinView::continueClick() {
+    if (continueShown_ && continue_) {
+        continue_();
+    }
+}

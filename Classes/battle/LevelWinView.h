@@ -1,0 +1,52 @@
+// The result window: two guns, a title and, for a win, one to three stars drop onto the screen
+// one after another, then the continue button shows. No star means a defeat.
+#pragma once
+
+#include <functional>
+
+#include "engine/scene/Layer.h"
+#include "engine/scene/Sprite.h"
+
+namespace engine {
+class Label;
+class Menu;
+}  // namespace engine
+
+class LevelWinView : public engine::Layer {
+public:
+    // The drop animations' tags, also the pieces' node tags.
+    enum Piece { STAR_1 = 0, STAR_2 = 1, STAR_3 = 2, TITLE = 4, GUN_1 = 5, GUN_2 = 6 };
+    // Seconds of every drop.
+    static constexpr float kStepDuration = 0.1f;
+
+    // A new window added to the layer on top of everything.
+    static LevelWinView* create(engine::Node* layer);
+
+    // Builds the win pieces for 1 to 3 stars, the defeat pieces for 0; all hidden.
+    void setWinStarCount(int stars);
+    int getWinStarCount() const { return stars_; }
+    // Drops the pieces in order, ending with the continue button.
+    void startAnimation();
+    void setContinueCallback(std::function<void()> callback) { continue_ = std::move(callback); }
+    // The continue button: calls the callback once the button is shown.
+    void continueClick();
+    void remove() { removeFromParent(); }
+
+    bool isContinueShown() const { return continueShown_; }
+    // The piece by its tag, or null.
+    engine::Sprite* getPiece(Piece piece) const;
+
+private:
+    void drop(engine::Sprite* piece, engine::Vec2 end);
+    // Starts the step that follows the piece that just landed.
+    void endAnimation(engine::Node* piece);
+    void showContinueBtn();
+    engine::Sprite* addPiece(const char* key, Piece tag);
+
+    int stars_ = 0;
+    engine::Menu* menu_ = nullptr;
+    engine::Label* label_ = nullptr;
+    engine::Vec2 centre_;
+    bool continueShown_ = false;
+    std::function<void()> continue_;
+};

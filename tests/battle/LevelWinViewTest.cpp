@@ -1,0 +1,101 @@
+// The result window's pieces drop in the order of the stars won.
+#include <gtest/gtest.h>
+
+#include "app/DictionaryCache.h"
+#include "app/ResourceManager.h"
+#include "battle/LevelWinView.h"
+#include "catalogue/GameManager.h"
+#include "engine/app/Platforms.h"
+#include "engine/core/Files.h"
+#include "engine/core/Log.h"
+#include "engine/platform/Platform.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Layer.h"
+#include "engine/scene/Scene.h"
+
+namespace {
+
+class LevelWinViewTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::setLogSink([](const std::string&) {});
+        engine::Files::instance().setResourceFolders({SV_RESOURCE_DIR});
+        platform_ = engine::makeHeadlessPlatform();
+        engine::Director::instance().setPlatform(platform_.get());
+        engine::Scene* scene = engine::Scene::create();
+        layer_ = engine::Layer::create();
+        scene->addChild(layer_);
+        engine::Director::instance().runWithScene(scene);
+        engine::Director::instance().mainLoopStep(1.0f / 60);
+    }
+    void TearDown() override {
+        engine::Director::instance().reset();
+        engine::ReleasePool::current().drain();
+        engine::Director::instance().setPlatform(nullptr);
+        GameManager::DeleteInstance();
+        ResourceManager::DeleteInstance();
+        DictionaryCache::DeleteInstance();
+        engine::Files::instance().setResourceFolders({});
+        engine::setLogSink({});
+    }
+
+    // Runs the window to its continue button, noting the order in which pieces appeared.
+    std::vector<int> dropOrder(LevelWinView* view) {
+        std::vector<int> order;
+        const LevelWinView::Piece pieces[] = {LevelWinView::GUN_1,  LevelWinView::GUN_2,
+                                              LevelWinView::TITLE,  LevelWinView::STAR_1,
+                                              LevelWinView::STAR_2, LevelWinView::STAR_3};
+        view->startAnimation();
+        for (int frame = 0; frame < 600 && !view->isContinueShown(); ++frame) {
+            for (const LevelWinView::Piece piece : pieces) {
+                engine::Sprite* sprite = view->getPiece(piece);
+                if (sprite && sprite->isVisible() &&
+                    std::find(order.begin(), order.end(), piece) == order.end()) {
+                    order.push_back(piece);
+                }
+            }
+            engine::Director::instance().mainLoopStep(1.0f / 60);
+        }
+        return order;
+    }
+
+    std::unique_ptr<engine::Platform> platform_;
+    engine::Layer* layer_ = nullptr;
+};
+
+}  // namespace
+
+TEST_F(LevelWinViewTest, StarsDropInTheOrderOfTheStarsWon) {
+    const std::pair<int, std::vector<int>> cases[] = {
+        {0, {LevelWinView::GUN_1, LevelWinView::GUN_2, LevelWinView::TITLE}},
+        {1, {LevelWinView::GUN_1, LevelWinView::GUN_2, LevelWinView::TITLE, LevelWinView::STAR_2}},
+        {2,
+         {LevelWinView::GUN_1, LevelWinView::GUN_2, LevelWinView::TITLE, LevelWinView::STAR_1,
+          LevelWinView::STAR_3}},
+        {3,
+         {LevelWinView::GUN_1, LevelWinView::GUN_2, LevelWinView::TITLE, LevelWinView::STAR_2,
+          LevelWinView::STAR_1, LevelWinView::STAR_3}},
+    };
+    for (const auto& [stars, expected] : cases) {
+        LevelWinView* view = LevelWinView::create(layer_);
+        view->setWinStarCount(stars);
+        EXPECT_EQ(dropOrder(view), expected) << stars << " stars";
+        EXPECT_TRUE(view->isContinueShown());
+        view->remove();
+    }
+}
+
+TEST_F(LevelWinViewTest, ContinueDoesNothingUntilTheButtonShows) {
+    LevelWinView* view = LevelWinView::create(layer_);
+    view->setWinStarCount(2);
+    int continued = 0;
+    view->setContinueCallback([&] { ++continued; });
+    view->startAnimation();
+    view->continueClick();
+    EXPECT_EQ(continued, 0);
+    for (int frame = 0; frame < 600 && !view->isContinueShown(); ++frame) {
+        engine::Director::instance().mainLoopStep(1.0f / 60);
+    }
+    view->continueClick();
+    EXPECT_EQ(continued, 1);
+}
