@@ -1,0 +1,104 @@
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "app/AppDelegate.h"
+#include "app/LoadScene.h"
+#include "app/SplashScene.h"
+#include "base/MainMenuScene.h"
+#include "engine/app/Application.h"
+#include "engine/platform/Platform.h"
+#include "engine/scene/Director.h"
+#include "scenario/ScenarioFixture.h"
+
+namespace {
+
+using scenario::ScenarioTest;
+
+// The play button's centre on the title screen.
+constexpr engine::Vec2 kPlay{480, 215};
+
+TEST_F(ScenarioTest, LaunchShowsTheLoadingPercentageThenTheTitleWithItsPlayLabel) {
+    driver = std::make_unique<engine::HeadlessDriver>();
+    driver->start(*delegate);
+    EXPECT_NE(driver->findText("0%"), nullptr);
+    ASSERT_TRUE(driver->stepUntilLoaded());
+    driver->step(2);
+    ASSERT_NE(dynamic_cast<SplashScene*>(runningLayer()), nullptr);
+    EXPECT_NE(driver->findText("Play"), nullptr);
+}
+
+// The same through the command line, in each language.
+struct LanguageCase {
+    const char* option;
+    const char* play;
+};
+
+class LanguageOptionTest : public ScenarioTest,
+                           public ::testing::WithParamInterface<LanguageCase> {};
+
+TEST_P(LanguageOptionTest, TitleSpeaksTheChosenLanguage) {
+    engine::AppOptions options;
+    options.language = GetParam().option;
+    options.resourceFolder = SV_RESOURCE_DIR;
+    options.dataFolder = folder.path();
+    options.demoFolder = folder.file("shots");
+    engine::Application application("Steel Vanguard", *delegate);
+    application.setDemoScript(std::string("wait-loads\nframes 2\nexpect-text ") + GetParam().play +
+                              "\n");
+    EXPECT_EQ(application.run(options), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, LanguageOptionTest,
+                         ::testing::Values(LanguageCase{"ru", "Играть"},
+                                           LanguageCase{"en", "Play"}));
+
+TEST_F(ScenarioTest, PlayGoesThroughTheLoadingScreenToTheBase) {
+    launchToTitle();
+    driver->tap(kPlay);
+    const auto* loading = dynamic_cast<LoadScene*>(runningLayer());
+    ASSERT_NE(loading, nullptr);
+    EXPECT_EQ(loading->getNextSceneName(), "main");
+    ASSERT_TRUE(driver->stepUntilLoaded());
+    driver->step(2);
+    EXPECT_NE(dynamic_cast<MainMenuScene*>(runningLayer()), nullptr);
+    // Leaving the title screen saved the profile, in the writable folder given.
+    EXPECT_TRUE(std::filesystem::exists(folder.file("profile.plist")));
+}
+
+TEST_F(ScenarioTest, BackKeyOnTheTitleAsksAndLeavesOnlyWhenConfirmed) {
+    launchToTitle();
+    int asked = 0;
+    std::function<void()> confirm;
+    SplashScene::setBackConfirmation([&](engine::Layer*, std::function<void()> yes) {
+        ++asked;
+        confirm = std::move(yes);
+    });
+    driver->pressKey(engine::kKeyEnter);
+    EXPECT_EQ(asked, 0);
+    driver->pressBackspace();
+    driver->pressBack();
+    EXPECT_EQ(asked, 2);
+    EXPECT_FALSE(engine::Director::instance().hasEnded());
+    confirm();
+    EXPECT_TRUE(engine::Director::instance().hasEnded());
+    SplashScene::setBackConfirmation({});
+}
+
+TEST_F(ScenarioTest, DemoPlaysTheTitleAndTheBaseIntoScreenshots) {
+    engine::AppOptions options;
+    options.language = "en";
+    options.resourceFolder = SV_RESOURCE_DIR;
+    options.dataFolder = folder.path();
+    options.demoFolder = folder.file("demo");
+    std::filesystem::create_directories(options.demoFolder);
+    engine::Application application("Steel Vanguard", *delegate);
+    application.setDemoScript(AppDelegate::demoScript());
+    ASSERT_EQ(application.run(options), 0);
+    for (const char* shot : {"01-loading.png", "02-title.png", "03-base.png"})
+        EXPECT_TRUE(std::filesystem::exists(options.demoFolder + "/" + shot)) << shot;
+}
+
+}  // namespace
