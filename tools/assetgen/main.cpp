@@ -9,6 +9,7 @@
 #include "FontTable.h"
 #include "Output.h"
 #include "PictureTable.h"
+#include "SheetTable.h"
 #include "SoundTable.h"
 #include "Wav.h"
 
@@ -26,6 +27,14 @@ void writePicture(const Picture& picture, const std::filesystem::path& root) {
     }
     if (!canvas.savePng(prepareOutput(root, picture.path))) {
         throw std::runtime_error("cannot write " + picture.path);
+    }
+}
+
+void writeSpriteSheet(const SpriteSheet& sheet, const std::filesystem::path& root) {
+    writePicture(sheetPicture(sheet), root);
+    const std::string frameList = sheetFrameListPath(sheet.name);
+    if (!writeFile(prepareOutput(root, frameList), frameListPlist(sheetFrameList(sheet)))) {
+        throw std::runtime_error("cannot write " + frameList);
     }
 }
 
@@ -50,6 +59,10 @@ int main(int argc, char** argv) {
         for (const Picture& picture : pictures) {
             writePicture(picture, root);
         }
+        const auto sheets = spriteSheetTable();
+        for (const SpriteSheet& sheet : sheets) {
+            writeSpriteSheet(sheet, root);
+        }
         const auto fonts = bitmapFontTable();
         const auto characters = gameCharacters();
         for (const BitmapFontStyle& font : fonts) {
@@ -59,8 +72,8 @@ int main(int argc, char** argv) {
         for (const Sound& sound : sounds) {
             writeSound(sound, root);
         }
-        std::printf("assetgen: %zu pictures, %zu fonts, %zu sounds in %s\n", pictures.size(),
-                    fonts.size(), sounds.size(), root.c_str());
+        std::printf("assetgen: %zu pictures, %zu sprite sheets, %zu fonts, %zu sounds in %s\n",
+                    pictures.size(), sheets.size(), fonts.size(), sounds.size(), root.c_str());
     } catch (const std::exception& error) {
         std::fprintf(stderr, "assetgen: %s\n", error.what());
         return 1;
