@@ -4,10 +4,12 @@
 #include "app/LoadScene.h"
 #include "app/ResourceManager.h"
 #include "app/SceneFactory.h"
+#include "app/SoundManager.h"
 #include "battle/BattleSounds.h"
 #include "battle/LevelArmyMenuView.h"
 #include "battle/LevelConfig.h"
 #include "battle/LevelController.h"
+#include "battle/LevelView.h"
 #include "battle/LevelWinView.h"
 #include "battle/ProfileBattleHost.h"
 #include "battle/SpriteViewFactory.h"
@@ -15,7 +17,6 @@
 #include "engine/native/NativeBridge.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
-#include "engine/scene/Sprite.h"
 #include "profile/BuildType.h"
 #include "profile/ProfileManager.h"
 
@@ -36,26 +37,20 @@ void BattleScene::setLevel(const std::string& levelPath, int levelId) {
 
     // The field is the size of its background picture, centred on the screen.
     const LevelConfig stage(levelPath_);
-    field_ = engine::Layer::create();
-    engine::Size fieldSize{stage.getMapWidth(), stage.getMapHeight()};
-    if (engine::Texture* texture =
-            ResourceManager::getInstance()->getTexture(stage.getBackground())) {
-        engine::Sprite* background = engine::Sprite::fromTexture(texture);
-        fieldSize = background->getContentSize();
-        background->setPosition(fieldSize.width / 2, fieldSize.height / 2);
-        field_->addChild(background, -1);
-    }
-    field_->setContentSize(fieldSize);
-    const engine::Size screen = engine::Director::instance().getVisibleSize();
-    field_->setPosition(screen.width / 2 - fieldSize.width / 2,
-                        screen.height / 2 - fieldSize.height / 2);
-    addChild(field_);
+    view_ =
+        LevelView::create(this, ResourceManager::getInstance()->getTexture(stage.getBackground()),
+                          {stage.getMapWidth(), stage.getMapHeight()});
+    view_->setArmyMenuListener(&menuListener_);
+    const engine::Size fieldSize = view_->getContentSize();
 
-    views_ = std::make_unique<SpriteViewFactory>(field_, sounds_.get());
+    views_ = std::make_unique<SpriteViewFactory>(view_, sounds_.get());
     controller_ =
         std::make_unique<LevelController>(levelPath_, levelId_, *host_, *views_, fieldSize);
     controller_->setLeaveListener([this] { leave(); });
     controller_->setResultListener([this](int stars) { showResult(stars); });
+    view_->calculateZoom();
+    view_->getUserProgressView()->setMax(controller_->getUserHealth().getMax());
+    view_->getEnemyProgressView()->setMax(controller_->getEnemyHealth().getMax());
     engine::NativeBridge::instance().call(engine::analytics::kService, engine::analytics::kLogEvent,
                                           {"Battle"});
     openArmyMenu();
@@ -106,9 +101,14 @@ void BattleScene::update(float dt) {
         armyMenu_ = nullptr;
     }
     controller_->update(dt);
+    view_->getUserProgressView()->setHealth(
+        static_cast<float>(controller_->getUserHealth().getHealth()));
+    view_->getEnemyProgressView()->setHealth(
+        static_cast<float>(controller_->getEnemyHealth().getHealth()));
 }
 
 void BattleScene::showResult(int stars) {
+    view_->setBackKeyBlocked(true);
     resultWindow_ = LevelWinView::create(this);
     resultWindow_->setWinStarCount(stars);
     resultWindow_->startAnimation();

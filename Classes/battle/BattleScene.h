@@ -9,6 +9,7 @@
 
 class BattleSounds;
 class LevelArmyMenuView;
+class LevelView;
 class LevelWinView;
 class LevelController;
 class ProfileBattleHost;
@@ -27,8 +28,8 @@ public:
     int getLevelId() const { return levelId_; }
     // The battle, or null before setLevel.
     LevelController* getLevelController() const { return controller_.get(); }
-    // The node the units stand on, in map points.
-    engine::Layer* getField() const { return field_; }
+    // The battlefield view the units stand on, in map points.
+    LevelView* getView() const { return view_; }
     // The deployment window, or null once the fight has begun.
     LevelArmyMenuView* getArmyMenu() const { return armyMenu_; }
     // The result window, or null until the battle's result is in.
@@ -59,7 +60,7 @@ private:
 
     std::string levelPath_;
     int levelId_ = 0;
-    engine::Layer* field_ = nullptr;
+    LevelView* view_ = nullptr;
     std::unique_ptr<BattleSounds> sounds_;
     std::unique_ptr<ProfileBattleHost> host_;
     std::unique_ptr<SpriteViewFactory> views_;

@@ -1,0 +1,113 @@
+// The battlefield view: panning and zooming within the screen, the pause menu, the army bars.
+#include <gtest/gtest.h>
+
+#include "app/DictionaryCache.h"
+#include "app/ResourceManager.h"
+#include "battle/ILevelArmyMenuListener.h"
+#include "battle/LevelView.h"
+#include "catalogue/GameManager.h"
+#include "engine/app/Platforms.h"
+#include "engine/core/Files.h"
+#include "engine/core/Log.h"
+#include "engine/platform/Platform.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Layer.h"
+#include "engine/scene/Scene.h"
+
+namespace {
+
+class CountingListener : public ILevelArmyMenuListener {
+public:
+    void begin() override {}
+    void exit() override {}
+    void pause() override { ++pauses; }
+    void resume() override { ++resumes; }
+    int pauses = 0;
+    int resumes = 0;
+};
+
+class LevelViewTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::setLogSink([](const std::string&) {});
+        engine::Files::instance().setResourceFolders({SV_RESOURCE_DIR});
+        platform_ = engine::makeHeadlessPlatform();
+        engine::Director::instance().setPlatform(platform_.get());
+        engine::Scene* scene = engine::Scene::create();
+        layer_ = engine::Layer::create();
+        scene->addChild(layer_);
+        engine::Director::instance().runWithScene(scene);
+        engine::Director::instance().mainLoopStep(1.0f / 60);
+        view_ = LevelView::create(layer_, nullptr, {1440, 720});
+        view_->setArmyMenuListener(&listener_);
+    }
+    void TearDown() override {
+        engine::Director::instance().reset();
+        engine::ReleasePool::current().drain();
+        engine::Director::instance().setPlatform(nullptr);
+        GameManager::DeleteInstance();
+        ResourceManager::DeleteInstance();
+        DictionaryCache::DeleteInstance();
+        engine::Files::instance().setResourceFolders({});
+        engine::setLogSink({});
+    }
+
+    std::unique_ptr<engine::Platform> platform_;
+    engine::Layer* layer_ = nullptr;
+    LevelView* view_ = nullptr;
+    CountingListener listener_;
+};
+
+}  // namespace
+
+TEST_F(LevelViewTest, TheMapAlwaysCoversTheScreenWhilePanned) {
+    const engine::Vec2 start = view_->getPosition();
+    // The left edge is 240 points left of the screen's: a drag of 300 to the right would uncover
+    // it, so only the vertical part of the drag is applied.
+    view_->panBy({300, 50});
+    EXPECT_FLOAT_EQ(view_->getPosition().x, start.x);
+    EXPECT_FLOAT_EQ(view_->getPosition().y, start.y + 50);
+    view_->panBy({-100, 0});
+    EXPECT_FLOAT_EQ(view_->getPosition().x, start.x - 100);
+}
+
+TEST_F(LevelViewTest, ZoomStopsAtThreeAndAtTheScaleThatStillCoversTheScreen) {
+    view_->calculateZoom();
+    EXPECT_LT(view_->getMinScale(), 1.0f);
+    EXPECT_GE(720 * view_->getMinScale(), 540);
+    view_->setScale(2.98f);
+    view_->zoom(true, {480, 270});
+    EXPECT_FLOAT_EQ(view_->getScale(), 3.0f);
+    view_->zoom(true, {480, 270});
+    EXPECT_FLOAT_EQ(view_->getScale(), 3.0f);
+}
+
+TEST_F(LevelViewTest, PauseShowsOneMenuAndTheBlockedBackKeyDoesNothing) {
+    view_->pauseClick();
+    view_->pauseClick();
+    EXPECT_TRUE(view_->isPauseMenuShown());
+    EXPECT_EQ(listener_.pauses, 2);
+    view_->resume();
+    EXPECT_FALSE(view_->isPauseMenuShown());
+    EXPECT_EQ(listener_.resumes, 1);
+
+    view_->setBackKeyBlocked(true);
+    view_->onKeyReleased(engine::kKeyBack);
+    EXPECT_FALSE(view_->isPauseMenuShown());
+    view_->setBackKeyBlocked(false);
+    view_->onKeyReleased(engine::kKeyBackspace);
+    EXPECT_TRUE(view_->isPauseMenuShown());
+}
+
+TEST_F(LevelViewTest, ThePlayersBarFillsWithLossesAndTheEnemysEmpties) {
+    LevelArmyProgressView* user = view_->getUserProgressView();
+    LevelArmyProgressView* enemy = view_->getEnemyProgressView();
+    user->setMax(200);
+    enemy->setMax(200);
+    EXPECT_FLOAT_EQ(user->getPercentage(), 0);
+    EXPECT_FLOAT_EQ(enemy->getPercentage(), 100);
+    user->update(-50);
+    enemy->update(-50);
+    EXPECT_FLOAT_EQ(user->getPercentage(), 25);
+    EXPECT_FLOAT_EQ(enemy->getPercentage(), 75);
+}
