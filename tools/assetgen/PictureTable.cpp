@@ -2,6 +2,7 @@
 
 #include "IconPictures.h"
 #include "SplashPictures.h"
+#include "WindowPictures.h"
 
 namespace assetgen {
 
@@ -14,6 +15,16 @@ std::vector<Picture> pictureTable() {
         {"icons/coin.png", 56, 56, drawCoinIcon},
         {"icons/diamond.png", 56, 56, drawDiamondIcon},
         {"icons/star.png", 56, 56, drawStarIcon},
+        {"windows/confirm_background.png", 440, 250, drawConfirmBackground},
+        {"windows/confirm_title.png", 300, 64, drawConfirmTitle},
+        {"windows/confirm_yes_btn.png", 190, 70, drawConfirmYesButton},
+        {"windows/confirm_no_btn.png", 60, 60, drawConfirmNoButton},
+        {"progressbar_back.png", 160, 26, drawProgressBarBack},
+        {"progressbar.png", 152, 18, drawProgressBarFill},
+        {"buildings_bar/upgrade2_progressbar.png", 30, 30, drawUpgradeBarIcon},
+        {"tutor/btn.png", 140, 60, drawTutorialSkipButton},
+        {"tutor/tutor_arrow.png", 80, 80, drawTutorialArrow},
+        {"tutor/tutor_man.png", 200, 250, drawTutorialMan},
     };
 }
 

@@ -1,0 +1,110 @@
+#include "tutorial/TutorialLayer.h"
+
+#include "engine/scene/ClippingNode.h"
+#include "tutorial/ArrowView.h"
+#include "tutorial/BlockView.h"
+#include "tutorial/DialogView.h"
+#include "tutorial/TutorialManager.h"
+#include "tutorial/TutorialModel.h"
+
+TutorialLayer::TutorialLayer() = default;
+
+TutorialLayer::~TutorialLayer() {
+    TutorialManager::forgetTutorialLayer(this);
+}
+
+void TutorialLayer::createViews() {
+    if (blockView_)
+        return;
+    blockView_ = engine::makeRef<BlockView>();
+    addChild(blockView_.get(), kBlockZ);
+    dialogView_ = engine::makeRef<DialogView>();
+    dialogView_->setVisible(false);
+    blockView_->getClipper()->addChild(dialogView_.get(), kDialogZ);
+    arrowView_ = engine::makeRef<ArrowView>();
+    arrowView_->setVisible(false);
+    addChild(arrowView_.get(), kArrowZ);
+}
+
+void TutorialLayer::enable(TutorialModel* model) {
+    active_ = true;
+    tapContinues_ = true;
+    erease_ = {};
+    setTouchMode(Mode::OneByOne);
+    setTouchPriority(kTouchPriority);
+    setTouchEnabled(true);
+    createViews();
+
+    blockView_->setVisible(true);
+    blockView_->setManEnable(false);
+    blockView_->clear();
+    const TutorialStep step = model->getCurrentStep();
+
+    const engine::Rect& rect = step.getErease();
+    if (rect.origin.x != 0 && rect.origin.y != 0) {
+        tapContinues_ = false;
+        erease_ = rect;
+        blockView_->clip(rect.origin, {rect.maxX(), rect.maxY()});
+    }
+
+    if (!step.getDialog().empty()) {
+        dialogView_->setText(step.getDialog());
+        dialogView_->setTextAligment(engine::TextAlign::Left);
+        dialogView_->setVisible(true);
+        blockView_->setManEnable(step.isTutorMan());
+        if (step.isTutorMan()) {
+            dialogView_->setTextAligment(blockView_->getManAligment() == BlockView::kManRight
+                                             ? engine::TextAlign::Left
+                                             : engine::TextAlign::Right);
+        }
+    }
+
+    if (!step.getArrowType().empty()) {
+        tapContinues_ = false;
+        arrowView_->setVisible(true);
+        if (step.getArrowType() == "point") {
+            arrowView_->setType(ArrowView::POINT);
+            arrowView_->setPoint(step.getArrowStartPoint());
+        } else {
+            arrowView_->setType(ArrowView::LINE);
+            arrowView_->setLine(step.getArrowStartPoint(), step.getArrowEndPoint());
+        }
+        arrowView_->setAligment(step.getArrowAligment() == "right" ? 1 : 0);
+        arrowView_->startAnimation();
+    }
+}
+
+void TutorialLayer::disable() {
+    tapContinues_ = false;
+    active_ = false;
+    erease_.origin = {};
+    if (!blockView_)
+        return;
+    blockView_->setVisible(false);
+    dialogView_->setVisible(false);
+    arrowView_->setVisible(false);
+    arrowView_->stopAnimation();
+}
+
+void TutorialLayer::setEreaseWithArrow(const engine::Rect& rect) {
+    createViews();
+    tapContinues_ = false;
+    erease_ = rect;
+    blockView_->clip(rect.origin, {rect.maxX(), rect.maxY()});
+    blockView_->setVisible(true);
+    arrowView_->setVisible(true);
+    arrowView_->setType(ArrowView::POINT);
+    arrowView_->setPoint({rect.maxX(), rect.minY()});
+    arrowView_->startAnimation();
+}
+
+bool TutorialLayer::onTouchBegan(engine::Touch* touch) {
+    if (!active_)
+        return false;
+    dialogView_->setVisible(false);
+    if (hasHole() && erease_.contains(touch->getLocation()))
+        return false;
+    if (tapContinues_)
+        TutorialManager::getInstance()->continueTutorial();
+    return true;
+}

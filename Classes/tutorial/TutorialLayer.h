@@ -1,0 +1,57 @@
+// The overlay that shows a tutorial step and decides what each touch does while it is shown.
+#pragma once
+
+#include "engine/core/Ref.h"
+#include "engine/scene/Layer.h"
+
+class ArrowView;
+class BlockView;
+class DialogView;
+class TutorialModel;
+
+// The base of the layers of the screens that host tutorials (the base, the campaign map, the
+// battle). While a step is shown, a touch that begins inside the step's tap-through rectangle
+// goes on to the game; any other touch is swallowed, and advances the tutorial when the step
+// has neither rectangle nor arrow. Every touch hides the dialog. Touches are asked here before
+// the game's buttons (the skip button comes first of all).
+class TutorialLayer : public engine::Layer {
+public:
+    // Below the menus' priority, so the overlay sees touches before any button does.
+    static constexpr int kTouchPriority = -256;
+    static constexpr int kBlockZ = 200;
+    static constexpr int kDialogZ = 205;
+    static constexpr int kArrowZ = 200;
+
+    TutorialLayer();
+    ~TutorialLayer() override;
+
+    // Shows the model's current step (the tutorial manager calls it).
+    void enable(TutorialModel* model);
+    // Hides the step.
+    void disable();
+    // Cuts a tap-through hole over `rect` (screen points) and points the arrow at its
+    // lower-right corner.
+    void setEreaseWithArrow(const engine::Rect& rect);
+
+    bool onTouchBegan(engine::Touch* touch) override;
+
+    bool isActive() const { return active_; }
+    bool isTapContinues() const { return tapContinues_; }
+    const engine::Rect& getErease() const { return erease_; }
+    // Null until the first step is shown.
+    BlockView* getBlockView() const { return blockView_.get(); }
+    DialogView* getDialogView() const { return dialogView_.get(); }
+    ArrowView* getArrowView() const { return arrowView_.get(); }
+
+private:
+    void createViews();
+    // The rectangle lets touches through: both its x and its y are not zero.
+    bool hasHole() const { return erease_.origin.x != 0 && erease_.origin.y != 0; }
+
+    engine::RefPtr<BlockView> blockView_;
+    engine::RefPtr<DialogView> dialogView_;
+    engine::RefPtr<ArrowView> arrowView_;
+    bool active_ = false;
+    bool tapContinues_ = false;
+    engine::Rect erease_;
+};

@@ -1,0 +1,127 @@
+#include "ui/ProgressBar.h"
+
+#include <algorithm>
+
+#include "app/ResourceManager.h"
+#include "engine/scene/ProgressTimer.h"
+#include "engine/scene/Sprite.h"
+#include "profile/ProfileManager.h"
+#include "profile/Training.h"
+#include "ui/IProgressBarListener.h"
+#include "ui/Toast.h"
+
+namespace {
+
+constexpr int kBackgroundZ = 1;
+constexpr int kFillZ = 2;
+constexpr float kFull = 100;
+
+engine::Sprite* spriteOfKey(const std::string& key) {
+    return engine::Sprite::fromTexture(ResourceManager::getInstance()->getTexture(key));
+}
+
+}  // namespace
+
+ProgressBar::ProgressBar(engine::Layer* layer)
+    : ProgressBar(layer, engine::Sprite::create(kBackgroundFile),
+                  engine::Sprite::create(kFillFile)) {
+    xtTouchEnabled(true);
+}
+
+ProgressBar::ProgressBar(engine::Layer* layer, const std::string& backgroundKey,
+                         const std::string& fillKey)
+    : ProgressBar(layer, spriteOfKey(backgroundKey), spriteOfKey(fillKey)) {}
+
+ProgressBar::ProgressBar(engine::Layer* layer, engine::Sprite* background, engine::Sprite* fill)
+    : parent_(layer), background_(background) {
+    const engine::Size size = background_->getContentSize();
+    setContentSize(size);
+    background_->setPosition(size.width / 2, size.height / 2);
+    addChild(background_, kBackgroundZ);
+
+    fill_ = engine::ProgressTimer::create(fill);
+    fill_->setMidpoint({0, 0});
+    fill_->setBarChangeRate({1, 0});
+    fill_->setPercentage(0);
+    fill_->setPosition(size.width / 2, size.height / 2);
+    background_->addChild(fill_, kFillZ);
+    parent_->addChild(this);
+}
+
+void ProgressBar::setProgress(float percent) {
+    if (!fill_)
+        return;
+    if (percent < kFull) {
+        fill_->setPercentage(percent);
+        return;
+    }
+    engine::RefPtr<ProgressBar> keep(this);
+    ended_ = true;
+    fill_->setPercentage(kFull);
+    if (listener_)
+        listener_->end(this);
+    if (deleting_)
+        remove();
+}
+
+float ProgressBar::getProgress() const {
+    return fill_ ? fill_->getPercentage() : kFull;
+}
+
+void ProgressBar::xtTapGesture(engine::Vec2 position) {
+    const engine::Size size = getContentSize();
+    const bool inside =
+        position.x > 0 && position.x < size.width && position.y > 0 && position.y < size.height;
+    if (inside && onClick_) {
+        engine::RefPtr<ProgressBar> keep(this);
+        const BarClickCallback onClick = onClick_;
+        onClick(this);
+    }
+}
+
+int ProgressBar::getMaxTime() const {
+    return training_ ? static_cast<int>(training_->getDelay()) : 0;
+}
+
+int ProgressBar::getNeededDaemonds() const {
+    const int seconds = std::max(getMaxTime(), 0);
+    return (seconds + kSecondsPerDiamond - 1) / kSecondsPerDiamond;
+}
+
+void ProgressBar::perfomeEnd() {
+    if (!training_ || ended_)
+        return;
+    const int price = getNeededDaemonds();
+    ProfileManager* profile = ProfileManager::getInstance();
+    if (profile->getDiamonds() < price) {
+        Toast::show(parent_, kNotEnoughDiamonds);
+        return;
+    }
+    engine::RefPtr<ProgressBar> keep(this);
+    training_->setPerfomEnd(true);
+    training_->setDelay(0);
+    setProgress(kFull + 1);
+    profile->addDiamonds(-price);
+}
+
+void ProgressBar::close() {
+    if (!training_ || ended_)
+        return;
+    engine::RefPtr<ProgressBar> keep(this);
+    ProfileManager::getInstance()->addCoins(training_->getRefundCoins());
+    training_->setClose(true);
+    ended_ = true;
+    remove();
+}
+
+void ProgressBar::remove() {
+    engine::RefPtr<ProgressBar> keep(this);
+    ended_ = true;
+    listener_ = nullptr;
+    onClick_ = nullptr;
+    unscheduleUpdate();
+    removeAllChildren();
+    background_ = nullptr;
+    fill_ = nullptr;
+    removeFromParent();
+}

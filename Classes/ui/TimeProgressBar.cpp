@@ -1,0 +1,115 @@
+#include "ui/TimeProgressBar.h"
+
+#include <algorithm>
+
+#include "app/Resources.h"
+#include "catalogue/GameManager.h"
+#include "catalogue/UnitInfo.h"
+#include "engine/core/Clock.h"
+#include "engine/scene/Label.h"
+#include "engine/scene/ProgressTimer.h"
+#include "engine/scene/Sprite.h"
+#include "profile/Training.h"
+#include "ui/IProgressBarListener.h"
+
+namespace {
+
+constexpr int kLabelZ = 3;
+constexpr int kIconZ = 4;
+// A cancelled job's bar tells its listener it ended only when the job was this far along.
+constexpr int kCancelledEndPercent = 98;
+
+}  // namespace
+
+TimeProgressBar::TimeProgressBar(engine::Layer* layer, int totalSeconds, int elapsedSeconds)
+    : ProgressBar(layer),
+      total_(static_cast<float>(totalSeconds)),
+      elapsed_(static_cast<float>(elapsedSeconds)) {
+    const engine::Size size = getBackground()->getContentSize();
+    timeLabel_ = engine::Label::create({}, GameManager::getInstance()->getCurrentFont());
+    timeLabel_->setScale(GameManager::FONT_SCALE_SMALL);
+    timeLabel_->setPosition(size.width / 2, size.height / 2);
+    getBackground()->addChild(timeLabel_, kLabelZ);
+    showTime();
+    scheduleUpdate();
+}
+
+std::string TimeProgressBar::formatRemaining(float remainingSeconds) {
+    const int remaining = static_cast<int>(std::max(remainingSeconds, 0.0f));
+    const int minutes = remaining / 60;
+    const int seconds = remaining % 60;
+    if (minutes > 0)
+        return std::to_string(minutes) + "m " + std::to_string(seconds) + "s";
+    return std::to_string(seconds) + "s";
+}
+
+const std::string& TimeProgressBar::getTimeText() const {
+    static const std::string none;
+    return timeLabel_ ? timeLabel_->getString() : none;
+}
+
+int TimeProgressBar::percentDone() const {
+    if (total_ <= 0)
+        return 100;
+    return static_cast<int>(100 / total_ * elapsed_);
+}
+
+void TimeProgressBar::showTime() {
+    if (timeLabel_)
+        timeLabel_->setString(formatRemaining(total_ - elapsed_));
+}
+
+void TimeProgressBar::update(float dt) {
+    // Runs until the bar ends, so that a bar whose time ran out while the app was away still
+    // ends at the next frame.
+    if (isEnd())
+        return;
+    engine::RefPtr<TimeProgressBar> keep(this);
+    elapsed_ += dt;
+    const int percent = percentDone();
+    showTime();
+    const Training* training = getTraining();
+    if (training && training->isClose()) {
+        if (percent > kCancelledEndPercent && getListener())
+            getListener()->end(this);
+        remove();
+        return;
+    }
+    setProgress(static_cast<float>(percent));
+}
+
+void TimeProgressBar::remove() {
+    timeLabel_ = nullptr;
+    icon_ = nullptr;
+    ProgressBar::remove();
+}
+
+void TimeProgressBar::setTraining(Training* training) {
+    ProgressBar::setTraining(training);
+    if (icon_) {
+        icon_->removeFromParent();
+        icon_ = nullptr;
+    }
+    if (!training || !getBackground())
+        return;
+    std::string iconFile;
+    if (training->getTrainingType() == Training::BUILD) {
+        iconFile = Resources::UPGRADE_ICON_BAR;
+    } else if (training->getTrainingType() == Training::UNIT) {
+        if (const UnitInfo* unit = GameManager::getInstance()->getUnitById(training->getUnitId()))
+            iconFile = Resources::UNITS_ICON_FOLDER + unit->getName() + ".png";
+    }
+    if (iconFile.empty())
+        return;
+    icon_ = engine::Sprite::create(iconFile);
+    const engine::ProgressTimer* fill = getFill();
+    icon_->setPosition(fill->getPosition() + engine::Vec2(0, fill->getContentSize().height / 2));
+    getBackground()->addChild(icon_, kIconZ);
+}
+
+void TimeProgressBar::updateTime() {
+    const Training* training = getTraining();
+    if (!training)
+        return;
+    elapsed_ = static_cast<float>(engine::clock().wallSeconds() - training->getStart());
+}

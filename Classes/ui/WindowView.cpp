@@ -1,0 +1,139 @@
+#include "ui/WindowView.h"
+
+#include "app/ResourceManager.h"
+#include "app/SoundMenuItem.h"
+#include "catalogue/GameManager.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Label.h"
+#include "engine/scene/Sprite.h"
+#include "engine/ui/Menu.h"
+#include "tutorial/TutorialManager.h"
+#include "ui/IOnClickListener.h"
+
+namespace {
+
+constexpr int kBackgroundZ = 2;
+constexpr int kTopZ = 4;
+
+engine::Sprite* spriteOfKey(const std::string& key) {
+    return engine::Sprite::fromTexture(ResourceManager::getInstance()->getTexture(key));
+}
+
+}  // namespace
+
+WindowView::WindowView(engine::Layer* parent) : parent_(parent) {
+    setContentSize({});
+    xtTouchMode(Mode::OneByOne);
+    setBeganTouchCatching(true);
+    xtTouchEnabled(true);
+    parent_->addChild(this, kZOrder);
+}
+
+void WindowView::setBackgroundImage(const std::string& key) {
+    setBackground(spriteOfKey(key));
+}
+
+void WindowView::setBackgroundImageAbsolutePath(const std::string& path) {
+    setBackground(engine::Sprite::create(path));
+}
+
+void WindowView::setTitleBackgroundImage(const std::string& key) {
+    setTitleBackground(spriteOfKey(key));
+}
+
+void WindowView::setTitleBackgroundImageAbsolutePath(const std::string& path) {
+    setTitleBackground(engine::Sprite::create(path));
+}
+
+void WindowView::setCloseImage(const std::string& key) {
+    setCloseButton(spriteOfKey(key), spriteOfKey(key));
+}
+
+void WindowView::setCloseImageAbsolutePath(const std::string& path) {
+    setCloseButton(engine::Sprite::create(path), engine::Sprite::create(path));
+}
+
+void WindowView::setBackground(engine::Sprite* background) {
+    if (background_)
+        removeChild(background_);
+    background_ = background;
+    const engine::Size size = background_->getContentSize();
+    setContentSize(size);
+    background_->setPosition(size.width / 2, size.height / 2);
+    addChild(background_, kBackgroundZ);
+
+    const engine::Director& director = engine::Director::instance();
+    const engine::Size visible = director.getVisibleSize();
+    const engine::Vec2 origin = director.getVisibleOrigin();
+    setPosition(origin.x + (visible.width - size.width) / 2,
+                origin.y + (visible.height - size.height) / 2);
+    layOut();
+}
+
+void WindowView::setTitleBackground(engine::Sprite* plate) {
+    if (titleBackground_)
+        removeChild(titleBackground_);
+    titleBackground_ = plate;
+    addChild(titleBackground_, kTopZ);
+    layOut();
+}
+
+void WindowView::setTitle(const std::string& text) {
+    if (title_) {
+        title_->setString(text);
+        return;
+    }
+    title_ = engine::Label::create(text, GameManager::getInstance()->getCurrentFont());
+    title_->setScale(GameManager::FONT_SCALE_MIDDLE);
+    addChild(title_, kTopZ);
+    layOut();
+}
+
+void WindowView::setCloseButton(engine::Sprite* normal, engine::Sprite* selected) {
+    if (closeMenu_)
+        removeChild(closeMenu_);
+    closeButton_ = SoundMenuItem::create(normal, selected,
+                                         [this](engine::MenuItem* sender) { close(sender); });
+    closeMenu_ = engine::Menu::create(closeButton_);
+    addChild(closeMenu_, kTopZ);
+    layOut();
+}
+
+engine::Vec2 WindowView::closeMenuPosition() const {
+    const engine::Size size = getContentSize();
+    if (titleBackground_)
+        return {size.width, titleBackground_->getPositionY()};
+    return {size.width, size.height};
+}
+
+void WindowView::layOut() {
+    const engine::Size size = getContentSize();
+    if (titleBackground_)
+        titleBackground_->setPosition(size.width / 2, size.height);
+    if (title_ && titleBackground_)
+        title_->setPosition(titleBackground_->getPosition());
+    else if (title_)
+        title_->setPosition(size.width / 2, size.height);
+    if (closeMenu_)
+        closeMenu_->setPosition(closeMenuPosition());
+}
+
+void WindowView::close(void* sender) {
+    if (TutorialManager::getInstance()->isNowTutorial())
+        return;
+    if (closeListener_)
+        closeListener_->onCLick(sender);
+    else if (closeButton_)
+        remove();
+}
+
+void WindowView::remove() {
+    engine::RefPtr<WindowView> keep(this);
+    removeAllChildren();
+    background_ = nullptr;
+    titleBackground_ = nullptr;
+    closeButton_ = nullptr;
+    title_ = nullptr;
+    closeMenu_ = nullptr;
+    removeFromParent();
+}

@@ -1,0 +1,114 @@
+// A timed job's bar: its countdown text, frame-by-frame progress and the wall clock.
+#include <string>
+#include <vector>
+
+#include "UiTestSupport.h"
+#include "engine/core/Clock.h"
+#include "profile/BuildType.h"
+#include "profile/Training.h"
+#include "ui/IProgressBarListener.h"
+#include "ui/TimeProgressBar.h"
+
+namespace {
+
+using ui_testing::UiTest;
+
+class CountingListener : public IProgressBarListener {
+public:
+    void end(void*) override { ++ended; }
+    int ended = 0;
+};
+
+class TimeProgressBarTest : public UiTest {
+protected:
+    // A building job of `total` seconds that started `elapsed` seconds ago, with its bar.
+    TimeProgressBar* barOf(int total, int elapsed) {
+        job.setTrainingType(Training::BUILD);
+        job.setBuildType(BuildType::LAB);
+        job.setDelay(static_cast<float>(total));
+        job.setStart(engine::clock().wallSeconds() - elapsed);
+        auto* bar = engine::makeAutoreleased<TimeProgressBar>(layer, total, elapsed);
+        bar->setTraining(&job);
+        bar->setBuildType(job.getBuildType());
+        bar->setProgressBarListener(&listener);
+        bar->setDeleting(true);
+        ProgressesManager::getInstance()->registerProgressBar(bar);
+        return bar;
+    }
+
+    Training job;
+    CountingListener listener;
+};
+
+TEST(TimeProgressBarText, MinutesAndSecondsOrSecondsAlone) {
+    struct Case {
+        float remaining;
+        const char* text;
+    };
+    for (const Case c : {Case{245, "4m 5s"}, Case{60, "1m 0s"}, Case{59.98f, "59s"},
+                         Case{0.5f, "0s"}, Case{-3, "0s"}, Case{3600, "60m 0s"}}) {
+        EXPECT_EQ(TimeProgressBar::formatRemaining(c.remaining), c.text) << c.remaining;
+    }
+}
+
+TEST_F(TimeProgressBarTest, CountsDownAndFillsWithTheFrames) {
+    TimeProgressBar* bar = barOf(100, 39);
+    EXPECT_EQ(bar->getTimeText(), "1m 1s");
+    run(1.0);
+    EXPECT_EQ(bar->getTimeText(), "1m 0s");
+    driver->step();
+    EXPECT_EQ(bar->getTimeText(), "59s");
+    EXPECT_FLOAT_EQ(bar->getProgress(), 40);
+    EXPECT_FALSE(bar->isEnd());
+}
+
+TEST_F(TimeProgressBarTest, AfterAWallClockJumpTheRemainingTimeIsRecomputed) {
+    TimeProgressBar* bar = barOf(600, 0);
+    run(1.0);
+    driver->advanceWall(300);
+    ProgressesManager::getInstance()->updateAll();
+    EXPECT_NEAR(bar->getElapsed(), 301, 0.01);
+    driver->step();
+    EXPECT_EQ(bar->getTimeText(), "4m 58s");
+    EXPECT_FLOAT_EQ(bar->getProgress(), 50);
+}
+
+TEST_F(TimeProgressBarTest, ABarWhoseJobEndedWhileAwayEndsAtTheNextFrame) {
+    engine::RefPtr<TimeProgressBar> bar = barOf(120, 100);
+    driver->advanceWall(3600);
+    ProgressesManager::getInstance()->updateAll();
+    driver->step();
+    EXPECT_TRUE(bar->isEnd());
+    EXPECT_EQ(listener.ended, 1);
+    EXPECT_EQ(bar->getParent(), nullptr);
+    ProgressesManager::getInstance()->update();
+    EXPECT_EQ(ProgressesManager::getInstance()->size(), 0u);
+}
+
+TEST_F(TimeProgressBarTest, ABarEndsWhenItsTimeRunsOut) {
+    engine::RefPtr<TimeProgressBar> bar = barOf(2, 0);
+    run(1.5);
+    EXPECT_FALSE(bar->isEnd());
+    run(0.6);
+    EXPECT_TRUE(bar->isEnd());
+    EXPECT_EQ(listener.ended, 1);
+}
+
+TEST_F(TimeProgressBarTest, ACancelledJobsBarGoesAtTheNextFrameWithoutEnding) {
+    engine::RefPtr<TimeProgressBar> bar = barOf(600, 60);
+    job.setClose(true);
+    driver->step();
+    EXPECT_TRUE(bar->isEnd());
+    EXPECT_EQ(bar->getParent(), nullptr);
+    EXPECT_EQ(listener.ended, 0);
+}
+
+TEST_F(TimeProgressBarTest, AJobNearlyDoneThatIsCancelledStillTellsTheListener) {
+    engine::RefPtr<TimeProgressBar> bar = barOf(100, 99);
+    job.setClose(true);
+    driver->step();
+    EXPECT_EQ(listener.ended, 1);
+    EXPECT_TRUE(bar->isEnd());
+}
+
+}  // namespace

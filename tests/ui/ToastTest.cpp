@@ -1,0 +1,51 @@
+// Toasts: in, shown, out, gone; and the profile's toasts through the installed hook.
+#include "UiTestSupport.h"
+#include "engine/scene/Label.h"
+#include "profile/BuildType.h"
+#include "ui/Toast.h"
+
+namespace {
+
+using ui_testing::UiTest;
+
+class ToastTest : public UiTest {};
+
+TEST_F(ToastTest, FadesInStaysFadesOutAndRemovesItself) {
+    engine::RefPtr<Toast> toast = Toast::show(layer, "Succesful");
+    EXPECT_EQ(toast->getParent(), layer);
+    EXPECT_EQ(toast->getZOrder(), Toast::kZOrder);
+    EXPECT_EQ(toast->getPosition(), engine::Vec2(480, 270));
+    EXPECT_EQ(toast->getLabel()->getOpacity(), 0);
+
+    run(1.1);
+    EXPECT_EQ(toast->getLabel()->getOpacity(), 255);
+    EXPECT_NE(driver->findText("Succesful"), nullptr);
+    run(2.0);  // the display time has passed: fading out
+    EXPECT_LT(toast->getLabel()->getOpacity(), 255);
+    EXPECT_EQ(toast->getParent(), layer);
+    run(2.1);
+    EXPECT_EQ(toast->getParent(), nullptr);
+    EXPECT_EQ(toast->getChildrenCount(), 0u);
+    EXPECT_EQ(driver->findText("Succesful"), nullptr);
+}
+
+TEST_F(ToastTest, ALongerDisplayTimeKeepsItLonger) {
+    engine::RefPtr<Toast> toast = Toast::show(layer, "Not enough coins", 4.0f);
+    run(1 + 4 + 1);
+    EXPECT_EQ(toast->getParent(), layer);
+    run(1.2);
+    EXPECT_EQ(toast->getParent(), nullptr);
+}
+
+TEST_F(ToastTest, TheProfilesToastsShowTheLocalisedTextOnTheRunningLayer) {
+    InterfaceHooks::install();
+    ProfileManager::getInstance()->upgradeBuild(BuildType::MINE);
+    run(1.1);
+    const std::string text = ResourceManager::getInstance()->getString("upgrade_completed");
+    ASSERT_FALSE(text.empty());
+    engine::Node* shown = driver->findText(text);
+    ASSERT_NE(shown, nullptr);
+    EXPECT_NE(dynamic_cast<Toast*>(shown->getParent()), nullptr);
+}
+
+}  // namespace
