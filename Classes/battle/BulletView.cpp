@@ -1,11 +1,28 @@
 #include "battle/BulletView.h"
 
+#include "app/DictionaryCache.h"
 #include "battle/IUnitSounds.h"
+#include "engine/actions/Animate.h"
+#include "engine/actions/Repeat.h"
+#include "engine/cache/AnimationCache.h"
+#include "engine/cache/SpriteFrameCache.h"
 
 BulletView::BulletView(const std::string& name, engine::Node* layer, IUnitSounds* sounds)
     : sprite_(engine::Sprite::create()), layer_(layer), sounds_(sounds), name_(name) {
     sprite_->setContentSize({1, 1});
-    layer_->addChild(sprite_.get());
+    // A projectile with pictures of its own shows them in flight; one without stays a point.
+    const std::string firstFrame = AnimationView::frameName(name_, "_run", 1);
+    AnimationView::loadFrames(name_, firstFrame);
+    if (engine::SpriteFrame* frame =
+            engine::SpriteFrameCache::instance().getSpriteFrame(firstFrame)) {
+        sprite_->setSpriteFrame(frame);
+        const engine::Dictionary* list =
+            DictionaryCache::getInstance()->getDictionary("unit_animation/" + name_ + ".plist");
+        AnimationView::initAnimation(name_, "_run", list ? list->intValue("run_frame_size") : 1);
+        sprite_->runAction(engine::RepeatForever::create(engine::Animate::create(
+            engine::AnimationCache::instance().getAnimation(name_ + "_run"))));
+    }
+    layer_->addChild(sprite_.get(), static_cast<int>(2 * layer_->getContentSize().height) - 1);
 }
 
 BulletView::~BulletView() {
