@@ -59,6 +59,7 @@ TEST_F(ShapesAndClippingTest, FilledShapesMakeTheStencilButOutlinesDoNot) {
     shape->drawDot({20, 20}, 3, {0, 0, 0, 255});
     shape->drawSegment({0, 0}, {10, 0}, 1, {0, 0, 0, 255});
     shape->drawCircle({0, 0}, 5, 1, {0, 0, 0, 255});
+    shape->drawPolygon({{0, 0}, {4, 0}, {4, 4}}, {0, 0, 0, 0}, 1, {255, 255, 255, 255});
     EXPECT_EQ(shape->getFilledPolygons().size(), 3u);
     shape->clear();
     EXPECT_TRUE(shape->getFilledPolygons().empty());

@@ -65,7 +65,8 @@ void DrawNode::addFilled(std::vector<Vec2> points, Color4B color) {
 
 void DrawNode::drawPolygon(const std::vector<Vec2>& points, Color4B fill, float borderWidth,
                            Color4B border) {
-    addFilled(points, fill);
+    if (fill.a > 0)
+        addFilled(points, fill);
     if (borderWidth <= 0 || points.size() < 2)
         return;
     for (std::size_t i = 0; i < points.size(); ++i) {

@@ -14,7 +14,7 @@ public:
     static DrawNode* create();
 
     // A filled polygon (convex or not, either winding) with an optional border of `borderWidth`
-    // points centred on its edges.
+    // points centred on its edges. A fill of alpha 0 draws the border alone (an outline).
     void drawPolygon(const std::vector<Vec2>& points, Color4B fill, float borderWidth = 0,
                      Color4B border = {});
     // The filled rectangle with opposite corners `from` and `to`.
