@@ -792,10 +792,12 @@ SpriteSheet unitSheet(const std::string& name, const UnitLook& look) {
 
 void drawUnitPortrait(cairo_t* context, const Rect& bounds, const UnitLook& look) {
     const SpriteSheet sheet = unitSheet("portrait", look);
-    const double scale = std::min(bounds.width / sheet.cellWidth, bounds.height / sheet.cellHeight);
+    // The part of the first frame the figure (or the gun and its gunner) stands in.
+    const Rect figure = look.kind == UnitKind::cannon ? Rect{8, 12, 96, 52} : Rect{3, 6, 58, 58};
+    const double scale = std::min(bounds.width / figure.width, bounds.height / figure.height);
     cairo_save(context);
-    cairo_translate(context, bounds.centreX() - sheet.cellWidth * scale / 2,
-                    bounds.bottom() - sheet.cellHeight * scale);
+    cairo_translate(context, bounds.centreX() - figure.centreX() * scale,
+                    bounds.bottom() - figure.bottom() * scale);
     cairo_scale(context, scale, scale);
     const SheetAnimation& stay = sheet.animations.front();
     stay.draw(context,

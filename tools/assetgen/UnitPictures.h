@@ -26,4 +26,10 @@ SpriteSheet unitSheet(const std::string& name, const UnitLook& look);
 // of the deployment grid and of the rally point.
 void drawUnitPortrait(cairo_t* context, const Rect& bounds, const UnitLook& look);
 
+inline DrawPicture unitIcon(UnitKind kind, Side side) {
+    return [=](cairo_t* context, const Rect& bounds) {
+        drawUnitPortrait(context, bounds, {kind, side});
+    };
+}
+
 }  // namespace assetgen
