@@ -27,6 +27,9 @@ BattleScene::BattleScene()
 BattleScene::~BattleScene() {
     controller_.reset();
     views_.reset();
+    if (view_) {
+        ProfileManager::getInstance()->setChangeBattleEnergyCallback({});
+    }
     ProfileManager::DeleteInstance();
     DictionaryCache::DeleteInstance();
 }

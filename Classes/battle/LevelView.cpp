@@ -66,6 +66,10 @@ void LevelView::buildHud() {
                           barY);
     enemyBar_->setPosition(screen.width / 2 + vs.width / 1.8f, barY);
 
+    energy_ = EnergyView::create(hud_);
+    energy_->setPosition(screen.width - 5 - energy_->getContentSize().width,
+                         versus->getPositionY() - energy_->getContentSize().height / 2);
+
     auto* pause = SoundMenuItem::create(engine::Sprite::create("pause_btn.png"),
                                         engine::Sprite::create("pause_btn.png"),
                                         [this](engine::MenuItem*) { pauseClick(); });

@@ -5,6 +5,7 @@
 
 #include <functional>
 
+#include "battle/EnergyView.h"
 #include "battle/LevelArmyProgressView.h"
 #include "engine/ui/XTLayer.h"
 
@@ -52,6 +53,7 @@ public:
 
     LevelArmyProgressView* getUserProgressView() const { return userBar_; }
     LevelArmyProgressView* getEnemyProgressView() const { return enemyBar_; }
+    EnergyView* getEnergyView() const { return energy_; }
 
     void xtTapGesture(engine::Vec2 position) override;
     void xtTouchesMoved(const std::vector<engine::Touch*>& touches) override;
@@ -72,4 +74,5 @@ private:
     engine::Node* pauseLabels_ = nullptr;
     LevelArmyProgressView* userBar_ = nullptr;
     LevelArmyProgressView* enemyBar_ = nullptr;
+    EnergyView* energy_ = nullptr;
 };

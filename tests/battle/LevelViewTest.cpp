@@ -1,6 +1,9 @@
 // The battlefield view: panning and zooming within the screen, the pause menu, the army bars.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+
 #include "app/DictionaryCache.h"
 #include "app/ResourceManager.h"
 #include "battle/ILevelArmyMenuListener.h"
@@ -13,6 +16,7 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Scene.h"
+#include "profile/ProfileManager.h"
 
 namespace {
 
@@ -30,6 +34,9 @@ class LevelViewTest : public ::testing::Test {
 protected:
     void SetUp() override {
         engine::setLogSink([](const std::string&) {});
+        char pattern[] = "/tmp/battle_view_XXXXXX";
+        folder_ = mkdtemp(pattern);
+        engine::Files::instance().setWritableFolder(folder_ + "/");
         engine::Files::instance().setResourceFolders({SV_RESOURCE_DIR});
         platform_ = engine::makeHeadlessPlatform();
         engine::Director::instance().setPlatform(platform_.get());
@@ -42,6 +49,9 @@ protected:
         view_->setArmyMenuListener(&listener_);
     }
     void TearDown() override {
+        // The energy gauge follows the profile; it goes with the screen.
+        ProfileManager::getInstance()->setChangeBattleEnergyCallback({});
+        ProfileManager::DeleteInstance();
         engine::Director::instance().reset();
         engine::ReleasePool::current().drain();
         engine::Director::instance().setPlatform(nullptr);
@@ -50,8 +60,10 @@ protected:
         DictionaryCache::DeleteInstance();
         engine::Files::instance().setResourceFolders({});
         engine::setLogSink({});
+        std::filesystem::remove_all(folder_);
     }
 
+    std::string folder_;
     std::unique_ptr<engine::Platform> platform_;
     engine::Layer* layer_ = nullptr;
     LevelView* view_ = nullptr;
@@ -110,4 +122,10 @@ TEST_F(LevelViewTest, ThePlayersBarFillsWithLossesAndTheEnemysEmpties) {
     enemy->update(-50);
     EXPECT_FLOAT_EQ(user->getPercentage(), 25);
     EXPECT_FLOAT_EQ(enemy->getPercentage(), 75);
+}
+
+TEST_F(LevelViewTest, TheEnergyGaugeFollowsTheProfile) {
+    ProfileManager::getInstance()->setEnergy(100);
+    ProfileManager::getInstance()->addEnergy(-40);
+    EXPECT_FLOAT_EQ(view_->getEnergyView()->getPercentage(), 60);
 }

@@ -1,0 +1,44 @@
+#include "battle/EnergyView.h"
+
+#include <string>
+
+#include "app/ResourceManager.h"
+#include "app/Resources.h"
+#include "catalogue/GameManager.h"
+#include "engine/scene/Label.h"
+#include "engine/scene/Sprite.h"
+#include "profile/ProfileManager.h"
+
+EnergyView* EnergyView::create(engine::Node* layer) {
+    auto* view = engine::makeAutoreleased<EnergyView>();
+    ResourceManager* resources = ResourceManager::getInstance();
+    engine::Sprite* background =
+        engine::Sprite::fromTexture(resources->getTexture(Resources::BATTLE_ENERGY_BAR_BACKGROUND));
+    const engine::Size size = background->getContentSize();
+    background->setPosition(size.width / 2, size.height / 2);
+    view->addChild(background, 0);
+    view->bar_ = engine::ProgressTimer::create(
+        engine::Sprite::fromTexture(resources->getTexture(Resources::BATTLE_ENERGY_BAR)));
+    view->bar_->setAnchorPoint({0, 0});
+    view->addChild(view->bar_, 1);
+    engine::Sprite* icon =
+        engine::Sprite::fromTexture(resources->getTexture(Resources::BATTLE_ENERGY_IMAGE));
+    icon->setPosition(size.width / 2, size.height / 2);
+    view->addChild(icon, 2);
+    view->label_ = engine::Label::create("", GameManager::getInstance()->getCurrentFont());
+    view->label_->setScale(GameManager::FONT_SCALE_SMALL);
+    view->label_->setPosition(size.width / 2, size.height / 2);
+    view->addChild(view->label_, 3);
+    view->setContentSize(size);
+    layer->addChild(view, 20);
+
+    ProfileManager::getInstance()->setChangeBattleEnergyCallback(
+        [view](int energy) { view->changeEnerge(energy); });
+    view->changeEnerge(ProfileManager::getInstance()->getEnergy());
+    return view;
+}
+
+void EnergyView::changeEnerge(int value) {
+    label_->setString(std::to_string(ProfileManager::getInstance()->getEnergy()));
+    bar_->setPercentage(static_cast<float>(value));
+}
