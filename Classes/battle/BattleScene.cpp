@@ -19,9 +19,16 @@
 #include "engine/scene/Scene.h"
 #include "profile/BuildType.h"
 #include "profile/ProfileManager.h"
+#include "tutorial/TutorialManager.h"
 
 BattleScene::BattleScene()
-    : sounds_(std::make_unique<BattleSounds>()), host_(std::make_unique<ProfileBattleHost>()) {}
+    : sounds_(std::make_unique<BattleSounds>()), host_(std::make_unique<ProfileBattleHost>()) {
+    TutorialManager* tutorials = TutorialManager::getInstance();
+    tutorials->setTutorialLayer(this);
+    if (!ProfileManager::getInstance()->isCompliteTutorial(kDeploymentTutorial)) {
+        tutorials->startTutorial(kDeploymentTutorial, kDeploymentTutorialStep);
+    }
+}
 
 // The battle goes first: its units' bodies and views before the world, the factory and host.
 BattleScene::~BattleScene() {

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "battle/ILevelArmyMenuListener.h"
-#include "engine/scene/Layer.h"
+#include "tutorial/TutorialLayer.h"
 
 class BattleSounds;
 class LevelArmyMenuView;
@@ -15,9 +15,10 @@ class LevelController;
 class ProfileBattleHost;
 class SpriteViewFactory;
 
-// The layer of the "battle" scene, told its stage by the loading screen right after it is made.
-// Leaving its screen destroys ProfileManager and DictionaryCache.
-class BattleScene : public engine::Layer {
+// The layer of the "battle" scene, told its stage by the loading screen right after it is made;
+// it hosts the battle's tutorial (number 4, the deployment). Leaving its screen destroys
+// ProfileManager and DictionaryCache.
+class BattleScene : public TutorialLayer {
 public:
     BattleScene();
     ~BattleScene() override;
@@ -38,6 +39,10 @@ public:
     void update(float dt) override;
 
 private:
+    // The tutorial that explains the deployment grid.
+    static constexpr int kDeploymentTutorial = 4;
+    static constexpr int kDeploymentTutorialStep = 4;
+
     // Passes the deployment window's and the pause menu's commands to the battle.
     class LevelArmyMenuListener : public ILevelArmyMenuListener {
     public:

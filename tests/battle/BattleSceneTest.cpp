@@ -25,6 +25,7 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "profile/ProfileManager.h"
+#include "tutorial/TutorialManager.h"
 
 namespace {
 
@@ -42,6 +43,7 @@ protected:
     void TearDown() override {
         engine::Director::instance().reset();
         engine::ReleasePool::current().drain();
+        TutorialManager::DeleteInstance();
         ProfileManager::DeleteInstance();
         GameManager::DeleteInstance();
         ResourceManager::DeleteInstance();
@@ -112,6 +114,8 @@ TEST_F(BattleSceneTest, DeployedFoughtToItsEndAndLeftForTheBase) {
     EXPECT_EQ(moved->getRelationPositionX(), cells.getCellColumn(target));
     EXPECT_EQ(moved->getRelationPositionY(), cells.getCellRow(target));
     EXPECT_TRUE(battle->getLevelController()->isStarted());
+    // Starting the fight completes the deployment tutorial.
+    EXPECT_TRUE(ProfileManager::getInstance()->isCompliteTutorial(4));
 
     // Fought to the result window, whose continue button leads to the base.
     for (int frame = 0; frame < 60 * 120 && !battle->getResultWindow(); ++frame) {
