@@ -16,6 +16,8 @@
 #include "profile/ProfileManager.h"
 #include "profile/ProgressesManager.h"
 #include "profile/TrainingManager.h"
+#include "tutorial/TutorialManager.h"
+#include "ui/InterfaceHooks.h"
 
 namespace {
 
@@ -39,6 +41,8 @@ void endAnalyticsSession() {
 
 AppDelegate::~AppDelegate() {
     LocalisedStrings::setSource({});
+    InterfaceHooks::uninstall();
+    TutorialManager::DeleteInstance();
     TrainingManager::DeleteInstance();
     ProfileManager::DeleteInstance();
     ProgressesManager::DeleteInstance();
@@ -54,6 +58,8 @@ void AppDelegate::applicationDidFinishLaunching() {
     // The catalogue's texts (condition errors) come from the localised strings.
     LocalisedStrings::setSource(
         [](const char* key) { return ResourceManager::getInstance()->getString(key); });
+    // Profile toasts and the title screen's back-key question go through the interface toolkit.
+    InterfaceHooks::install();
     ResourceManager::getInstance();
     GameManager::getInstance();
     ProfileManager::getInstance();

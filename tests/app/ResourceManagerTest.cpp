@@ -72,12 +72,13 @@ TEST_F(ResourceManagerTest, ListLoadsEveryTextureReportsEachAndEndsWithBothCount
     RecordingListener listener;
     ResourceManager* resources = ResourceManager::getInstance();
     resources->addTexturesConfig("splash_scene_images.plist", &listener);
-    EXPECT_EQ(resources->getTotal(), 3);
+    EXPECT_EQ(resources->getTotal(), 7);
     EXPECT_EQ(resources->getLoaded(), 0);
-    EXPECT_EQ(logLinesWith("Load count textures = 3 of 0").size(), 1u);
+    EXPECT_EQ(logLinesWith("Load count textures = 7 of 0").size(), 1u);
     EXPECT_EQ(logLinesWith("Load name = play_btn, path = splash/play_btn.png").size(), 1u);
     finishLoading();
-    EXPECT_EQ(listener.reports, (std::vector<std::pair<int, int>>{{1, 3}, {2, 3}, {3, 3}}));
+    EXPECT_EQ(listener.reports, (std::vector<std::pair<int, int>>{
+                                    {1, 7}, {2, 7}, {3, 7}, {4, 7}, {5, 7}, {6, 7}, {7, 7}}));
     EXPECT_EQ(resources->getTotal(), 0);
     EXPECT_EQ(resources->getLoaded(), 0);
     ASSERT_NE(resources->getTexture(Resources::SPLASH_PLAY_BTN), nullptr);
@@ -123,7 +124,7 @@ TEST_F(ResourceManagerTest, NewLoadingForgetsThePreviousScreensTexturesAndLateAr
     resources->addTexturesConfig("levels_map_scene_images.plist", &second);
     finishLoading();
     EXPECT_TRUE(first.reports.empty());
-    EXPECT_EQ(second.reports.back(), std::make_pair(2, 2));
+    EXPECT_EQ(second.reports.back(), std::make_pair(6, 6));
     EXPECT_EQ(resources->getTexture(Resources::SPLASH_LOGO), nullptr);
     EXPECT_NE(resources->getTexture(Resources::LEVELS_MAP_LEVEL_STAR), nullptr);
 }
@@ -140,12 +141,12 @@ TEST_F(ResourceManagerTest, MainLoaderCountsEverySoldierOfAKnownKind) {
     RecordingListener listener;
     ResourceManager* resources = ResourceManager::getInstance();
     resources->loadMainResources("main_scene_images.plist", &listener);
-    EXPECT_EQ(resources->getTotal(), 3 + 3);
+    EXPECT_EQ(resources->getTotal(), 7 + 3);
     const std::string unitLine = "Load name = " + kinds[0]->getName() + ", path = unit_image/" +
                                  kinds[0]->getName() + ".png";
     EXPECT_EQ(logLinesWith(unitLine).size(), 2u);
     finishLoading();
-    EXPECT_EQ(listener.reports.back(), std::make_pair(6, 6));
+    EXPECT_EQ(listener.reports.back(), std::make_pair(10, 10));
     EXPECT_EQ(resources->getTotal(), 0);
     EXPECT_EQ(resources->getLoaded(), 0);
 }
@@ -183,9 +184,9 @@ TEST_F(ResourceManagerTest, CampaignMapLoadsItsPictureAndTheRoadOfTheOpenGroups)
     RecordingListener listener;
     ResourceManager* resources = ResourceManager::getInstance();
     resources->loadLevelsMap("levels_map_scene_images.plist", &listener);
-    EXPECT_EQ(resources->getTotal(), 2 + 2);
+    EXPECT_EQ(resources->getTotal(), 6 + 2);
     finishLoading();
-    EXPECT_EQ(listener.reports.back(), std::make_pair(4, 4));
+    EXPECT_EQ(listener.reports.back(), std::make_pair(8, 8));
     EXPECT_EQ(resources->getTexturePath(Resources::LEVELS_MAP), "mainmenu/levels_map/map.png");
     EXPECT_EQ(resources->getTexturePath(Resources::LEVELS_ROAD_IMAGE),
               "mainmenu/levels_map/map_p4.png");
@@ -209,9 +210,9 @@ TEST_F(ResourceManagerTest, BattleLoaderExpectsTheFieldAndTwoPicturesPerSlot) {
     RecordingListener listener;
     ResourceManager* resources = ResourceManager::getInstance();
     resources->loadBattleConfigs("battle_scene_images.plist", "stage.plist", &listener);
-    EXPECT_EQ(resources->getTotal(), 1 + 2 * 2);
+    EXPECT_EQ(resources->getTotal(), 4 + 1 + 2 * 2);
     finishLoading();
-    EXPECT_EQ(listener.reports.back(), std::make_pair(5, 5));
+    EXPECT_EQ(listener.reports.back(), std::make_pair(9, 9));
     EXPECT_EQ(resources->getTexturePath("icons/coin.png"), "icons/coin.png");
     std::vector<std::string> soundKeys;
     for (const auto& sound : SoundManager::getInstance()->getSounds())
