@@ -87,10 +87,19 @@ void BattleScene::openArmyMenu() {
 
 // The window goes on the next frame, not from inside its own button's callback.
 void BattleScene::LevelArmyMenuListener::begin() {
+    if (!ProfileManager::getInstance()->isCompliteTutorial(kDeploymentTutorial)) {
+        TutorialManager::getInstance()->completeTutorial(kDeploymentTutorial);
+    }
     scene_->controller_->begin();
 }
 
+// Leaving is not allowed while the deployment tutorial runs.
 void BattleScene::LevelArmyMenuListener::exit() {
+    const TutorialManager* tutorials = TutorialManager::getInstance();
+    if (tutorials->isNowTutorial() &&
+        tutorials->getNumberOfCurrentTutorial() == kDeploymentTutorial) {
+        return;
+    }
     scene_->controller_->exit();
 }
 
