@@ -4,6 +4,7 @@
 
 #include "UiTestSupport.h"
 #include "app/SoundMenuItem.h"
+#include "engine/scene/Sprite.h"
 #include "engine/ui/Menu.h"
 #include "ui/ConfirmationWindow.h"
 #include "ui/ProgressBar.h"
@@ -117,6 +118,30 @@ TEST_F(ConfirmationWindowTest, IsCentredWithTheQuestionAndTheLocalisedTexts) {
     const engine::Vec2 yesBottom = yes->convertToWorldSpace({0, 0});
     EXPECT_FLOAT_EQ(yesBottom.y - window->convertToWorldSpace({0, 0}).y,
                     ConfirmationWindow::kYesButtonMargin);
+}
+
+TEST_F(ConfirmationWindowTest, ButtonsBelowTheWindowGetNoTouchesItsOwnButtonsDo) {
+    int pressed = 0;
+    auto* behind = SoundMenuItem::create(engine::Sprite::create("icons/coin.png"), nullptr,
+                                         [&](engine::MenuItem*) { ++pressed; });
+    engine::Menu* menu = engine::Menu::create(behind);
+    menu->setPosition(300, 200);
+    layer->addChild(menu, 1);
+    tapOn(behind);
+    ASSERT_EQ(pressed, 1);
+
+    ConfirmationWindow* window = ConfirmationWindow::create(layer);
+    std::vector<std::string> calls;
+    window->setOnConfirmClickListener([&] { calls.push_back("confirm"); });
+    driver->step();
+    tapOn(behind);
+    EXPECT_EQ(pressed, 1) << "covered by the window";
+    EXPECT_TRUE(ConfirmationWindow::hasWindowOnScreen());
+
+    tapYes(window);
+    EXPECT_EQ(calls, std::vector<std::string>{"confirm"});
+    tapOn(behind);
+    EXPECT_EQ(pressed, 2) << "the window has gone";
 }
 
 }  // namespace
