@@ -11,9 +11,11 @@
 #include "battle/LevelController.h"
 #include "battle/LevelView.h"
 #include "battle/LevelWinView.h"
+#include "battle/PhysicsDebugDraw.h"
 #include "battle/ProfileBattleHost.h"
 #include "battle/SpriteViewFactory.h"
 #include "catalogue/GameManager.h"
+#include "engine/app/Application.h"
 #include "engine/native/NativeBridge.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
@@ -63,6 +65,11 @@ void BattleScene::setLevel(const std::string& levelPath, int levelId) {
     view_->getEnemyProgressView()->setMax(controller_->getEnemyHealth().getMax());
     engine::NativeBridge::instance().call(engine::analytics::kService, engine::analytics::kLogEvent,
                                           {"Battle"});
+    if (engine::Application::options().physicsDebug) {
+        engine::DrawNode* overlay = engine::DrawNode::create();
+        view_->addChild(overlay, 100000);
+        debugDraw_ = std::make_unique<PhysicsDebugDraw>(overlay);
+    }
     openArmyMenu();
     scheduleUpdate();
 }
@@ -120,6 +127,9 @@ void BattleScene::update(float dt) {
         armyMenu_ = nullptr;
     }
     controller_->update(dt);
+    if (debugDraw_) {
+        debugDraw_->drawWorld(*controller_->getWorld());
+    }
     view_->getUserProgressView()->setHealth(
         static_cast<float>(controller_->getUserHealth().getHealth()));
     view_->getEnemyProgressView()->setHealth(

@@ -8,6 +8,7 @@
 #include "tutorial/TutorialLayer.h"
 
 class BattleSounds;
+class PhysicsDebugDraw;
 class LevelArmyMenuView;
 class LevelView;
 class LevelWinView;
@@ -70,6 +71,8 @@ private:
     std::unique_ptr<ProfileBattleHost> host_;
     std::unique_ptr<SpriteViewFactory> views_;
     std::unique_ptr<LevelController> controller_;
+    // Only with --physics-debug.
+    std::unique_ptr<PhysicsDebugDraw> debugDraw_;
     LevelArmyMenuListener menuListener_{this};
     LevelArmyMenuView* armyMenu_ = nullptr;
     LevelWinView* resultWindow_ = nullptr;

@@ -1,0 +1,17 @@
+// The physics overlay draws the world's bodies in field points.
+#include <gtest/gtest.h>
+
+#include "BattleTestSupport.h"
+#include "battle/PhysicsDebugDraw.h"
+
+TEST(PhysicsDebugDrawTest, DrawsTheWallsAndUnitsAndRedrawsFromScratch) {
+    battletest::SmallWorld field;
+    field.add(battletest::unitDict("melee").get(), battletest::SmallWorld::USER, {200, 270});
+    engine::RefPtr<engine::DrawNode> node(engine::DrawNode::create());
+    PhysicsDebugDraw overlay(node.get());
+    overlay.drawWorld(field.world());
+    const std::size_t drawn = node->getFilledPolygons().size();
+    EXPECT_GT(drawn, 0u);
+    overlay.drawWorld(field.world());
+    EXPECT_EQ(node->getFilledPolygons().size(), drawn);
+}
