@@ -88,7 +88,7 @@ void flightFrame(cairo_t* context, const Rect& cell, ShellKind kind, int frame, 
 }
 
 void burstFrame(cairo_t* context, const Rect& cell, int frame, int count) {
-    const double t = (frame + 1.0) / count;
+    const double t = (frame + 0.5) / count;
     const double cx = cell.centreX();
     const double cy = cell.centreY();
     const double radius = cell.width * 0.45 * std::sqrt(t);
@@ -115,7 +115,7 @@ void cloud(cairo_t* context, double x, double y, double radius, const Colour& co
 }
 
 void blastFrame(cairo_t* context, const Rect& cell, int frame, int count) {
-    const double t = static_cast<double>(frame) / (count - 1);  // 0 to 1
+    const double t = static_cast<double>(frame) / count;  // 0 up to the last frame's faint smoke
     const double cx = cell.width * 0.56;
     const double cy = cell.height * (1 - 0.575);
     const double size = cell.width * 0.46;

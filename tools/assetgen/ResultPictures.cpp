@@ -142,7 +142,7 @@ void drawResultGun(cairo_t* context, const Rect& bounds, bool second, bool defea
 }
 
 void drawResultTitle(cairo_t* context, const Rect& bounds, bool defeat) {
-    ribbon(context, bounds, defeat ? palette::steel : palette::red);
+    ribbon(context, bounds.inset(3), defeat ? palette::steel : palette::red);
     const double cx = bounds.centreX();
     const double cy = bounds.y + bounds.height * 0.42;
     const double r = bounds.height * 0.38;
