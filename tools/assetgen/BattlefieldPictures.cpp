@@ -20,9 +20,10 @@ struct Ground {
 
 Ground groundOf(Terrain terrain) {
     if (terrain == Terrain::meadow) {
-        return {Colour::hex(0x6E7F3A),
-                {Colour::hex(0x647536), Colour::hex(0x788A42), Colour::hex(0x5C6C32),
-                 Colour::hex(0x7D8647)},
+        // Lighter than the player's olive uniforms, so that they stand out.
+        return {Colour::hex(0x8C9C56),
+                {Colour::hex(0x809250), Colour::hex(0x98A862), Colour::hex(0x7A8B4A),
+                 Colour::hex(0x9DA566)},
                 Colour::hex(0xA48D5E),
                 Colour::hex(0x3F5126)};
     }
