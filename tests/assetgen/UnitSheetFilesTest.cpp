@@ -131,12 +131,36 @@ TEST(UnitSheetFiles, ProjectilesAndTheBlastHaveTheirAnimations) {
     }
 }
 
+// The air strike's aeroplane flies with "run", the flag and the reinforcement stand with "stay";
+// each power's description names its sheet. The flag stands on its pole's foot.
+TEST(UnitSheetFiles, EveryPowerHasTheAnimationItPlays) {
+    const auto powers = readPlist("game_powers.plist");
+    ASSERT_TRUE(powers && powers->arrayValue("powers"));
+    for (const engine::Value& entry : powers->arrayValue("powers")->items()) {
+        const engine::Dictionary* power = entry.asDictionary();
+        const std::string name = power->dictionaryValue("description")->stringValue("name");
+        SCOPED_TRACE(name);
+        const auto list = frameList(name);
+        ASSERT_TRUE(list);
+        const std::string suffix = power->intValue("type") == 3 ? "_run" : "_stay";
+        const int count = list->intValue(suffix.substr(1) + "_frame_size");
+        EXPECT_GE(count, 2);
+        for (int k = 1; k <= count; ++k) {
+            EXPECT_GT(frameBox(*list, AnimationView::frameName(name, suffix, k)).w, 0) << k;
+        }
+    }
+    const auto flag = frameList("flag");
+    ASSERT_TRUE(flag);
+    EXPECT_FLOAT_EQ(flag->floatValue("anchor_point_x"), 0.27f);
+    EXPECT_FLOAT_EQ(flag->floatValue("anchor_point_y"), 0.088f);
+}
+
 // Every frame lies inside its sheet, is drawn (not empty), and the frames of an animation are
 // not all the same picture.
 TEST(UnitSheetFiles, FramesLieOnTheirSheetAndAnimate) {
     std::set<std::string> names = catalogueUnitNames();
     names.merge(projectileNames());
-    names.insert("boom");
+    names.insert({"boom", "plane", "flag"});
     for (const std::string& name : names) {
         SCOPED_TRACE(name);
         const auto list = frameList(name);

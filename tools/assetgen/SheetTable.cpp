@@ -1,6 +1,7 @@
 #include "SheetTable.h"
 
 #include "EffectPictures.h"
+#include "PowerPictures.h"
 #include "UnitPictures.h"
 
 namespace assetgen {
@@ -25,6 +26,8 @@ std::vector<SpriteSheet> spriteSheetTable() {
         shellSheet("cannon_shell", ShellKind::cannonShell),
         shellSheet("bomb", ShellKind::bomb),
         blastSheet(),
+        planeSheet(),
+        flagSheet(),
     };
 }
 
