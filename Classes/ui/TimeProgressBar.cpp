@@ -103,7 +103,10 @@ void TimeProgressBar::setTraining(Training* training) {
         return;
     icon_ = engine::Sprite::create(iconFile);
     const engine::ProgressTimer* fill = getFill();
-    icon_->setPosition(fill->getPosition() + engine::Vec2(0, fill->getContentSize().height / 2));
+    // At the fill's left end, raised by half the fill's height, clear of the time in the middle.
+    const engine::Size fillSize = fill->getContentSize();
+    icon_->setPosition(fill->getPosition() +
+                       engine::Vec2(-fillSize.width / 2, fillSize.height / 2));
     getBackground()->addChild(icon_, kIconZ);
 }
 

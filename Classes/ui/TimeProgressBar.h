@@ -26,6 +26,8 @@ public:
 
     float getElapsed() const { return elapsed_; }
     float getTotal() const { return total_; }
+    // The job's icon, or null.
+    engine::Sprite* getIcon() const { return icon_; }
     // "4m 5s", or "59s" under a minute.
     const std::string& getTimeText() const;
     // The time left in that form.

@@ -1,9 +1,13 @@
 // A timed job's bar: its countdown text, frame-by-frame progress and the wall clock.
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "UiTestSupport.h"
+#include "catalogue/UnitInfo.h"
 #include "engine/core/Clock.h"
+#include "engine/render/Texture.h"
+#include "engine/scene/Sprite.h"
 #include "profile/BuildType.h"
 #include "profile/Training.h"
 #include "ui/IProgressBarListener.h"
@@ -109,6 +113,32 @@ TEST_F(TimeProgressBarTest, AJobNearlyDoneThatIsCancelledStillTellsTheListener) 
     driver->step();
     EXPECT_EQ(listener.ended, 1);
     EXPECT_TRUE(bar->isEnd());
+}
+
+TEST_F(TimeProgressBarTest, ShowsTheUpgradeMarkOrTheTrainedUnitsIcon) {
+    TimeProgressBar* bar = barOf(60, 0);
+    ASSERT_NE(bar->getIcon(), nullptr);
+    ASSERT_NE(bar->getIcon()->getTexture(), nullptr);
+    EXPECT_EQ(bar->getIcon()->getTexture()->path(), "buildings_bar/upgrade2_progressbar.png");
+
+    const UnitInfo* unit = GameManager::getInstance()->getAllUnits().front().get();
+    Training training;
+    training.setTrainingType(Training::UNIT);
+    training.setUnitId(unit->getId());
+    bar->setTraining(&training);
+    ASSERT_NE(bar->getIcon(), nullptr);
+    const std::string file = "icon_units/" + unit->getName() + ".png";
+    const bool named =
+        bar->getIcon()->getTexture()
+            ? bar->getIcon()->getTexture()->path() == file
+            : std::any_of(log->lines.begin(), log->lines.end(), [&](const std::string& line) {
+                  return line.find(file) != std::string::npos;
+              });
+    EXPECT_TRUE(named) << file;
+
+    training.setUnitId(987654);
+    bar->setTraining(&training);
+    EXPECT_EQ(bar->getIcon(), nullptr) << "a unit kind the catalogue does not know";
 }
 
 }  // namespace
