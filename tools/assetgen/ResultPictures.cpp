@@ -124,7 +124,7 @@ void brokenHelmet(cairo_t* context, double cx, double cy, double size) {
 
 void drawResultGun(cairo_t* context, const Rect& bounds, bool second, bool defeat) {
     const double length = std::hypot(bounds.width, bounds.height) * 0.8;
-    const double tilt = std::atan2(bounds.height * 0.62, bounds.width);
+    const double tilt = std::atan2(bounds.height * 0.75, bounds.width);
     cairo_save(context);
     cairo_translate(context, bounds.centreX(), bounds.centreY());
     if (second) {
