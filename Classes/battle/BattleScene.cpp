@@ -16,6 +16,7 @@
 #include "battle/SpriteViewFactory.h"
 #include "catalogue/GameManager.h"
 #include "engine/app/Application.h"
+#include "engine/cache/TextureCache.h"
 #include "engine/native/NativeBridge.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
@@ -49,9 +50,13 @@ void BattleScene::setLevel(const std::string& levelPath, int levelId) {
 
     // The field is the size of its background picture, centred on the screen.
     const LevelConfig stage(levelPath_);
-    view_ =
-        LevelView::create(this, ResourceManager::getInstance()->getTexture(stage.getBackground()),
-                          {stage.getMapWidth(), stage.getMapHeight()});
+    // The loading screen loads the background under its own path; a battle opened without it
+    // reads the picture straight from its file.
+    engine::Texture* background = ResourceManager::getInstance()->getTexture(stage.getBackground());
+    if (!background) {
+        background = engine::TextureCache::instance().addImage(stage.getBackground());
+    }
+    view_ = LevelView::create(this, background, {stage.getMapWidth(), stage.getMapHeight()});
     view_->setArmyMenuListener(&menuListener_);
     const engine::Size fieldSize = view_->getContentSize();
 

@@ -2,8 +2,10 @@
 // with the outcome in the save file.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <thread>
 
 #include "app/DictionaryCache.h"
 #include "app/LoadScene.h"
@@ -76,11 +78,23 @@ TEST_F(BattleSceneTest, DeployedFoughtToItsEndAndLeftForTheBase) {
     enlist(2, 0, 1);
     const int coins = ProfileManager::getInstance()->getCoins();
 
+    // Entered from the campaign: the loading screen loads the stage's pictures, then the battle.
     engine::Director& director = engine::Director::instance();
-    engine::Scene* scene = SceneFactory::getScene("battle");
-    director.runWithScene(scene);
-    auto* battle = static_cast<BattleScene*>(scene->getChildAt(0));
-    battle->setLevel("levels/level_1_1.plist", 1);
+    engine::Scene* loadingScene = SceneFactory::getScene("scene_load");
+    director.runWithScene(loadingScene);
+    static_cast<LoadScene*>(loadingScene->getChildAt(0))
+        ->setNextSceneBattle("levels/level_1_1.plist", 1);
+    // The pictures are decoded on a worker thread: a bounded wait for the switch.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (director.getRunningScene() == loadingScene &&
+           std::chrono::steady_clock::now() < deadline) {
+        director.mainLoopStep(1.0f / 60);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    engine::Scene* scene = director.getRunningScene();
+    ASSERT_NE(scene, loadingScene);
+    auto* battle = dynamic_cast<BattleScene*>(scene->getChildAt(0));
+    ASSERT_NE(battle, nullptr);
     ASSERT_NE(battle->getLevelController(), nullptr);
     EXPECT_FALSE(battle->getLevelController()->isStarted());
     director.mainLoopStep(1.0f / 60);
