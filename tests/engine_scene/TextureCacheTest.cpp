@@ -121,3 +121,28 @@ TEST_F(TextureCacheTest, AnAsynchronousLoadOfACachedTextureStillWaitsForTheNextF
 }
 
 }  // namespace
+
+TEST_F(TextureCacheTest, CancelledLoadsWaitForTheirDecodeAndNeverComplete) {
+    std::atomic<bool> decoding{false};
+    std::atomic<bool> release{false};
+    cache.setDecoder([&](const std::string& path) {
+        decoding = true;
+        while (!release)
+            std::this_thread::yield();
+        return decodePngSize(path);
+    });
+    int completions = 0;
+    cache.addImageAsync("units.png", [&completions](Texture*) { ++completions; });
+    while (!decoding)
+        std::this_thread::yield();
+
+    // The decode in progress must end before the cancel returns: let it go from another thread.
+    std::thread releaser([&release] { release = true; });
+    cache.cancelAsyncLoads();
+    releaser.join();
+    EXPECT_EQ(cache.pendingAsyncLoads(), 0u);
+
+    GameThread::instance().runPending();
+    EXPECT_EQ(completions, 0);
+    EXPECT_EQ(cache.getTexture("units.png"), nullptr);
+}

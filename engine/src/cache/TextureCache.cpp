@@ -76,15 +76,16 @@ void TextureCache::addImageAsync(const std::string& path, Completion done) {
 }
 
 void TextureCache::finishAsync(const std::string& path, std::unique_ptr<Image> image) {
+    // A cancelled load has nobody waiting and leaves nothing in the cache.
+    auto node = waiting_.extract(path);
+    if (node.empty())
+        return;
     // A synchronous load of the same path may have finished first: keep that texture.
     RefPtr<Texture> texture(getTexture(path));
     if (!texture && image && !image->empty())
         texture = addTexture(std::move(*image), path);
     if (!texture)
         log("Cannot load the image %s", path.c_str());
-    auto node = waiting_.extract(path);
-    if (node.empty())
-        return;
     for (Completion& done : node.mapped()) {
         if (done)
             done(texture.get());
@@ -108,6 +109,11 @@ void TextureCache::removeTexture(const std::string& key) {
 
 void TextureCache::removeAll() {
     textures_.clear();
+}
+
+void TextureCache::cancelAsyncLoads() {
+    pool_.reset();
+    waiting_.clear();
 }
 
 }  // namespace engine

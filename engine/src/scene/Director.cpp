@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/actions/Action.h"
+#include "engine/cache/TextureCache.h"
 #include "engine/core/GameThread.h"
 #include "engine/core/Scheduler.h"
 #include "engine/input/InputDispatcher.h"
@@ -175,6 +176,7 @@ void Director::reset() {
         running_ = nullptr;
     }
     ReleasePool::current().drain();
+    TextureCache::instance().cancelAsyncLoads();
     scheduler_ = std::make_unique<Scheduler>();
     actions_ = std::make_unique<ActionManager>();
     input_ = std::make_unique<InputDispatcher>();

@@ -45,6 +45,9 @@ public:
     std::size_t size() const { return textures_.size(); }
     // How many paths are being loaded asynchronously whose completions have not run yet.
     std::size_t pendingAsyncLoads() const { return waiting_.size(); }
+    // Drops the asynchronous loads not started, waits for those decoding, and forgets their
+    // completions (done before the platform that decodes goes away).
+    void cancelAsyncLoads();
 
     // Replaces the decoder (tests run without a platform); an empty one restores the default,
     // the platform's decodeImage.
