@@ -1,3 +1,5 @@
+#include <numbers>
+
 #include "SceneTestSupport.h"
 #include "engine/scene/ClippingNode.h"
 #include "engine/scene/DrawNode.h"
@@ -64,6 +66,16 @@ TEST_F(ShapesAndClippingTest, FilledShapesMakeTheStencilButOutlinesDoNot) {
     shape->clear();
     EXPECT_TRUE(shape->getFilledPolygons().empty());
     EXPECT_EQ(drawTree(*shape).stats().drawCalls, 0);
+}
+
+TEST_F(ShapesAndClippingTest, AThickRingCoversTheAreaBetweenItsEdges) {
+    // A wide line gives edges of very different radii: they must still pair point for point.
+    RefPtr<DrawNode> shape = DrawNode::create();
+    shape->drawCircle({0, 0}, 20, 30, {0, 0, 0, 255});
+    const auto& calls = drawTree(*shape).drawCalls();
+    ASSERT_EQ(calls.size(), 1u);
+    const float ring = std::numbers::pi_v<float> * (35 * 35 - 5 * 5);
+    EXPECT_NEAR(trianglesArea(calls[0].vertices), ring, ring * 0.02f);
 }
 
 TEST_F(ShapesAndClippingTest, ShapeColoursTakeTheNodesColourAndOpacity) {

@@ -15,8 +15,7 @@ int circleSegments(float radius) {
     return std::clamp(static_cast<int>(radius), 12, 64);
 }
 
-std::vector<Vec2> circlePoints(Vec2 center, float radius) {
-    const int segments = circleSegments(radius);
+std::vector<Vec2> circlePoints(Vec2 center, float radius, int segments) {
     std::vector<Vec2> points;
     points.reserve(static_cast<std::size_t>(segments));
     for (int i = 0; i < segments; ++i) {
@@ -87,14 +86,18 @@ void DrawNode::drawSegment(Vec2 from, Vec2 to, float radius, Color4B color) {
 
 void DrawNode::drawDot(Vec2 center, float radius, Color4B color) {
     if (radius > 0)
-        addFilled(circlePoints(center, radius), color);
+        addFilled(circlePoints(center, radius, circleSegments(radius)), color);
 }
 
 void DrawNode::drawCircle(Vec2 center, float radius, float lineWidth, Color4B color) {
     if (radius <= 0 || lineWidth <= 0)
         return;
-    const std::vector<Vec2> outer = circlePoints(center, radius + lineWidth / 2);
-    const std::vector<Vec2> inner = circlePoints(center, std::max(0.0f, radius - lineWidth / 2));
+    // Both edges of the ring take the outer edge's number of points, so they pair up.
+    const float outerRadius = radius + lineWidth / 2;
+    const int segments = circleSegments(outerRadius);
+    const std::vector<Vec2> outer = circlePoints(center, outerRadius, segments);
+    const std::vector<Vec2> inner =
+        circlePoints(center, std::max(0.0f, radius - lineWidth / 2), segments);
     const int n = static_cast<int>(outer.size());
     for (int i = 0; i < n; ++i) {
         const int j = (i + 1) % n;
