@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <numbers>
 
 namespace assetgen {
@@ -161,10 +162,10 @@ public:
         cairo_restore(c_);
     }
 
-    // Where the near hand holds a carried tube, in the body's frame.
+private:
+    // The shoulder both arms hang from, in the body's frame.
     static constexpr Vec kShoulder{0.5, -13};
 
-private:
     static double footDrop(double hip, double knee) {
         return kLimb * std::cos(hip) + kLimb * std::cos(hip - knee);
     }
@@ -363,8 +364,6 @@ private:
         } else if (look_.kind == UnitKind::commando || look_.kind == UnitKind::sapper) {
             hand = toolPoint(0);
             handTool();
-        } else if (isMedic()) {
-            hand = along(kShoulder, pose_.arm, 10);
         } else {
             hand = along(kShoulder, pose_.arm, 10);
         }
@@ -574,8 +573,9 @@ Vec mortarMuzzle(Vec base) {
     return {base.x + kTube * std::sin(0.62), base.y - 1 - kTube * std::cos(0.62)};
 }
 
+// One animation of a standing figure whose pose follows the frame.
 SheetAnimation soldierAnimation(const UnitLook& look, const std::string& state, int count,
-                                Pose (*pose)(int, int)) {
+                                std::function<Pose(int frame, int count)> pose) {
     return {state, count, [look, pose](cairo_t* context, const Rect&, int frame, int frames) {
                 drawSoldierFrame(context, look, pose(frame, frames), false);
             }};
@@ -585,14 +585,12 @@ SpriteSheet soldierSheet(const std::string& name, const UnitLook& look) {
     SpriteSheet sheet{name, 64, 64, 0.5, 0.5, {}};
     sheet.animations.push_back(soldierAnimation(look, "stay", 4, stayPose));
     sheet.animations.push_back(soldierAnimation(look, "run", 8, runPose));
-    sheet.animations.push_back(
-        {"attack", 6, [look](cairo_t* context, const Rect&, int frame, int frames) {
-             drawSoldierFrame(context, look, attackPose(look.kind, frame, frames), false);
-         }});
-    sheet.animations.push_back(
-        {"die", 8, [look](cairo_t* context, const Rect&, int frame, int frames) {
-             drawSoldierFrame(context, look, diePose(look.kind, frame, frames), false);
-         }});
+    sheet.animations.push_back(soldierAnimation(
+        look, "attack", 6,
+        [kind = look.kind](int frame, int count) { return attackPose(kind, frame, count); }));
+    sheet.animations.push_back(soldierAnimation(
+        look, "die", 8,
+        [kind = look.kind](int frame, int count) { return diePose(kind, frame, count); }));
     return sheet;
 }
 
