@@ -41,10 +41,6 @@ int SimpleCondition::parseNumber(const std::string& token) {
     return number;
 }
 
-std::unique_ptr<LevelCondition> LevelCondition::parse(const std::string& token) {
-    return std::make_unique<LevelCondition>(parseNumber(token));
-}
-
 bool LevelCondition::accept(const Profile* profile) const {
     return profile && profile->getLevel() >= getNumber();
 }
@@ -53,25 +49,13 @@ std::string LevelCondition::getErrorString() const {
     return LocalisedStrings::get(Resources::STRING_CONDITION_LEVEL_ERROR);
 }
 
-std::unique_ptr<GameLevelCondition> GameLevelCondition::parse(const std::string& token) {
-    return std::make_unique<GameLevelCondition>(parseNumber(token));
-}
-
 bool GameLevelCondition::accept(const Profile* profile) const {
     return holds(profile, &Profile::getLevels,
                  [&](const Profile::ProfileLevel& stage) { return stage.id == getNumber(); });
 }
 
-std::unique_ptr<MineLevelCondition> MineLevelCondition::parse(const std::string& token) {
-    return std::make_unique<MineLevelCondition>(parseNumber(token));
-}
-
 bool MineLevelCondition::accept(const Profile* profile) const {
     return buildAtLeast(profile, BuildType::MINE, getNumber());
-}
-
-std::unique_ptr<BarrackLevelCondition> BarrackLevelCondition::parse(const std::string& token) {
-    return std::make_unique<BarrackLevelCondition>(parseNumber(token));
 }
 
 bool BarrackLevelCondition::accept(const Profile* profile) const {
@@ -83,17 +67,9 @@ std::string BarrackLevelCondition::getErrorString() const {
            std::to_string(getNumber());
 }
 
-std::unique_ptr<UnitIdCondition> UnitIdCondition::parse(const std::string& token) {
-    return std::make_unique<UnitIdCondition>(parseNumber(token));
-}
-
 bool UnitIdCondition::accept(const Profile* profile) const {
     return holds(profile, &Profile::getCanBuyUnits,
                  [&](const Profile::ProfileCanBuy& unit) { return unit.unitId == getNumber(); });
-}
-
-std::unique_ptr<PowerIdCondition> PowerIdCondition::parse(const std::string& token) {
-    return std::make_unique<PowerIdCondition>(parseNumber(token));
 }
 
 bool PowerIdCondition::accept(const Profile* profile) const {
@@ -101,32 +77,16 @@ bool PowerIdCondition::accept(const Profile* profile) const {
                  [&](const Profile::ProfilePower& power) { return power.id == getNumber(); });
 }
 
-std::unique_ptr<RallyLevelCondition> RallyLevelCondition::parse(const std::string& token) {
-    return std::make_unique<RallyLevelCondition>(parseNumber(token));
-}
-
 bool RallyLevelCondition::accept(const Profile* profile) const {
     return buildAtLeast(profile, BuildType::RALLY, getNumber());
-}
-
-std::unique_ptr<LabLevelCondition> LabLevelCondition::parse(const std::string& token) {
-    return std::make_unique<LabLevelCondition>(parseNumber(token));
 }
 
 bool LabLevelCondition::accept(const Profile* profile) const {
     return buildAtLeast(profile, BuildType::LAB, getNumber());
 }
 
-std::unique_ptr<ShopLevelCondition> ShopLevelCondition::parse(const std::string& token) {
-    return std::make_unique<ShopLevelCondition>(parseNumber(token));
-}
-
 bool ShopLevelCondition::accept(const Profile* profile) const {
     return buildAtLeast(profile, BuildType::SHOP, getNumber());
-}
-
-std::unique_ptr<GameLevelGroupCondition> GameLevelGroupCondition::parse(const std::string& token) {
-    return std::make_unique<GameLevelGroupCondition>(parseNumber(token));
 }
 
 bool GameLevelGroupCondition::accept(const Profile* profile) const {

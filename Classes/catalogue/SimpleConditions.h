@@ -21,86 +21,88 @@ private:
     int number_;
 };
 
-// "level": the player's level is at least n.
-class LevelCondition : public SimpleCondition {
+// Gives a kind its parse(token): the kind built with n of the item.
+template <class Kind>
+class NumberedCondition : public SimpleCondition {
 public:
-    explicit LevelCondition(int level) : SimpleCondition(level) {}
-    static std::unique_ptr<LevelCondition> parse(const std::string& token);
+    static std::unique_ptr<Kind> parse(const std::string& token) {
+        return std::make_unique<Kind>(parseNumber(token));
+    }
+
+protected:
+    using SimpleCondition::SimpleCondition;
+};
+
+// "level": the player's level is at least n.
+class LevelCondition : public NumberedCondition<LevelCondition> {
+public:
+    explicit LevelCondition(int level) : NumberedCondition(level) {}
     bool accept(const Profile* profile) const override;
     // The localised "condition_level_error", without the number.
     std::string getErrorString() const override;
 };
 
 // "game_level": the stage with id n has been won.
-class GameLevelCondition : public SimpleCondition {
+class GameLevelCondition : public NumberedCondition<GameLevelCondition> {
 public:
-    explicit GameLevelCondition(int stageId) : SimpleCondition(stageId) {}
-    static std::unique_ptr<GameLevelCondition> parse(const std::string& token);
+    explicit GameLevelCondition(int stageId) : NumberedCondition(stageId) {}
     bool accept(const Profile* profile) const override;
 };
 
 // "mine_level": the mine's level id is at least n.
-class MineLevelCondition : public SimpleCondition {
+class MineLevelCondition : public NumberedCondition<MineLevelCondition> {
 public:
-    explicit MineLevelCondition(int level) : SimpleCondition(level) {}
-    static std::unique_ptr<MineLevelCondition> parse(const std::string& token);
+    explicit MineLevelCondition(int level) : NumberedCondition(level) {}
     bool accept(const Profile* profile) const override;
 };
 
 // "barracks_level": the barracks' level id is at least n.
-class BarrackLevelCondition : public SimpleCondition {
+class BarrackLevelCondition : public NumberedCondition<BarrackLevelCondition> {
 public:
-    explicit BarrackLevelCondition(int level) : SimpleCondition(level) {}
-    static std::unique_ptr<BarrackLevelCondition> parse(const std::string& token);
+    explicit BarrackLevelCondition(int level) : NumberedCondition(level) {}
     bool accept(const Profile* profile) const override;
     // The localised "condition_barracks_error" followed directly by n.
     std::string getErrorString() const override;
 };
 
 // "unit_id": the barracks may train the unit kind n.
-class UnitIdCondition : public SimpleCondition {
+class UnitIdCondition : public NumberedCondition<UnitIdCondition> {
 public:
-    explicit UnitIdCondition(int unitId) : SimpleCondition(unitId) {}
-    static std::unique_ptr<UnitIdCondition> parse(const std::string& token);
+    explicit UnitIdCondition(int unitId) : NumberedCondition(unitId) {}
     bool accept(const Profile* profile) const override;
 };
 
 // "power_id": the player holds the power with id n.
-class PowerIdCondition : public SimpleCondition {
+class PowerIdCondition : public NumberedCondition<PowerIdCondition> {
 public:
-    explicit PowerIdCondition(int powerId) : SimpleCondition(powerId) {}
-    static std::unique_ptr<PowerIdCondition> parse(const std::string& token);
+    explicit PowerIdCondition(int powerId) : NumberedCondition(powerId) {}
     bool accept(const Profile* profile) const override;
 };
 
 // "rally_level": the rally point's level id is at least n.
-class RallyLevelCondition : public SimpleCondition {
+class RallyLevelCondition : public NumberedCondition<RallyLevelCondition> {
 public:
-    explicit RallyLevelCondition(int level) : SimpleCondition(level) {}
-    static std::unique_ptr<RallyLevelCondition> parse(const std::string& token);
+    explicit RallyLevelCondition(int level) : NumberedCondition(level) {}
     bool accept(const Profile* profile) const override;
 };
 
 // "lab_level": the laboratory's level id is at least n.
-class LabLevelCondition : public SimpleCondition {
+class LabLevelCondition : public NumberedCondition<LabLevelCondition> {
 public:
-    explicit LabLevelCondition(int level) : SimpleCondition(level) {}
-    static std::unique_ptr<LabLevelCondition> parse(const std::string& token);
+    explicit LabLevelCondition(int level) : NumberedCondition(level) {}
     bool accept(const Profile* profile) const override;
 };
 
 // "shop_level": the shop's level id is at least n.
-class ShopLevelCondition : public SimpleCondition {
+class ShopLevelCondition : public NumberedCondition<ShopLevelCondition> {
 public:
-    explicit ShopLevelCondition(int level) : SimpleCondition(level) {}
-    static std::unique_ptr<ShopLevelCondition> parse(const std::string& token);
+    explicit ShopLevelCondition(int level) : NumberedCondition(level) {}
     bool accept(const Profile* profile) const override;
 };
 
 // "game_level_group": the stage group n has been opened.
-class GameLevelGroupCondition : public SimpleCondition {
+class GameLevelGroupCondition : public NumberedCondition<GameLevelGroupCondition> {
 public:
-    explicit GameLevelGroupCondition(int groupId) : SimpleCondition(groupId) {}
-    static std::unique_ptr<GameLevelGroupCondition> parse(const std::string& token);
+    explicit GameLevelGroupCondition(int groupId) : NumberedCondition(groupId) {}
     bool accept(const Profile* profile) const override;
 };
