@@ -93,7 +93,8 @@ void Files::useDefaultWritableFolder(const std::string& applicationName) {
     } else {
         folder.append(".");
     }
-    if (folder.back() != '/') folder.push_back('/');
+    if (folder.back() != '/')
+        folder.push_back('/');
     folder.append(applicationName);
     setWritableFolder(std::move(folder));
 }

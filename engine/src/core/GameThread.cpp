@@ -18,7 +18,8 @@ void GameThread::runPending() {
         std::lock_guard lock(mutex_);
         running.swap(tasks_);
     }
-    for (auto& task : running) task();
+    for (auto& task : running)
+        task();
 }
 
 bool GameThread::hasPending() const {

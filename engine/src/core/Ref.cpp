@@ -12,7 +12,8 @@ void Ref::retain() {
 
 void Ref::release() {
     assert(refs_ > 0);
-    if (--refs_ == 0) delete this;
+    if (--refs_ == 0)
+        delete this;
 }
 
 Ref* Ref::autorelease() {
@@ -28,7 +29,8 @@ ReleasePool& ReleasePool::current() {
 void ReleasePool::drain() {
     std::vector<Ref*> draining;
     draining.swap(objects_);
-    for (Ref* object : draining) object->release();
+    for (Ref* object : draining)
+        object->release();
 }
 
 }  // namespace engine

@@ -12,7 +12,8 @@ constexpr float kDueTolerance = 1e-4f;
 
 Scheduler::Entry* Scheduler::findEntry(const void* target, const std::string& key) {
     for (Entry& entry : entries_) {
-        if (entry.alive && entry.target == target && entry.key == key) return &entry;
+        if (entry.alive && entry.target == target && entry.key == key)
+            return &entry;
     }
     return nullptr;
 }
@@ -22,7 +23,8 @@ const Scheduler::Entry* Scheduler::findEntry(const void* target, const std::stri
 }
 
 void Scheduler::add(Entry entry) {
-    if (Entry* existing = findEntry(entry.target, entry.key)) existing->alive = false;
+    if (Entry* existing = findEntry(entry.target, entry.key))
+        existing->alive = false;
     entry.fresh = updating_;
     entries_.push_back(std::move(entry));
 }
@@ -46,11 +48,13 @@ void Scheduler::scheduleOnce(const void* target, const std::string& key, Callbac
                              float delay) {
     schedule(target, key, std::move(callback), 0, 0, delay);
     // A zero delay still waits for the next frame, like any other timer.
-    if (delay <= 0) findEntry(target, key)->waitingDelay = true;
+    if (delay <= 0)
+        findEntry(target, key)->waitingDelay = true;
 }
 
 void Scheduler::unschedule(const void* target, const std::string& key) {
-    if (Entry* entry = findEntry(target, key)) entry->alive = false;
+    if (Entry* entry = findEntry(target, key))
+        entry->alive = false;
 }
 
 bool Scheduler::isScheduled(const void* target, const std::string& key) const {
@@ -59,7 +63,8 @@ bool Scheduler::isScheduled(const void* target, const std::string& key) const {
 
 void Scheduler::unscheduleAll(const void* target) {
     for (Entry& entry : entries_) {
-        if (entry.target == target) entry.alive = false;
+        if (entry.target == target)
+            entry.alive = false;
     }
     resumeTarget(target);
 }
@@ -77,12 +82,14 @@ void Scheduler::resumeTarget(const void* target) {
 void Scheduler::runEntry(Entry& entry, float dt) {
     entry.elapsed += dt;
     const float due = entry.waitingDelay ? entry.delay : entry.interval;
-    if (entry.elapsed + kDueTolerance < due) return;
+    if (entry.elapsed + kDueTolerance < due)
+        return;
 
     const float sinceLast = entry.elapsed;
     entry.waitingDelay = false;
     entry.elapsed = entry.interval > 0 ? std::max(0.0f, entry.elapsed - due) : 0;
-    if (entry.interval > 0 && entry.elapsed >= entry.interval) entry.elapsed = 0;
+    if (entry.interval > 0 && entry.elapsed >= entry.interval)
+        entry.elapsed = 0;
     if (entry.remaining == 0) {
         entry.alive = false;
     } else if (entry.remaining != kRepeatForever) {
@@ -96,13 +103,16 @@ void Scheduler::runEntry(Entry& entry, float dt) {
 void Scheduler::update(float dt) {
     updating_ = true;
     for (std::size_t i = 0; i < entries_.size(); ++i) {
-        if (!entries_[i].alive || entries_[i].fresh) continue;
-        if (std::find(paused_.begin(), paused_.end(), entries_[i].target) != paused_.end()) continue;
+        if (!entries_[i].alive || entries_[i].fresh)
+            continue;
+        if (std::find(paused_.begin(), paused_.end(), entries_[i].target) != paused_.end())
+            continue;
         runEntry(entries_[i], dt);
     }
     updating_ = false;
     std::erase_if(entries_, [](const Entry& entry) { return !entry.alive; });
-    for (Entry& entry : entries_) entry.fresh = false;
+    for (Entry& entry : entries_)
+        entry.fresh = false;
 }
 
 }  // namespace engine

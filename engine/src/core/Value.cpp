@@ -1,8 +1,8 @@
 #include "engine/core/Value.h"
 
+#include <strings.h>
 #include <cstdio>
 #include <cstdlib>
-#include <strings.h>
 
 namespace engine {
 
@@ -21,10 +21,12 @@ Value::Value(int number) : data_(std::to_string(number)) {}
 Value::Value(long long number) : data_(std::to_string(number)) {}
 Value::Value(double number) : data_(formatFloat(number)) {}
 Value::Value(Dictionary* dictionary) {
-    if (dictionary) data_ = RefPtr<Dictionary>(dictionary);
+    if (dictionary)
+        data_ = RefPtr<Dictionary>(dictionary);
 }
 Value::Value(Array* array) {
-    if (array) data_ = RefPtr<Array>(array);
+    if (array)
+        data_ = RefPtr<Array>(array);
 }
 
 const std::string& Value::asString() const {
@@ -64,9 +66,12 @@ Array* Value::asArray() const {
 }
 
 bool Value::operator==(const Value& other) const {
-    if (data_.index() != other.data_.index()) return false;
-    if (isDictionary()) return *asDictionary() == *other.asDictionary();
-    if (isArray()) return *asArray() == *other.asArray();
+    if (data_.index() != other.data_.index())
+        return false;
+    if (isDictionary())
+        return *asDictionary() == *other.asDictionary();
+    if (isArray())
+        return *asArray() == *other.asArray();
     return asString() == other.asString();
 }
 
@@ -80,15 +85,18 @@ std::size_t Dictionary::position(std::string_view key) const {
         return it == index_.end() ? entries_.size() : it->second;
     }
     for (std::size_t i = 0; i < entries_.size(); ++i) {
-        if (entries_[i].first == key) return i;
+        if (entries_[i].first == key)
+            return i;
     }
     return entries_.size();
 }
 
 void Dictionary::rebuildIndex() {
     index_.clear();
-    if (entries_.size() < kIndexedSize) return;
-    for (std::size_t i = 0; i < entries_.size(); ++i) index_.emplace(entries_[i].first, i);
+    if (entries_.size() < kIndexedSize)
+        return;
+    for (std::size_t i = 0; i < entries_.size(); ++i)
+        index_.emplace(entries_[i].first, i);
 }
 
 const Value* Dictionary::find(std::string_view key) const {
@@ -117,7 +125,8 @@ void Dictionary::set(std::string key, Value value) {
 
 bool Dictionary::remove(std::string_view key) {
     const std::size_t at = position(key);
-    if (at == entries_.size()) return false;
+    if (at == entries_.size())
+        return false;
     entries_.erase(entries_.begin() + static_cast<std::ptrdiff_t>(at));
     rebuildIndex();
     return true;
@@ -131,7 +140,8 @@ void Dictionary::clear() {
 std::vector<std::string> Dictionary::keys() const {
     std::vector<std::string> names;
     names.reserve(entries_.size());
-    for (const auto& entry : entries_) names.push_back(entry.first);
+    for (const auto& entry : entries_)
+        names.push_back(entry.first);
     return names;
 }
 
@@ -148,12 +158,14 @@ const Value& Array::at(std::size_t index) const {
 }
 
 void Array::insert(std::size_t index, Value value) {
-    if (index > items_.size()) index = items_.size();
+    if (index > items_.size())
+        index = items_.size();
     items_.insert(items_.begin() + static_cast<std::ptrdiff_t>(index), std::move(value));
 }
 
 void Array::removeAt(std::size_t index) {
-    if (index < items_.size()) items_.erase(items_.begin() + static_cast<std::ptrdiff_t>(index));
+    if (index < items_.size())
+        items_.erase(items_.begin() + static_cast<std::ptrdiff_t>(index));
 }
 
 bool Array::operator==(const Array& other) const {

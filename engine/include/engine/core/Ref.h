@@ -49,14 +49,16 @@ public:
     RefPtr() = default;
     RefPtr(std::nullptr_t) {}
     RefPtr(T* object) : ptr_(object) {
-        if (ptr_) ptr_->retain();
+        if (ptr_)
+            ptr_->retain();
     }
     RefPtr(const RefPtr& other) : RefPtr(other.ptr_) {}
     RefPtr(RefPtr&& other) noexcept : ptr_(std::exchange(other.ptr_, nullptr)) {}
     template <class U>
     RefPtr(const RefPtr<U>& other) : RefPtr(other.get()) {}
     ~RefPtr() {
-        if (ptr_) ptr_->release();
+        if (ptr_)
+            ptr_->release();
     }
     RefPtr& operator=(RefPtr other) noexcept {
         std::swap(ptr_, other.ptr_);

@@ -26,7 +26,8 @@ public:
     Value(const char* text) : data_(std::string(text)) {}
     Value(int number);
     Value(long long number);
-    // Written in the default stream notation: at most 6 significant digits ("0.1", "25.5", "1e+06").
+    // Written in the default stream notation: at most 6 significant digits ("0.1", "25.5",
+    // "1e+06").
     Value(double number);
     Value(float number) : Value(static_cast<double>(number)) {}
     Value(bool flag) : data_(std::string(flag ? "true" : "false")) {}

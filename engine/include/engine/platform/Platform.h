@@ -48,7 +48,7 @@ struct TextStyle {
     std::string fontFile;  // full path of a TrueType font
     float size = 20;       // in points (= pixels)
     Color4B color;
-    float maxWidth = 0;    // wrap at this width; 0 = one line
+    float maxWidth = 0;  // wrap at this width; 0 = one line
     enum class Align { Left, Center, Right } align = Align::Left;
 };
 
