@@ -209,10 +209,15 @@ TEST_F(ResourceManagerTest, BattleLoaderExpectsTheFieldAndTwoPicturesPerSlot) {
         profile->getPowers().pop_back();
     RecordingListener listener;
     ResourceManager* resources = ResourceManager::getInstance();
+    // The shipped list's own textures, then the field and two pictures for each of two slots.
+    const int listed = static_cast<int>(DictionaryCache::getInstance()
+                                            ->getDictionary("battle_scene_images.plist")
+                                            ->arrayValue("textures")
+                                            ->size());
     resources->loadBattleConfigs("battle_scene_images.plist", "stage.plist", &listener);
-    EXPECT_EQ(resources->getTotal(), 4 + 1 + 2 * 2);
+    EXPECT_EQ(resources->getTotal(), listed + 1 + 2 * 2);
     finishLoading();
-    EXPECT_EQ(listener.reports.back(), std::make_pair(9, 9));
+    EXPECT_EQ(listener.reports.back(), std::make_pair(listed + 5, listed + 5));
     EXPECT_EQ(resources->getTexturePath("icons/coin.png"), "icons/coin.png");
     std::vector<std::string> soundKeys;
     for (const auto& sound : SoundManager::getInstance()->getSounds())
