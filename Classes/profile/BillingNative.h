@@ -8,6 +8,8 @@ namespace engine {
 class NativeBridge;
 }
 
+// Starts purchases and asks prices of the store service; BillingManager owns it. The bridge it is
+// made on must outlive it.
 class BillingNative {
 public:
     // Called once the store service is registered on `bridge`: makes the handle, listens for

@@ -1,6 +1,7 @@
 // What ProgressesManager needs of a progress bar it keeps (the bar itself is an interface view).
 #pragma once
 
+// Implemented by the progress bars of timed jobs.
 class ITrackedBar {
 public:
     virtual ~ITrackedBar() = default;

@@ -5,6 +5,7 @@
 
 #include "engine/scene/Node.h"
 
+// Calls its callback every interval of frame time while scheduled; unscheduled when destroyed.
 class SimpleTimer : public engine::Node {
 public:
     // Runs its callback every `interval` seconds of frame time; `start` schedules it at once.

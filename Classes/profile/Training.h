@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+// A job of the profile's lists, saved with it; start and end are wall-clock seconds.
 class Training {
 public:
     enum TRAINING_TYPE { UNIT = 0, BUILD = 1 };
