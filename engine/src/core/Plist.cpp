@@ -35,7 +35,7 @@ public:
             return nullptr;
         if (items.size() % 2 != 0)
             return fail("a key without a value");
-        auto result = RefPtr<Dictionary>::adopt(new Dictionary);
+        auto result = makeRef<Dictionary>();
         result->reserve(items.size() / 2);
         for (std::size_t i = 0; i < items.size(); i += 2) {
             if (std::string_view(items[i].name()) != "key") {
@@ -90,7 +90,7 @@ private:
         const std::vector<pugi::xml_node>& items = children(node, depth);
         if (!error.empty())
             return nullptr;
-        auto result = RefPtr<Array>::adopt(new Array);
+        auto result = makeRef<Array>();
         result->reserve(items.size());
         for (const pugi::xml_node item : items) {
             Value element = value(item, depth + 1);
