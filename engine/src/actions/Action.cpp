@@ -37,27 +37,27 @@ float IntervalAction::stepPart(IntervalAction& part, float dt) {
 
 ActionManager::~ActionManager() = default;
 
+void ActionManager::retire(Running& running) {
+    running.alive = false;
+    if (running.started)
+        running.action->stop();
+}
+
 void ActionManager::add(Action* action, Node* target) {
     running_.push_back({RefPtr<Action>(action), target});
 }
 
 void ActionManager::remove(Action* action) {
     for (Running& r : running_) {
-        if (r.alive && r.action.get() == action) {
-            r.alive = false;
-            if (r.started)
-                r.action->stop();
-        }
+        if (r.alive && r.action.get() == action)
+            retire(r);
     }
 }
 
 void ActionManager::removeAllFromTarget(const Node* target) {
     for (Running& r : running_) {
-        if (r.alive && r.target == target) {
-            r.alive = false;
-            if (r.started)
-                r.action->stop();
-        }
+        if (r.alive && r.target == target)
+            retire(r);
     }
     std::erase(paused_, target);
 }
@@ -65,9 +65,7 @@ void ActionManager::removeAllFromTarget(const Node* target) {
 void ActionManager::removeByTag(int tag, const Node* target) {
     for (Running& r : running_) {
         if (r.alive && r.target == target && r.action->getTag() == tag) {
-            r.alive = false;
-            if (r.started)
-                r.action->stop();
+            retire(r);
             return;
         }
     }
@@ -112,10 +110,8 @@ void ActionManager::update(float dt) {
             action->startWithTarget(running_[i].target);
         }
         action->step(dt);
-        if (running_[i].alive && action->isDone()) {
-            running_[i].alive = false;
-            action->stop();
-        }
+        if (running_[i].alive && action->isDone())
+            retire(running_[i]);
     }
     std::erase_if(running_, [](const Running& r) { return !r.alive; });
 }

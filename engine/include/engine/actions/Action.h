@@ -88,6 +88,9 @@ private:
         bool alive = true;
         bool started = false;
     };
+    // Marks the entry for dropping after the step, stopping its action if it had started.
+    static void retire(Running& running);
+
     std::vector<Running> running_;
     std::vector<const Node*> paused_;
 };
