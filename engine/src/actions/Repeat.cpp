@@ -1,5 +1,7 @@
 #include "engine/actions/Repeat.h"
 
+#include "actions/PartRuns.h"
+
 namespace engine {
 
 Repeat* Repeat::create(IntervalAction* action, unsigned times) {
@@ -19,29 +21,13 @@ void Repeat::startWithTarget(Node* target) {
 
 void Repeat::step(float dt) {
     advanceClock(dt);
-    Node* target = target_;
-    float left = dt;
-    while (done_ < times_) {
-        if (!running_) {
-            running_ = true;
-            action_->startWithTarget(target);
-        }
-        left = stepPart(*action_, left);
-        if (target_ != target)
-            return;
-        if (!action_->isDone())
-            return;
-        running_ = false;
-        action_->stop();
-        ++done_;
-    }
+    if (done_ < times_)
+        runPartRepeatedly(*this, *action_, running_, dt, [this] { return ++done_ < times_; });
 }
 
 void Repeat::stop() {
-    if (running_) {
-        running_ = false;
-        action_->stop();
-    }
+    if (action_)
+        stopPart(*action_, running_);
     done_ = times_;
     IntervalAction::stop();
 }
@@ -60,32 +46,14 @@ void RepeatForever::startWithTarget(Node* target) {
 }
 
 void RepeatForever::step(float dt) {
-    if (!action_)
-        return;
-    Node* target = target_;
-    float left = dt;
-    while (true) {
-        if (!running_) {
-            running_ = true;
-            action_->startWithTarget(target);
-        }
-        left = IntervalAction::stepPart(*action_, left);
-        if (target_ != target)
-            return;
-        if (!action_->isDone())
-            return;
-        running_ = false;
-        action_->stop();
-        if (action_->getDuration() <= 0)
-            return;
-    }
+    if (action_)
+        runPartRepeatedly(*this, *action_, running_, dt,
+                          [this] { return action_->getDuration() > 0; });
 }
 
 void RepeatForever::stop() {
-    if (running_) {
-        running_ = false;
-        action_->stop();
-    }
+    if (action_)
+        stopPart(*action_, running_);
     Action::stop();
 }
 

@@ -1,5 +1,7 @@
 #include "engine/actions/Sequence.h"
 
+#include "actions/PartRuns.h"
+
 namespace engine {
 
 namespace {
@@ -54,10 +56,8 @@ void Sequence::step(float dt) {
 }
 
 void Sequence::stop() {
-    if (current_ < parts_.size() && currentStarted_) {
-        currentStarted_ = false;
-        parts_[current_]->stop();
-    }
+    if (current_ < parts_.size())
+        stopPart(*parts_[current_], currentStarted_);
     current_ = parts_.size();
     IntervalAction::stop();
 }

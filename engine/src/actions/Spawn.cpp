@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "actions/PartRuns.h"
+
 namespace engine {
 
 namespace {
@@ -44,10 +46,8 @@ void Spawn::step(float dt) {
         // A part may stop the whole spawn (a called function stopping the node's actions).
         if (target_ != target)
             return;
-        if (part.action->isDone()) {
-            part.running = false;
-            part.action->stop();
-        }
+        if (part.action->isDone())
+            stopPart(*part.action, part.running);
     }
 }
 
@@ -56,12 +56,8 @@ bool Spawn::isDone() const {
 }
 
 void Spawn::stop() {
-    for (Part& part : parts_) {
-        if (part.running) {
-            part.running = false;
-            part.action->stop();
-        }
-    }
+    for (Part& part : parts_)
+        stopPart(*part.action, part.running);
     IntervalAction::stop();
 }
 
