@@ -93,8 +93,7 @@ void Files::useDefaultWritableFolder(const std::string& applicationName) {
     } else {
         folder.append(".");
     }
-    if (folder.back() != '/')
-        folder.push_back('/');
+    folder = withTrailingSlash(std::move(folder));
     folder.append(applicationName);
     setWritableFolder(std::move(folder));
 }
