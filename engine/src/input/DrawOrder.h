@@ -1,5 +1,5 @@
 // Where a node stands in the running scene's drawing order, for input that goes topmost first.
-// This is an internal class.
+// Internal to the engine.
 #pragma once
 
 #include <optional>

@@ -45,6 +45,24 @@ private:
 
 enum class Phase { Moved, Ended, Cancelled };
 
+// The handler's calls for one phase: for a single touch and for a set of touches.
+struct PhaseCalls {
+    void (InputHandler::*one)(Touch*);
+    void (InputHandler::*set)(const std::vector<Touch*>&);
+};
+
+PhaseCalls callsFor(Phase phase) {
+    switch (phase) {
+        case Phase::Moved:
+            return {&InputHandler::onTouchMoved, &InputHandler::onTouchesMoved};
+        case Phase::Ended:
+            return {&InputHandler::onTouchEnded, &InputHandler::onTouchesEnded};
+        case Phase::Cancelled:
+            break;
+    }
+    return {&InputHandler::onTouchCancelled, &InputHandler::onTouchesCancelled};
+}
+
 }  // namespace
 
 struct InputDispatcher::Impl {
@@ -191,6 +209,7 @@ struct InputDispatcher::Impl {
     }
 
     void deliver(const std::vector<ActiveTouch>& affected, Phase phase) {
+        const PhaseCalls calls = callsFor(phase);
         TouchSets sets;
         for (const ActiveTouch& active : affected) {
             for (const Receiver& receiver : active.receivers) {
@@ -199,32 +218,18 @@ struct InputDispatcher::Impl {
                     sets.add(r, active.touch.get());
                     continue;
                 }
-                if (!canReceive(r))
-                    continue;
-                Touch* touch = active.touch.get();
-                switch (phase) {
-                    case Phase::Moved:
-                        r.handler->onTouchMoved(touch);
-                        break;
-                    case Phase::Ended:
-                        r.handler->onTouchEnded(touch);
-                        break;
-                    case Phase::Cancelled:
-                        r.handler->onTouchCancelled(touch);
-                        break;
-                }
+                if (canReceive(r))
+                    (r.handler->*calls.one)(active.touch.get());
             }
         }
-        switch (phase) {
-            case Phase::Moved:
-                deliverSets(sets, &InputHandler::onTouchesMoved);
-                break;
-            case Phase::Ended:
-                deliverSets(sets, &InputHandler::onTouchesEnded);
-                break;
-            case Phase::Cancelled:
-                deliverSets(sets, &InputHandler::onTouchesCancelled);
-                break;
+        deliverSets(sets, calls.set);
+    }
+
+    // Gives a key event to every shown key handler, topmost first.
+    void deliverKey(void (InputHandler::*call)(int), int keyCode) const {
+        for (const Registered& r : ordered(keyHandlers)) {
+            if (isRegistered(keyHandlers, r))
+                (r.handler->*call)(keyCode);
         }
     }
 };
@@ -296,17 +301,11 @@ void InputDispatcher::cancelAllTouches() {
 }
 
 void InputDispatcher::keyPressed(int keyCode) {
-    for (const Registered& r : Impl::ordered(impl_->keyHandlers)) {
-        if (Impl::isRegistered(impl_->keyHandlers, r))
-            r.handler->onKeyPressed(keyCode);
-    }
+    impl_->deliverKey(&InputHandler::onKeyPressed, keyCode);
 }
 
 void InputDispatcher::keyReleased(int keyCode) {
-    for (const Registered& r : Impl::ordered(impl_->keyHandlers)) {
-        if (Impl::isRegistered(impl_->keyHandlers, r))
-            r.handler->onKeyReleased(keyCode);
-    }
+    impl_->deliverKey(&InputHandler::onKeyReleased, keyCode);
 }
 
 void InputDispatcher::wheel(Vec2 point, float amount) {
