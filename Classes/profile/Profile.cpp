@@ -139,6 +139,7 @@ void Profile::loadTrainings(const Dictionary& root) {
         training->setStart(entry.int64Value("start_time"));
         training->setUnitId(entry.intValue("unit_id"));
         training->setBuildType(entry.intValue("build_type"));
+        training->setClose(entry.boolValue("close"));
         const bool unitJob = entry.intValue("type") == Training::UNIT;
         training->setTrainingType(unitJob ? Training::UNIT : Training::BUILD);
         (unitJob ? unitTrainings_ : buildTrainings_).push_back(std::move(training));
@@ -204,6 +205,9 @@ RefPtr<Dictionary> Profile::toDictionary() {
             entry->set("start_time", number(training->getStart()));
             entry->set("unit_id", training->getUnitId());
             entry->set("id", training->getId());
+            // A cancelled job must not come back when the file is read again.
+            if (training->isClose())
+                entry->set("close", true);
             trainings->add(entry);
         }
     }

@@ -71,8 +71,9 @@ public:
     // Reads the save file in the writable folder, else the shipped copy, into empty lists. A save
     // file that cannot be read is moved aside (see ProfileStorage) and the shipped copy is read.
     void loadFromSd();
-    // Writes the whole profile to the save file, replacing it atomically. False when the file
-    // could not be written: the profile stays in memory, the old file as it was.
+    // Writes the whole profile to the save file, replacing it atomically (a cancelled job carries
+    // "close" so that it stays cancelled). False when the file could not be written: the profile
+    // stays in memory, the old file as it was.
     bool saveToSd();
     // The save file's root dictionary. A building kind the profile lacks is written as 0 and
     // from then on has that id.

@@ -22,7 +22,7 @@ public:
     // A progress bar shows the job (not saved).
     bool isHasBar() const { return hasBar_; }
     void setHasBar(bool hasBar) { hasBar_ = hasBar; }
-    // A cancelled job ends without result (not saved).
+    // A cancelled job ends without result (saved as "close" only while true).
     bool isClose() const { return close_; }
     void setClose(bool close) { close_ = close; }
     // Finished early for diamonds (not saved).

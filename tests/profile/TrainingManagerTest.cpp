@@ -95,6 +95,28 @@ TEST_F(TrainingManagerTest, CancelledJobEndsWithoutASoldierWhenItReachesTheHead)
     EXPECT_EQ(jobs()->getUnitTrainings()[0]->getStart(), 1070);
 }
 
+// Every change of screen reads the profile afresh: a refunded job must not train or build then.
+TEST_F(TrainingManagerTest, CancelledJobsStayCancelledWhenTheProfileIsReadAgain) {
+    writeQueue(3, 1000);
+    clock.setWallSeconds(1010);
+    jobs()->addTrainingBuild(600, BuildType::MINE, 100);
+    jobs()->closeTrainingById(2, Training::UNIT, true);
+    jobs()->closeTrainingById(1, Training::BUILD, true);
+    TrainingManager::DeleteInstance();
+    ProfileManager::DeleteInstance();
+
+    // The first job trains; the cancelled second leaves and the third starts at this check.
+    clock.setWallSeconds(2000);
+    jobs();
+    EXPECT_EQ(soldiers(), 1u);
+    ASSERT_EQ(jobs()->getUnitTrainings().size(), 1u);
+    EXPECT_EQ(jobs()->getUnitTrainings()[0]->getId(), 3);
+    EXPECT_EQ(jobs()->getUnitTrainings()[0]->getStart(), 2000);
+    EXPECT_TRUE(jobs()->getBuildTrainings().empty());
+    EXPECT_EQ(ProfileManager::getInstance()->getProfile()->getBuildId(BuildType::MINE), 1);
+    EXPECT_EQ(ProfileManager::getInstance()->getCoins(), 12 + 80);
+}
+
 TEST_F(TrainingManagerTest, NewJobsAreRegroupedByKindAndNumberedInOrder) {
     clock.setWallSeconds(1000);
     jobs()->addTrainingUnit(1, 60, BuildType::BARRACKS, 15);
