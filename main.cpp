@@ -1,6 +1,8 @@
 // The game's entry point: the command line, the window or the headless driver, the first scene.
-// `--sample` shows the engine's sample scene instead of the game.
+// `--sample` shows the engine's sample scene instead of the game; `--battle STAGE` starts with
+// that stage's battle (a stage file such as levels/level_1_1.plist).
 #include <algorithm>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -30,9 +32,17 @@ int main(int argc, char** argv) {
         arguments.erase(sample);
         return runSample(std::move(arguments));
     }
-    AppDelegate delegate;
+    std::string firstStage;
+    const auto battle = std::find_if(arguments.begin(), arguments.end(), [](const char* a) {
+        return std::string_view(a) == "--battle";
+    });
+    if (battle != arguments.end() && battle + 1 != arguments.end()) {
+        firstStage = *(battle + 1);
+        arguments.erase(battle, battle + 2);
+    }
+    AppDelegate delegate(firstStage);
     engine::Application application(kTitle, delegate);
     application.setDefaultResourceFolder(SV_RESOURCE_DIR);
     application.setDemoScript(AppDelegate::demoScript());
-    return application.run(argc, argv);
+    return application.run(static_cast<int>(arguments.size()), arguments.data());
 }

@@ -5,6 +5,7 @@
 #include "app/ResourceManager.h"
 #include "app/SceneFactory.h"
 #include "app/SoundManager.h"
+#include "battle/LevelConfig.h"
 #include "catalogue/GameManager.h"
 #include "catalogue/LocalisedStrings.h"
 #include "catalogue/PowersManager.h"
@@ -68,7 +69,12 @@ void AppDelegate::applicationDidFinishLaunching() {
     director.setAnimationInterval(kFrameInterval);
     engine::Scene* loading = SceneFactory::getScene("scene_load");
     director.runWithScene(loading);
-    static_cast<LoadScene*>(loading->getChildAt(0))->setNextScene("splash");
+    auto* loader = static_cast<LoadScene*>(loading->getChildAt(0));
+    if (firstStage_.empty()) {
+        loader->setNextScene("splash");
+    } else {
+        loader->setNextSceneBattle(firstStage_, LevelConfig(firstStage_).getId());
+    }
 }
 
 void AppDelegate::applicationDidEnterBackground() {

@@ -1,6 +1,8 @@
 // What the game does at launch and when it goes to the background and back.
 #pragma once
 
+#include <string>
+
 #include "engine/app/AppDelegate.h"
 
 // Launch: an analytics session, the catalogue and the profile, 60 frames a second, and the
@@ -9,6 +11,9 @@
 // and a new session starts.
 class AppDelegate : public engine::AppDelegate {
 public:
+    // With a stage file, the launch goes straight into that stage's battle instead of the
+    // title screen (for trying out stages).
+    explicit AppDelegate(std::string firstStage = {}) : firstStage_(std::move(firstStage)) {}
     // Destroys the game's singletons, which the application outlives.
     ~AppDelegate() override;
 
@@ -20,4 +25,7 @@ public:
     static constexpr const char* kDesktopServicesFile = "desktop_services.plist";
     // The commands the headless demo plays: the title screen, play, the base.
     static const char* demoScript();
+
+private:
+    std::string firstStage_;
 };
