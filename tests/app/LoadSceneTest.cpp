@@ -1,4 +1,7 @@
+#include <atomic>
+#include <memory>
 #include <string>
+#include <thread>
 
 #include <gtest/gtest.h>
 
@@ -8,6 +11,7 @@
 #include "app/SceneFactory.h"
 #include "battle/BattleScene.h"
 #include "buildings/RallyScene.h"
+#include "engine/cache/TextureCache.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Scene.h"
@@ -69,11 +73,20 @@ TEST_F(LoadSceneTest, SwitchesOnTheFrameAfterEveryTextureArrived) {
 
 TEST_F(LoadSceneTest, WaitsWhileTexturesAreMissing) {
     LoadScene* loading = startLoading();
+    // The title's pictures stay on their way until the checks are done.
+    auto release = std::make_shared<std::atomic<bool>>(false);
+    engine::TextureCache::instance().setDecoder([release](const std::string&) {
+        while (!*release)
+            std::this_thread::yield();
+        return std::unique_ptr<engine::Image>();
+    });
     loading->setNextScene("splash");
     LoadScene::UpdateResourceListener(loading).update(2, 3);
     driver->step(3);
     EXPECT_EQ(runningLayer(), loading);
     EXPECT_NE(driver->findText("66%"), nullptr);
+    *release = true;
+    engine::TextureCache::instance().setDecoder({});
 }
 
 TEST_F(LoadSceneTest, BattleGetsTheStagePathAndIdItWasGiven) {
