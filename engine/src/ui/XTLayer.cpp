@@ -67,8 +67,7 @@ void XTLayer::onTouchesCancelled(const std::vector<Touch*>& touches) {
 void XTLayer::onExit() {
     forgetGesture();
     held_.clear();
-    taps_ = 0;
-    unschedule(kTapTimer);
+    endTapRun();
     Layer::onExit();
 }
 
@@ -173,21 +172,23 @@ void XTLayer::recognise(const Touch& first) {
             horizontal ? (delta.x > 0 ? SwipeDirection::Right : SwipeDirection::Left)
                        : (delta.y > 0 ? SwipeDirection::Up : SwipeDirection::Down);
         const float speed = along / static_cast<float>(std::max(seconds, 0.001));
-        taps_ = 0;
-        unschedule(kTapTimer);
+        endTapRun();
         xtSwipeGesture(direction, along, speed);
     } else if (milliseconds >= kLongTapMilliseconds) {
-        taps_ = 0;
-        unschedule(kTapTimer);
+        endTapRun();
         xtLongTapGesture(position);
     } else if (farthest + kDistanceTolerance < kTapMaxMove) {
         ++taps_;
         tapPosition_ = position;
         scheduleOnce([this](float) { tapTimerFired(); }, kTapWaitSeconds, kTapTimer);
     } else {
-        taps_ = 0;
-        unschedule(kTapTimer);
+        endTapRun();
     }
+}
+
+void XTLayer::endTapRun() {
+    taps_ = 0;
+    unschedule(kTapTimer);
 }
 
 void XTLayer::tapTimerFired() {

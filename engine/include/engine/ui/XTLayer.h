@@ -78,6 +78,8 @@ private:
     void cancelled(const std::vector<Touch*>& touches);
     void dropTouches(const std::vector<Touch*>& touches);
     void recognise(const Touch& first);
+    // Forgets the taps counted so far; no tap gesture follows them.
+    void endTapRun();
     void tapTimerFired();
     void longTouchTimerFired();
     void forgetGesture();
