@@ -27,34 +27,29 @@ std::vector<MenuItem*> Menu::items() const {
 }
 
 void Menu::alignItemsVertically(float padding) {
-    const std::vector<MenuItem*> list = items();
-    float height = 0;
-    for (const MenuItem* item : list)
-        height += item->getBoundingBox().size.height;
-    height += padding * static_cast<float>(list.empty() ? 0 : list.size() - 1);
-    float top = height / 2;
-    for (MenuItem* item : list) {
-        const Rect box = item->getBoundingBox();
-        const Vec2 centre{box.midX(), box.midY()};
-        item->setPosition(item->getPosition() +
-                          Vec2(-centre.x, top - box.size.height / 2 - centre.y));
-        top -= box.size.height + padding;
-    }
+    alignItems(true, padding);
 }
 
 void Menu::alignItemsHorizontally(float padding) {
+    alignItems(false, padding);
+}
+
+void Menu::alignItems(bool vertical, float padding) {
     const std::vector<MenuItem*> list = items();
-    float width = 0;
+    auto length = [vertical](const Rect& box) {
+        return vertical ? box.size.height : box.size.width;
+    };
+    float total = padding * static_cast<float>(list.empty() ? 0 : list.size() - 1);
     for (const MenuItem* item : list)
-        width += item->getBoundingBox().size.width;
-    width += padding * static_cast<float>(list.empty() ? 0 : list.size() - 1);
-    float left = -width / 2;
+        total += length(item->getBoundingBox());
+    // The next item's near edge, from the origin along the line (measured downwards in a column).
+    float edge = -total / 2;
     for (MenuItem* item : list) {
         const Rect box = item->getBoundingBox();
-        const Vec2 centre{box.midX(), box.midY()};
-        item->setPosition(item->getPosition() +
-                          Vec2(left + box.size.width / 2 - centre.x, -centre.y));
-        left += box.size.width + padding;
+        const float middle = edge + length(box) / 2;
+        const Vec2 goal = vertical ? Vec2(0, -middle) : Vec2(middle, 0);
+        item->setPosition(item->getPosition() + (goal - Vec2(box.midX(), box.midY())));
+        edge += length(box) + padding;
     }
 }
 

@@ -43,6 +43,7 @@ protected:
 private:
     MenuItem* itemAt(Vec2 worldPoint) const;
     std::vector<MenuItem*> items() const;
+    void alignItems(bool vertical, float padding);
     void follow(MenuItem* item);
 
     std::optional<int> touchId_;
