@@ -84,6 +84,28 @@ TEST_F(ProfileSave, SaveThenLoadGivesTheSameProfile) {
     EXPECT_EQ(again.getCompletedTutorials(), (std::vector<int>{1, 4, 9}));
 }
 
+TEST_F(ProfileSave, PythonPlistlibReadsTheSavedProfileAsTheGameDoes) {
+    if (access("/usr/bin/python3", X_OK) != 0)
+        GTEST_SKIP() << "/usr/bin/python3 is not installed";
+    writeSave(kFullSave);
+    {
+        Profile profile;
+        ASSERT_TRUE(profile.saveToSd());
+    }
+    // plistlib reads the save and writes what it read, keys in the order it found them.
+    const std::string copy = folder + "/plistlib.plist";
+    const std::string command =
+        "/usr/bin/python3 -c 'import plistlib, sys; plistlib.dump(plistlib.load(open(sys.argv[1], "
+        "\"rb\")), open(sys.argv[2], \"wb\"), sort_keys=False)' '" +
+        savePath() + "' '" + copy + "'";
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    const auto ours = readSave();
+    const auto theirs = engine::plist::readFile(copy);
+    ASSERT_TRUE(ours);
+    ASSERT_TRUE(theirs) << readText(copy);
+    EXPECT_TRUE(*theirs == *ours) << readText(copy);
+}
+
 TEST_F(ProfileSave, KindsMissingFromTheProfileAreWrittenAsZero) {
     Profile profile;
     ASSERT_TRUE(profile.saveToSd());
