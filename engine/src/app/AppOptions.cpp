@@ -103,7 +103,8 @@ std::string appOptionsHelp(const std::string& program) {
   --window WxH         the window's size in pixels (default 960x540)
   --help               show this text
 Script commands, one a line: frames N | tap X Y | drag X1 Y1 X2 Y2 [FRAMES] | hold X Y SECONDS |
-  back | backspace | wait-wall SECONDS | screenshot PATH | expect-text TEXT | # comment
+  back | backspace | wait-wall SECONDS | wait-loads [SECONDS] | screenshot PATH |
+  expect-text TEXT | # comment
 )";
 }
 

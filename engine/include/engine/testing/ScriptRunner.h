@@ -19,8 +19,8 @@ struct ScriptResult {
 
 // Plays `script` line by line and stops at the first failing line (a malformed command, a
 // screenshot that cannot be written, an expected text that is not shown, a command left when
-// the game has ended). Relative screenshot
-// paths are taken from `screenshotFolder` (the working folder when empty).
+// the game has ended). Relative screenshot paths are taken from `screenshotFolder` (the working
+// folder when empty).
 ScriptResult runScript(HeadlessDriver& driver, const std::string& script,
                        const std::string& screenshotFolder = "");
 
