@@ -4,13 +4,11 @@
 #include <cctype>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
+#include <optional>
 
 #include "engine/app/Platforms.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Files.h"
-#include "engine/core/Log.h"
 #include "engine/core/Ref.h"
 #include "engine/scene/Director.h"
 #include "engine/testing/HeadlessDriver.h"
@@ -106,14 +104,12 @@ int Application::run(const AppOptions& options) {
         return result;
     }
     if (!options.scriptFile.empty()) {
-        std::ifstream file(options.scriptFile);
-        if (!file) {
+        const std::optional<std::string> script = Files::readText(options.scriptFile);
+        if (!script) {
             std::fprintf(stderr, "Script %s cannot be read\n", options.scriptFile.c_str());
             return 1;
         }
-        std::stringstream script;
-        script << file.rdbuf();
-        return runScript(options, script.str(), "");
+        return runScript(options, *script, "");
     }
     return runFrames(options);
 }
