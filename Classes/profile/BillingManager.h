@@ -19,7 +19,6 @@ public:
 
     // Takes the store handle (null forgets it).
     void setBillingNative(std::unique_ptr<BillingNative> bridge) { bridge_ = std::move(bridge); }
-    bool hasBillingNative() const { return bridge_ != nullptr; }
 
     // With a store: the callback replaces the stored one and the purchase starts; the outcome
     // arrives later through onItemPurchase. Without one: the callback is called at once with
