@@ -51,57 +51,58 @@ std::unique_ptr<SdlPlatform> SdlPlatform::open(const std::string& title, Size si
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return nullptr;
     }
-    SDL_Window* window = SDL_CreateWindow(
+    SdlWindowHandle window(SDL_CreateWindow(
         title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, static_cast<int>(size.width),
-        static_cast<int>(size.height), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+        static_cast<int>(size.height), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
     if (!window) {
         error = SDL_GetError();
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return nullptr;
     }
-    SDL_Renderer* renderer = SDL_CreateRenderer(
-        window, -1,
-        SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE | SDL_RENDERER_PRESENTVSYNC);
+    SdlRendererHandle renderer(SDL_CreateRenderer(
+        window.get(), -1,
+        SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE | SDL_RENDERER_PRESENTVSYNC));
     if (!renderer)
-        renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+        renderer.reset(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_SOFTWARE));
     if (!renderer) {
         error = SDL_GetError();
-        SDL_DestroyWindow(window);
+        window.reset();
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return nullptr;
     }
     SDL_RendererInfo info;
-    if (SDL_GetRendererInfo(renderer, &info) == 0) {
+    if (SDL_GetRendererInfo(renderer.get(), &info) == 0) {
         log("Drawing with the %s renderer on the %s video driver", info.name,
             SDL_GetCurrentVideoDriver());
     }
-    return std::unique_ptr<SdlPlatform>(new SdlPlatform(window, renderer));
+    return std::unique_ptr<SdlPlatform>(new SdlPlatform(std::move(window), std::move(renderer)));
 }
 
-SdlPlatform::SdlPlatform(SDL_Window* window, SDL_Renderer* renderer)
-    : window_(window),
-      renderer_(renderer),
-      backend_(std::make_unique<SdlRenderBackend>(renderer, true)),
+SdlPlatform::SdlPlatform(SdlWindowHandle window, SdlRendererHandle renderer)
+    : window_(std::move(window)),
+      renderer_(std::move(renderer)),
+      backend_(std::make_unique<SdlRenderBackend>(renderer_.get(), true)),
       audio_(std::make_unique<SdlAudio>()),
       frameStart_(SDL_GetPerformanceCounter()) {}
 
 SdlPlatform::~SdlPlatform() {
+    // The backend draws with the renderer, which draws in the window; video goes last.
     backend_.reset();
     audio_.reset();
-    SDL_DestroyRenderer(renderer_);
-    SDL_DestroyWindow(window_);
+    renderer_.reset();
+    window_.reset();
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 Size SdlPlatform::windowPixels() const {
     int width = 0, height = 0;
-    SDL_GetRendererOutputSize(renderer_, &width, &height);
+    SDL_GetRendererOutputSize(renderer_.get(), &width, &height);
     return {static_cast<float>(width), static_cast<float>(height)};
 }
 
 Vec2 SdlPlatform::windowToPixels(float x, float y) const {
     int windowWidth = 1, windowHeight = 1;
-    SDL_GetWindowSize(window_, &windowWidth, &windowHeight);
+    SDL_GetWindowSize(window_.get(), &windowWidth, &windowHeight);
     const Size pixels = windowPixels();
     return {x * pixels.width / std::max(1, windowWidth),
             y * pixels.height / std::max(1, windowHeight)};

@@ -9,6 +9,7 @@
 
 #include "engine/platform/Platform.h"
 #include "sdl/SdlAudio.h"
+#include "sdl/SdlHandles.h"
 #include "sdl/SdlRenderBackend.h"
 
 namespace engine {
@@ -37,14 +38,14 @@ public:
     void waitForNextFrame(double seconds) override;
 
 private:
-    SdlPlatform(SDL_Window* window, SDL_Renderer* renderer);
+    SdlPlatform(SdlWindowHandle window, SdlRendererHandle renderer);
     void translate(const SDL_Event& event, std::vector<InputEvent>& out);
     void translateWindowEvent(const SDL_WindowEvent& event, std::vector<InputEvent>& out);
     Vec2 windowToPixels(float x, float y) const;
     int fingerTouchId(SDL_FingerID finger, bool allocate);
 
-    SDL_Window* window_;
-    SDL_Renderer* renderer_;
+    SdlWindowHandle window_;
+    SdlRendererHandle renderer_;
     std::unique_ptr<SdlRenderBackend> backend_;
     std::unique_ptr<SdlAudio> audio_;
     bool mouseDown_ = false;

@@ -37,16 +37,6 @@ SDL_BlendMode sdlBlend(BlendMode blend) {
 SdlRenderBackend::SdlRenderBackend(SDL_Renderer* renderer, bool presents)
     : renderer_(renderer), presents_(presents), serial_(nextSerial++) {}
 
-SdlRenderBackend::~SdlRenderBackend() {
-    releaseTargets();
-}
-
-void SdlRenderBackend::releaseTargets() {
-    for (SDL_Texture* target : targets_)
-        SDL_DestroyTexture(target);
-    targets_.clear();
-}
-
 void SdlRenderBackend::beginFrame(const Viewport& viewport, Color4B clear) {
     viewport_ = viewport;
     frameStats_ = {};
@@ -120,14 +110,14 @@ void SdlRenderBackend::drawTriangles(const Texture* texture, const Vertex* verti
 
 SDL_Texture* SdlRenderBackend::clipTarget(size_t depth) {
     if (targetWidth_ != outputWidth_ || targetHeight_ != outputHeight_) {
-        releaseTargets();
+        targets_.clear();
         targetWidth_ = outputWidth_;
         targetHeight_ = outputHeight_;
     }
     while (targets_.size() <= depth) {
-        SDL_Texture* target =
-            SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
-                              targetWidth_, targetHeight_);
+        SdlTextureHandle target(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
+                                                  SDL_TEXTUREACCESS_TARGET, targetWidth_,
+                                                  targetHeight_));
         if (!target) {
             log("Clip target cannot be made: %s", SDL_GetError());
             return nullptr;
@@ -137,12 +127,12 @@ SDL_Texture* SdlRenderBackend::clipTarget(size_t depth) {
         const SDL_BlendMode premultiplied = SDL_ComposeCustomBlendMode(
             SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
             SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
-        if (SDL_SetTextureBlendMode(target, premultiplied) != 0) {
-            SDL_SetTextureBlendMode(target, SDL_BLENDMODE_BLEND);
+        if (SDL_SetTextureBlendMode(target.get(), premultiplied) != 0) {
+            SDL_SetTextureBlendMode(target.get(), SDL_BLENDMODE_BLEND);
         }
-        targets_.push_back(target);
+        targets_.push_back(std::move(target));
     }
-    return targets_[depth];
+    return targets_[depth].get();
 }
 
 void SdlRenderBackend::bindTarget(SDL_Texture* target) {
@@ -197,8 +187,8 @@ void SdlRenderBackend::popClip() {
     if (depth >= targets_.size())
         return;  // drawn unclipped
     clearStencil(clip);
-    bindTarget(clips_.empty() ? nullptr : targets_[clips_.size() - 1]);
-    SDL_RenderCopy(renderer_, targets_[depth], nullptr, nullptr);
+    bindTarget(clips_.empty() ? nullptr : targets_[clips_.size() - 1].get());
+    SDL_RenderCopy(renderer_, targets_[depth].get(), nullptr, nullptr);
 }
 
 Image SdlRenderBackend::readPixels() const {

@@ -11,6 +11,7 @@
 
 #include "engine/render/Image.h"
 #include "engine/render/RenderBackend.h"
+#include "sdl/SdlHandles.h"
 
 namespace engine {
 
@@ -19,7 +20,6 @@ public:
     // Draws with `renderer` (borrowed: it must outlive this backend). `presents`: show each
     // finished frame (a window) rather than leave it in the target (a surface).
     SdlRenderBackend(SDL_Renderer* renderer, bool presents);
-    ~SdlRenderBackend() override;
 
     void beginFrame(const Viewport& viewport, Color4B clear) override;
     void drawTriangles(const Texture* texture, const Vertex* vertices, int count,
@@ -44,7 +44,6 @@ private:
     void bindTarget(SDL_Texture* target);
     SDL_FPoint toPixels(Vec2 point) const;
     void clearStencil(const Clip& clip);
-    void releaseTargets();
 
     SDL_Renderer* renderer_;
     bool presents_;
@@ -57,7 +56,7 @@ private:
     RenderStats frameStats_;
     std::vector<SDL_Vertex> vertices_;
     std::vector<Clip> clips_;
-    std::vector<SDL_Texture*> targets_;  // owned, one per clip depth
+    std::vector<SdlTextureHandle> targets_;  // one per clip depth
     int targetWidth_ = 0;
     int targetHeight_ = 0;
     SDL_BlendMode compositeBlend_ = SDL_BLENDMODE_BLEND;
