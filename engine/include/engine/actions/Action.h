@@ -9,6 +9,8 @@ namespace engine {
 
 class Node;
 
+// Something a node runs over time. The action manager retains a running action; the node it
+// runs on is borrowed (a node's actions are dropped when it is cleaned up or destroyed).
 class Action : public Ref {
 public:
     static constexpr int kNoTag = -1;

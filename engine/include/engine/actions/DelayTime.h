@@ -5,6 +5,7 @@
 
 namespace engine {
 
+// Does nothing for `duration` seconds.
 class DelayTime : public IntervalAction {
 public:
     static DelayTime* create(float duration);

@@ -3,6 +3,7 @@
 
 namespace engine {
 
+// The game's side of the application: implemented by the game, borrowed by the loop.
 class AppDelegate {
 public:
     virtual ~AppDelegate() = default;

@@ -9,6 +9,7 @@
 
 namespace engine {
 
+// What the command line asked for.
 struct AppOptions {
     bool headless = false;       // no window, no sound device
     std::string scriptFile;      // play a script of commands (headless)

@@ -9,6 +9,7 @@
 
 namespace engine {
 
+// Runs the game; one at a time. The delegate is borrowed and must outlive the application.
 class Application {
 public:
     // `title` names the window; its lower-case, dashed form names the writable folder.

@@ -5,6 +5,7 @@
 
 namespace engine {
 
+// A source of time. engine::clock() is the one in use; tests install a ManualClock.
 class Clock {
 public:
     virtual ~Clock() = default;

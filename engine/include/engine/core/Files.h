@@ -7,6 +7,8 @@
 
 namespace engine {
 
+// Where the game's files are: one instance, set up at launch. Game thread only, except the
+// static helpers, which any thread may call.
 class Files {
 public:
     static Files& instance();

@@ -7,6 +7,7 @@
 
 namespace engine {
 
+// The queue of work for the game thread: any thread may post, the game thread runs it.
 class GameThread {
 public:
     static GameThread& instance();

@@ -8,6 +8,8 @@
 
 namespace engine {
 
+// Timers keyed by a target (not owned; unschedule a target before it goes away) and a name.
+// Game thread only; the director owns the one that runs each frame.
 class Scheduler {
 public:
     using Callback = std::function<void(float dt)>;

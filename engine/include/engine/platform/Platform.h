@@ -52,6 +52,7 @@ struct TextStyle {
     enum class Align { Left, Center, Right } align = Align::Left;
 };
 
+// Sound effects by file path. Game thread only.
 class AudioBackend {
 public:
     virtual ~AudioBackend() = default;
@@ -66,6 +67,8 @@ public:
     virtual void unloadAll() = 0;
 };
 
+// One machine: its window (or none), events, drawing, decoding and sound. The director borrows
+// the platform in use; it must outlive the director's use of it.
 class Platform {
 public:
     virtual ~Platform() = default;

@@ -20,6 +20,7 @@ class HeadlessPlatform;
 class Node;
 class Scene;
 
+// Drives the director singleton with a headless platform and a manual clock while it lives.
 class HeadlessDriver {
 public:
     static constexpr double kFrameSeconds = 1.0 / 60;

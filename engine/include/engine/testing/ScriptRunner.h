@@ -11,6 +11,7 @@ namespace engine {
 
 class HeadlessDriver;
 
+// How a script ended.
 struct ScriptResult {
     bool ok = true;
     int failedLine = 0;   // 1-based; 0 when it succeeded

@@ -7,6 +7,8 @@
 
 namespace engine {
 
+// Registers itself with the director's input dispatcher while enabled and running, and leaves
+// it when disabled, taken out of the scene or destroyed.
 class TouchNode : public Node, public InputHandler {
 public:
     ~TouchNode() override;
