@@ -114,7 +114,8 @@ int TrainingManager::getValidUnitTrainingsSize() const {
 
 void TrainingManager::closeTrainingById(int id, Training::TRAINING_TYPE type, bool refund) {
     Training* job = getTrainingById(id, type);
-    if (!job)
+    // A job already cancelled has been refunded once.
+    if (!job || job->isClose())
         return;
     if (refund)
         ProfileManager::getInstance()->addCoins(job->getRefundCoins());
@@ -127,7 +128,7 @@ void TrainingManager::removeTrainingById(int id, Training::TRAINING_TYPE type, b
                                     [id](const auto& job) { return job->getId() == id; });
     if (found == list.end())
         return;
-    if (refund)
+    if (refund && !(*found)->isClose())
         ProfileManager::getInstance()->addCoins((*found)->getRefundCoins());
     const bool wasHead = found == list.begin();
     list.erase(found);

@@ -44,9 +44,11 @@ public:
     // The number of unit jobs not cancelled.
     int getValidUnitTrainingsSize() const;
     // Cancels the job (refunding its coins less a fifth when asked); it leaves its list at the
-    // next check (a unit job once it reaches the head). An unknown id changes nothing.
+    // next check (a unit job once it reaches the head). An unknown id, or a job already
+    // cancelled, changes nothing.
     void closeTrainingById(int id, Training::TRAINING_TYPE type, bool refund);
-    // As closeTrainingById, but the job leaves its list at once.
+    // As closeTrainingById, but the job leaves its list at once (a job already cancelled leaves
+    // without a second refund).
     void removeTrainingById(int id, Training::TRAINING_TYPE type, bool refund);
     // Calls `callback` once when the job with that id ends (a building job: once it has ended and
     // left its list). Listeners must not add or remove unit jobs.

@@ -149,6 +149,13 @@ TEST_F(TrainingManagerTest, RefundsAreTheCoinsLessAFifth) {
     }
     jobs()->closeTrainingById(99, Training::BUILD, true);
     EXPECT_EQ(ProfileManager::getInstance()->getCoins(), expected);
+
+    // A cancelled job is refunded once, however often it is cancelled or removed.
+    const int first = jobs()->getBuildTrainings().front()->getId();
+    jobs()->closeTrainingById(first, Training::BUILD, true);
+    jobs()->removeTrainingById(first, Training::BUILD, true);
+    EXPECT_EQ(ProfileManager::getInstance()->getCoins(), expected);
+    EXPECT_EQ(jobs()->getTrainingById(first, Training::BUILD), nullptr);
 }
 
 TEST_F(TrainingManagerTest, FinishedUpgradeRaisesTheBuildingAndLeavesTheFile) {
