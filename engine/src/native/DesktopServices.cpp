@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <memory>
 
-#include "engine/core/Log.h"
 #include "engine/core/Plist.h"
 #include "native/DesktopAnalytics.h"
 #include "native/DesktopStore.h"

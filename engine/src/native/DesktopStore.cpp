@@ -1,5 +1,7 @@
 #include "native/DesktopStore.h"
 
+#include <utility>
+
 namespace engine {
 
 DesktopStore::DesktopStore(Settings settings) : settings_(std::move(settings)) {}

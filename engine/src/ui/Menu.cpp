@@ -1,7 +1,5 @@
 #include "engine/ui/Menu.h"
 
-#include <algorithm>
-
 namespace engine {
 
 Menu* Menu::create(const std::vector<MenuItem*>& items) {
