@@ -79,14 +79,15 @@ public:
     void pushUnit(int unitId);
     // The same for a given record; does not save.
     void pushUnit(std::unique_ptr<ProfileUnit> unit);
+    void addGridItem(int unitId, int postId, int x, int y);
     // These five do not save.
     void removeUnit(int unitId, int postId);
     void removeAllUnits();
     // Soldiers and buyable entries of kind oldId become newId; grid entries are not carried over.
     void upUnit(int oldId, int newId);
+    // Removes the first grid entry of that kind, whatever its post id.
     void removeGridItem(int unitId);
     void clearGrid();
-    void addGridItem(int unitId, int postId, int x, int y);
 
     // Prices are truncated to whole gold.
     void buyUnit(int unitId, const std::string& name, float price);
