@@ -151,8 +151,9 @@ INSTANTIATE_TEST_SUITE_P(
                                          "</array></dict>")}),
     [](const testing::TestParamInfo<BadInput>& info) { return std::string(info.param.name); });
 
-TEST(PlistRead, DeepNestingIsRefusedWithoutOverflowingTheStack) {
-    const int depth = 200000;
+namespace {
+// `depth` dictionaries one inside another under the key "a", the innermost holding "x".
+std::string nestedDictionaries(int depth) {
     std::string text = "<plist>";
     for (int i = 0; i < depth; ++i)
         text += "<dict><key>a</key>";
@@ -160,6 +161,12 @@ TEST(PlistRead, DeepNestingIsRefusedWithoutOverflowingTheStack) {
     for (int i = 0; i < depth; ++i)
         text += "</dict>";
     text += "</plist>";
+    return text;
+}
+}  // namespace
+
+TEST(PlistRead, DeepNestingIsRefusedWithoutOverflowingTheStack) {
+    const std::string text = nestedDictionaries(200000);
     testing_support::LogCapture log;
     EXPECT_FALSE(plist::parse(text));
     EXPECT_EQ(log.lines.size(), 1u);
@@ -167,13 +174,7 @@ TEST(PlistRead, DeepNestingIsRefusedWithoutOverflowingTheStack) {
 
 TEST(PlistRead, ModerateNestingIsRead) {
     const int depth = 100;
-    std::string text = "<plist>";
-    for (int i = 0; i < depth; ++i)
-        text += "<dict><key>a</key>";
-    text += "<string>x</string>";
-    for (int i = 0; i < depth; ++i)
-        text += "</dict>";
-    text += "</plist>";
+    const std::string text = nestedDictionaries(depth);
     RefPtr<Dictionary> root = plist::parse(text);
     ASSERT_TRUE(root);
     const Dictionary* node = root.get();
