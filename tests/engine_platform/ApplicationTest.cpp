@@ -6,7 +6,6 @@
 
 #include "PlatformTestSupport.h"
 #include "engine/app/AppDelegate.h"
-#include "engine/app/Application.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/LayerColor.h"
 #include "engine/scene/Scene.h"
@@ -47,14 +46,9 @@ private:
     std::optional<std::string> old_;
 };
 
-int runGame(AppDelegate& delegate, std::vector<std::string> arguments, std::string* errors) {
-    arguments.insert(arguments.begin(), "game");
-    std::vector<const char*> argv;
-    for (const auto& argument : arguments)
-        argv.push_back(argument.c_str());
-    Application application("Test Game", delegate);
+int runGame(AppDelegate& delegate, const std::vector<std::string>& arguments, std::string* errors) {
     testing::internal::CaptureStderr();
-    const int exitCode = application.run(static_cast<int>(argv.size()), argv.data());
+    const int exitCode = platform_test::runApplication(delegate, arguments);
     *errors = testing::internal::GetCapturedStderr();
     return exitCode;
 }

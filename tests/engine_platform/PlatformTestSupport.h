@@ -1,4 +1,5 @@
-// Small helpers shared by the platform tests: pixels, recording layers, temporary folders.
+// Small helpers shared by the platform tests: pixels, recording layers, temporary folders,
+// running the application from a command line.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -7,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/app/AppDelegate.h"
+#include "engine/app/Application.h"
 #include "engine/core/Geometry.h"
 #include "engine/core/Log.h"
 #include "engine/render/Image.h"
@@ -85,5 +88,16 @@ public:
 private:
     std::filesystem::path path_;
 };
+
+// Runs an application of `delegate` as main would, with `arguments` after the program's name;
+// its exit code.
+inline int runApplication(engine::AppDelegate& delegate,
+                          const std::vector<std::string>& arguments) {
+    std::vector<const char*> argv = {"game"};
+    for (const auto& argument : arguments)
+        argv.push_back(argument.c_str());
+    engine::Application application("Test Game", delegate);
+    return application.run(static_cast<int>(argv.size()), argv.data());
+}
 
 }  // namespace platform_test

@@ -6,7 +6,6 @@
 
 #include "PlatformTestSupport.h"
 #include "engine/app/AppDelegate.h"
-#include "engine/app/Application.h"
 #include "engine/core/Ref.h"
 #include "engine/platform/Platform.h"
 #include "engine/scene/Director.h"
@@ -157,16 +156,12 @@ TEST(ScriptMode, CommandLineExitCodes) {
         {{"--help"}, 0},
     };
     for (const Case& c : cases) {
-        std::vector<std::string> arguments = {"game", "--data-dir", data, "--resources", resources};
+        std::vector<std::string> arguments = {"--data-dir", data, "--resources", resources};
         arguments.insert(arguments.end(), c.arguments.begin(), c.arguments.end());
-        std::vector<const char*> argv;
-        for (const auto& argument : arguments)
-            argv.push_back(argument.c_str());
         TapCounterDelegate delegate;
-        Application application("Test Game", delegate);
         testing::internal::CaptureStdout();
         testing::internal::CaptureStderr();
-        const int exitCode = application.run(static_cast<int>(argv.size()), argv.data());
+        const int exitCode = platform_test::runApplication(delegate, arguments);
         testing::internal::GetCapturedStdout();
         const std::string errors = testing::internal::GetCapturedStderr();
         EXPECT_EQ(exitCode, c.exitCode) << c.arguments[0] << " " << errors;
@@ -181,16 +176,12 @@ TEST(ScriptMode, HeadlessScreenshotAfterFramesAndTheDemo) {
     for (const std::vector<std::string>& extra :
          {std::vector<std::string>{"--headless", "--frames", "5", "--screenshot", shot},
           std::vector<std::string>{"--demo", demo}}) {
-        std::vector<std::string> arguments = {"game", "--data-dir", folder.file("data"), "--window",
+        std::vector<std::string> arguments = {"--data-dir", folder.file("data"), "--window",
                                               "800x600"};
         arguments.insert(arguments.end(), extra.begin(), extra.end());
-        std::vector<const char*> argv;
-        for (const auto& argument : arguments)
-            argv.push_back(argument.c_str());
         TapCounterDelegate delegate;
-        Application application("Test Game", delegate);
         testing::internal::CaptureStdout();
-        EXPECT_EQ(application.run(static_cast<int>(argv.size()), argv.data()), 0);
+        EXPECT_EQ(platform_test::runApplication(delegate, arguments), 0);
         testing::internal::GetCapturedStdout();
         EXPECT_EQ(delegate.launches, 1);
     }
