@@ -11,6 +11,10 @@ namespace {
 constexpr int kChannels = 32;
 }
 
+void SdlAudio::ChunkDeleter::operator()(Mix_Chunk* chunk) const {
+    Mix_FreeChunk(chunk);
+}
+
 SdlAudio::SdlAudio() {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         log("No sound: %s", SDL_GetError());
@@ -35,13 +39,13 @@ SdlAudio::~SdlAudio() {
 
 Mix_Chunk* SdlAudio::chunk(const std::string& path) {
     if (auto found = chunks_.find(path); found != chunks_.end())
-        return found->second;
+        return found->second.get();
     Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
     if (!chunk) {
         log("Sound %s cannot be read: %s", path.c_str(), Mix_GetError());
         return nullptr;
     }
-    chunks_[path] = chunk;
+    chunks_[path].reset(chunk);
     return chunk;
 }
 
@@ -91,20 +95,17 @@ void SdlAudio::unload(const std::string& path) {
     if (found == chunks_.end())
         return;
     for (size_t channel = 0; channel < channelPlays_.size(); ++channel) {
-        if (Mix_GetChunk(static_cast<int>(channel)) == found->second) {
+        if (Mix_GetChunk(static_cast<int>(channel)) == found->second.get()) {
             Mix_HaltChannel(static_cast<int>(channel));
             channelPlays_[channel] = 0;
         }
     }
-    Mix_FreeChunk(found->second);
     chunks_.erase(found);
 }
 
 void SdlAudio::unloadAll() {
     if (open_)
         Mix_HaltChannel(-1);
-    for (auto& [path, sound] : chunks_)
-        Mix_FreeChunk(sound);
     chunks_.clear();
     channelPlays_.assign(channelPlays_.size(), 0);
 }

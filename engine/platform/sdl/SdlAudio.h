@@ -2,6 +2,7 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -28,11 +29,15 @@ public:
     void unloadAll() override;
 
 private:
+    struct ChunkDeleter {
+        void operator()(Mix_Chunk* chunk) const;
+    };
+
     Mix_Chunk* chunk(const std::string& path);
 
     bool open_ = false;
-    std::map<std::string, Mix_Chunk*> chunks_;  // owned
-    std::vector<unsigned> channelPlays_;        // the play id each channel last started
+    std::map<std::string, std::unique_ptr<Mix_Chunk, ChunkDeleter>> chunks_;
+    std::vector<unsigned> channelPlays_;  // the play id each channel last started
     unsigned nextId_ = 1;
 };
 
