@@ -25,57 +25,61 @@ namespace {
 constexpr const char* kEmblemKey = "sample/emblem";
 constexpr const char* kButtonKey = "sample/button";
 
-// A round emblem drawn in code: a coloured disc in a light ring, smooth at the edges.
-Texture* emblemTexture() {
-    if (Texture* cached = TextureCache::instance().getTexture(kEmblemKey))
+// The texture cached under `key`, or a new one of `width` x `height` pixels, each the colour
+// `shade(x, y)` gives (rows from the top).
+template <class Shade>
+Texture* drawnTexture(const char* key, int width, int height, Shade shade) {
+    if (Texture* cached = TextureCache::instance().getTexture(key))
         return cached;
-    constexpr int kSize = 96;
     Image image;
-    image.width = image.height = kSize;
-    image.rgba.resize(kSize * kSize * 4);
-    const float centre = kSize / 2.0f, outer = kSize / 2.0f - 1, ring = outer - 8;
-    for (int y = 0; y < kSize; ++y) {
-        for (int x = 0; x < kSize; ++x) {
-            const float d = std::hypot(x + 0.5f - centre, y + 0.5f - centre);
-            const bool inRing = d > ring;
-            const float shade = 1 - 0.35f * (y / static_cast<float>(kSize));
-            uint8_t* p = &image.rgba[(y * kSize + x) * 4];
-            p[0] = static_cast<uint8_t>((inRing ? 235 : 200) * shade);
-            p[1] = static_cast<uint8_t>((inRing ? 225 : 60) * shade);
-            p[2] = static_cast<uint8_t>((inRing ? 190 : 45) * shade);
-            p[3] = static_cast<uint8_t>(std::clamp(outer - d + 0.5f, 0.0f, 1.0f) * 255);
+    image.width = width;
+    image.height = height;
+    image.rgba.resize(static_cast<size_t>(width) * height * 4);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const Color4B colour = shade(x, y);
+            uint8_t* p = &image.rgba[(static_cast<size_t>(y) * width + x) * 4];
+            p[0] = colour.r;
+            p[1] = colour.g;
+            p[2] = colour.b;
+            p[3] = colour.a;
         }
     }
-    return TextureCache::instance().addTexture(std::move(image), kEmblemKey);
+    return TextureCache::instance().addTexture(std::move(image), key);
+}
+
+// A round emblem drawn in code: a coloured disc in a light ring, smooth at the edges.
+Texture* emblemTexture() {
+    constexpr int kSize = 96;
+    return drawnTexture(kEmblemKey, kSize, kSize, [](int x, int y) {
+        const float centre = kSize / 2.0f, outer = kSize / 2.0f - 1, ring = outer - 8;
+        const float d = std::hypot(x + 0.5f - centre, y + 0.5f - centre);
+        const bool inRing = d > ring;
+        const float shade = 1 - 0.35f * (y / static_cast<float>(kSize));
+        return Color4B{static_cast<uint8_t>((inRing ? 235 : 200) * shade),
+                       static_cast<uint8_t>((inRing ? 225 : 60) * shade),
+                       static_cast<uint8_t>((inRing ? 190 : 45) * shade),
+                       static_cast<uint8_t>(std::clamp(outer - d + 0.5f, 0.0f, 1.0f) * 255)};
+    });
 }
 
 // A button face drawn in code: a rounded steel-blue plate with a light rim.
 Texture* buttonTexture() {
-    if (Texture* cached = TextureCache::instance().getTexture(kButtonKey))
-        return cached;
     constexpr int kWidth = 220, kHeight = 64;
-    constexpr float kRadius = 14, kRim = 3;
-    Image image;
-    image.width = kWidth;
-    image.height = kHeight;
-    image.rgba.resize(kWidth * kHeight * 4);
-    for (int y = 0; y < kHeight; ++y) {
-        for (int x = 0; x < kWidth; ++x) {
-            // Distance inside the rounded rectangle's edge (negative outside).
-            const float dx = std::max(kRadius - (x + 0.5f), (x + 0.5f) - (kWidth - kRadius));
-            const float dy = std::max(kRadius - (y + 0.5f), (y + 0.5f) - (kHeight - kRadius));
-            const float inside = kRadius - std::hypot(std::max(dx, 0.0f), std::max(dy, 0.0f)) -
-                                 std::max(std::min(std::max(dx, dy), 0.0f), -kRadius);
-            const bool rim = inside < kRim;
-            const float shade = 1 - 0.3f * (y / static_cast<float>(kHeight));
-            uint8_t* p = &image.rgba[(y * kWidth + x) * 4];
-            p[0] = static_cast<uint8_t>((rim ? 210 : 60) * shade);
-            p[1] = static_cast<uint8_t>((rim ? 220 : 96) * shade);
-            p[2] = static_cast<uint8_t>((rim ? 230 : 140) * shade);
-            p[3] = static_cast<uint8_t>(std::clamp(inside + 0.5f, 0.0f, 1.0f) * 255);
-        }
-    }
-    return TextureCache::instance().addTexture(std::move(image), kButtonKey);
+    return drawnTexture(kButtonKey, kWidth, kHeight, [](int x, int y) {
+        constexpr float kRadius = 14, kRim = 3;
+        // Distance inside the rounded rectangle's edge (negative outside).
+        const float dx = std::max(kRadius - (x + 0.5f), (x + 0.5f) - (kWidth - kRadius));
+        const float dy = std::max(kRadius - (y + 0.5f), (y + 0.5f) - (kHeight - kRadius));
+        const float inside = kRadius - std::hypot(std::max(dx, 0.0f), std::max(dy, 0.0f)) -
+                             std::max(std::min(std::max(dx, dy), 0.0f), -kRadius);
+        const bool rim = inside < kRim;
+        const float shade = 1 - 0.3f * (y / static_cast<float>(kHeight));
+        return Color4B{static_cast<uint8_t>((rim ? 210 : 60) * shade),
+                       static_cast<uint8_t>((rim ? 220 : 96) * shade),
+                       static_cast<uint8_t>((rim ? 230 : 140) * shade),
+                       static_cast<uint8_t>(std::clamp(inside + 0.5f, 0.0f, 1.0f) * 255)};
+    });
 }
 
 Node* labelOf(const std::string& text, const std::string& bitmapFont, float systemSize) {
