@@ -195,14 +195,10 @@ void SdlPlatform::translate(const SDL_Event& event, std::vector<InputEvent>& out
             translateWindowEvent(event.window, out);
             break;
         case SDL_APP_WILLENTERBACKGROUND:
-            if (!background_)
-                out.push_back(eventOf(Type::Background));
-            background_ = true;
+            setBackground(true, out);
             break;
         case SDL_APP_DIDENTERFOREGROUND:
-            if (background_)
-                out.push_back(eventOf(Type::Foreground));
-            background_ = false;
+            setBackground(false, out);
             break;
         case SDL_QUIT:
             out.push_back(eventOf(Type::Quit));
@@ -217,16 +213,12 @@ void SdlPlatform::translateWindowEvent(const SDL_WindowEvent& event, std::vector
     switch (event.event) {
         case SDL_WINDOWEVENT_MINIMIZED:
         case SDL_WINDOWEVENT_HIDDEN:
-            if (!background_)
-                out.push_back(eventOf(Type::Background));
-            background_ = true;
+            setBackground(true, out);
             break;
         case SDL_WINDOWEVENT_RESTORED:
         case SDL_WINDOWEVENT_SHOWN:
         case SDL_WINDOWEVENT_MAXIMIZED:
-            if (background_)
-                out.push_back(eventOf(Type::Foreground));
-            background_ = false;
+            setBackground(false, out);
             break;
         case SDL_WINDOWEVENT_SIZE_CHANGED: {
             const Size pixels = windowPixels();
@@ -240,6 +232,13 @@ void SdlPlatform::translateWindowEvent(const SDL_WindowEvent& event, std::vector
         default:
             break;
     }
+}
+
+void SdlPlatform::setBackground(bool background, std::vector<InputEvent>& out) {
+    if (background != background_)
+        out.push_back(
+            eventOf(background ? InputEvent::Type::Background : InputEvent::Type::Foreground));
+    background_ = background;
 }
 
 std::unique_ptr<Image> SdlPlatform::decodeImage(const std::string& path) {
@@ -268,10 +267,6 @@ void SdlPlatform::waitForNextFrame(double seconds) {
     }
     frameStart_ = SDL_GetPerformanceCounter();
 }
-
-}  // namespace engine
-
-namespace engine {
 
 std::unique_ptr<Platform> openWindowPlatform(const std::string& title, Size pixels,
                                              std::string& error) {

@@ -41,6 +41,8 @@ private:
     SdlPlatform(SdlWindowHandle window, SdlRendererHandle renderer);
     void translate(const SDL_Event& event, std::vector<InputEvent>& out);
     void translateWindowEvent(const SDL_WindowEvent& event, std::vector<InputEvent>& out);
+    // Reports going to the background, or coming back, once however many events say so.
+    void setBackground(bool background, std::vector<InputEvent>& out);
     Vec2 windowToPixels(float x, float y) const;
     int fingerTouchId(SDL_FingerID finger, bool allocate);
 
