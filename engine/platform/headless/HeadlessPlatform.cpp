@@ -22,10 +22,6 @@ std::unique_ptr<Image> HeadlessPlatform::renderText(const TextStyle& style,
     return renderTextImage(style, utf8);
 }
 
-}  // namespace engine
-
-namespace engine {
-
 std::unique_ptr<Platform> makeHeadlessPlatform(Size pixels) {
     return std::make_unique<HeadlessPlatform>(pixels);
 }
