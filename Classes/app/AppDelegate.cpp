@@ -14,6 +14,8 @@
 #include "engine/native/NativeBridge.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
+#include "profile/BillingManager.h"
+#include "profile/BillingNative.h"
 #include "profile/ProfileManager.h"
 #include "profile/ProgressesManager.h"
 #include "profile/TrainingManager.h"
@@ -45,6 +47,7 @@ AppDelegate::~AppDelegate() {
     InterfaceHooks::uninstall();
     TutorialManager::DeleteInstance();
     TrainingManager::DeleteInstance();
+    BillingManager::DeleteInstance();
     ProfileManager::DeleteInstance();
     ProgressesManager::DeleteInstance();
     PowersManager::DeleteInstance();
@@ -56,6 +59,8 @@ AppDelegate::~AppDelegate() {
 
 void AppDelegate::applicationDidFinishLaunching() {
     startAnalyticsSession();
+    // The shop reaches the platform's store through its billing handle.
+    BillingNative::buildNative(engine::NativeBridge::instance());
     // The catalogue's texts (condition errors) come from the localised strings.
     LocalisedStrings::setSource(
         [](const char* key) { return ResourceManager::getInstance()->getString(key); });

@@ -11,6 +11,7 @@
 #include "engine/app/Application.h"
 #include "engine/platform/Platform.h"
 #include "engine/scene/Director.h"
+#include "profile/BillingManager.h"
 #include "scenario/ScenarioFixture.h"
 
 namespace {
@@ -99,6 +100,11 @@ TEST_F(ScenarioTest, DemoPlaysTheTitleAndTheBaseIntoScreenshots) {
     ASSERT_EQ(application.run(options), 0);
     for (const char* shot : {"01-loading.png", "02-title.png", "03-base.png"})
         EXPECT_TRUE(std::filesystem::exists(options.demoFolder + "/" + shot)) << shot;
+}
+
+TEST_F(ScenarioTest, TheShopReachesTheDesktopStoreFromLaunch) {
+    launchToTitle();
+    EXPECT_EQ(BillingManager::getInstance()->getPriceText("diamonds_pack_1"), "$0.99");
 }
 
 }  // namespace
