@@ -54,6 +54,15 @@ public:
     LogCapture(const LogCapture&) = delete;
     LogCapture& operator=(const LogCapture&) = delete;
 
+    // Whether some line holds `text`.
+    bool contains(const std::string& text) const {
+        for (const auto& line : lines) {
+            if (line.find(text) != std::string::npos)
+                return true;
+        }
+        return false;
+    }
+
     std::vector<std::string> lines;
 };
 

@@ -1,17 +1,16 @@
-// Small helpers shared by the platform tests: pixels, recording layers, temporary folders,
-// running the application from a command line.
+// Small helpers shared by the platform tests: pixels, recording layers, running the application
+// from a command line, and the core tests' temporary folders and log capture.
 #pragma once
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
+#include "../engine_core/TestSupport.h"
 #include "engine/app/AppDelegate.h"
 #include "engine/app/Application.h"
 #include "engine/core/Geometry.h"
-#include "engine/core/Log.h"
 #include "engine/render/Image.h"
 #include "engine/scene/Layer.h"
 
@@ -53,41 +52,8 @@ public:
     std::vector<int> keys;
 };
 
-// Captures log lines while alive.
-class LogCapture {
-public:
-    LogCapture() {
-        engine::setLogSink([this](const std::string& line) { lines.push_back(line); });
-    }
-    ~LogCapture() { engine::setLogSink({}); }
-    bool contains(const std::string& text) const {
-        for (const auto& line : lines) {
-            if (line.find(text) != std::string::npos)
-                return true;
-        }
-        return false;
-    }
-    std::vector<std::string> lines;
-};
-
-// A fresh folder under the system's temporary folder, removed afterwards.
-class TempFolder {
-public:
-    TempFolder() {
-        const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-        path_ = std::filesystem::temp_directory_path() /
-                ("sv-platform-" + std::string(test->test_suite_name()) + "-" + test->name() + "-" +
-                 std::to_string(::getpid()));
-        std::filesystem::remove_all(path_);
-        std::filesystem::create_directories(path_);
-    }
-    ~TempFolder() { std::filesystem::remove_all(path_); }
-    std::string file(const std::string& name) const { return (path_ / name).string(); }
-    const std::filesystem::path& path() const { return path_; }
-
-private:
-    std::filesystem::path path_;
-};
+using testing_support::LogCapture;
+using testing_support::TempFolder;
 
 // Runs an application of `delegate` as main would, with `arguments` after the program's name;
 // its exit code.

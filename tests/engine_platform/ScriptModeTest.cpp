@@ -76,7 +76,7 @@ backspace
 wait-wall 3600
 screenshot shots/after.png
 )",
-                                          folder.path().string());
+                                          folder.path());
     EXPECT_TRUE(result.ok) << result.message;
     EXPECT_GE(driver.clock().wallSeconds(), 1'700'000'000 + 3600);
     const auto picture =
@@ -142,7 +142,7 @@ TEST(ScriptMode, CommandLineExitCodes) {
     writeFile(folder.file("good.txt"), "frames 2\ntap 10 10\nexpect-text taps: 1\n");
     writeFile(folder.file("bad.txt"), "frames 2\nexpect-text taps: 9\n");
     const std::string data = folder.file("data");
-    const std::string resources = folder.path().string();
+    const std::string resources = folder.path();
     struct Case {
         std::vector<std::string> arguments;
         int exitCode;
