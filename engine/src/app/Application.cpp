@@ -153,9 +153,7 @@ int Application::runFrames(const AppOptions& options) {
 
     Director& director = Director::instance();
     director.setPlatform(platform.get());
-    director.setBackgroundHandler([this] { delegate_.applicationDidEnterBackground(); });
-    director.setForegroundHandler([this] { delegate_.applicationWillEnterForeground(); });
-    delegate_.applicationDidFinishLaunching();
+    launchWithDirector(delegate_);
 
     double last = clock().monotonicSeconds();
     for (int frame = 0; !director.hasEnded() && (frames == 0 || frame < frames);) {

@@ -50,10 +50,7 @@ HeadlessDriver::~HeadlessDriver() {
 }
 
 void HeadlessDriver::start(AppDelegate& delegate) {
-    Director& director = Director::instance();
-    director.setBackgroundHandler([&delegate] { delegate.applicationDidEnterBackground(); });
-    director.setForegroundHandler([&delegate] { delegate.applicationWillEnterForeground(); });
-    delegate.applicationDidFinishLaunching();
+    launchWithDirector(delegate);
     step();
 }
 

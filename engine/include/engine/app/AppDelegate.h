@@ -15,4 +15,8 @@ public:
     virtual void applicationWillEnterForeground() {}
 };
 
+// Routes the director's going to the background and back to `delegate` (borrowed: it must
+// outlive the director's use of it), then launches the game through it.
+void launchWithDirector(AppDelegate& delegate);
+
 }  // namespace engine
