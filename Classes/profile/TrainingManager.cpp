@@ -117,9 +117,10 @@ void TrainingManager::closeTrainingById(int id, Training::TRAINING_TYPE type, bo
     // A job already cancelled has been refunded once.
     if (!job || job->isClose())
         return;
+    // Marked first, so the save that the refund makes already holds the cancel.
+    job->setClose(true);
     if (refund)
         ProfileManager::getInstance()->addCoins(job->getRefundCoins());
-    job->setClose(true);
 }
 
 void TrainingManager::removeTrainingById(int id, Training::TRAINING_TYPE type, bool refund) {

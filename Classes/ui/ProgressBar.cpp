@@ -108,8 +108,9 @@ void ProgressBar::close() {
     if (!training_ || ended_)
         return;
     engine::RefPtr<ProgressBar> keep(this);
-    ProfileManager::getInstance()->addCoins(training_->getRefundCoins());
+    // Marked first, so the save that the refund makes already holds the cancel.
     training_->setClose(true);
+    ProfileManager::getInstance()->addCoins(training_->getRefundCoins());
     ended_ = true;
     remove();
 }

@@ -117,6 +117,22 @@ TEST_F(TrainingManagerTest, CancelledJobsStayCancelledWhenTheProfileIsReadAgain)
     EXPECT_EQ(ProfileManager::getInstance()->getCoins(), 12 + 80);
 }
 
+TEST_F(TrainingManagerTest, TheSaveMadeByARefundAlreadyHoldsTheCancel) {
+    writeQueue(3, 1000);
+    clock.setWallSeconds(1010);
+    jobs()->closeTrainingById(2, Training::UNIT, true);
+
+    // Read the file itself: the profile in memory is not saved again before a crash could come.
+    engine::RefPtr<engine::Dictionary> saved = readSave();
+    ASSERT_TRUE(saved);
+    std::vector<std::string> closed;
+    for (const engine::Value& entry : *saved->arrayValue("trainings")) {
+        closed.push_back(entry.asDictionary()->stringValue("id") + ":" +
+                         entry.asDictionary()->stringValue("close"));
+    }
+    EXPECT_EQ(closed, (std::vector<std::string>{"1:", "2:true", "3:"}));
+}
+
 TEST_F(TrainingManagerTest, NewJobsAreRegroupedByKindAndNumberedInOrder) {
     clock.setWallSeconds(1000);
     jobs()->addTrainingUnit(1, 60, BuildType::BARRACKS, 15);
