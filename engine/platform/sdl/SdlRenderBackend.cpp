@@ -60,11 +60,6 @@ void SdlRenderBackend::beginFrame(const Viewport& viewport, Color4B clear) {
     SDL_RenderFillRect(renderer_, &designArea_);
 }
 
-SDL_FPoint SdlRenderBackend::toPixels(Vec2 point) const {
-    return {viewport_.offset.x + point.x * viewport_.scale,
-            viewport_.window.height - (viewport_.offset.y + point.y * viewport_.scale)};
-}
-
 SDL_Texture* SdlRenderBackend::uploaded(const Texture& texture) {
     if (auto* data = dynamic_cast<UploadedTexture*>(texture.backendData(this));
         data && data->serial == serial_) {
@@ -100,8 +95,9 @@ void SdlRenderBackend::drawTriangles(const Texture* texture, const Vertex* verti
     vertices_.resize(static_cast<size_t>(count));
     for (int i = 0; i < count; ++i) {
         const Vertex& v = vertices[i];
+        const Vec2 pixel = viewport_.toWindow(v.position);
         vertices_[static_cast<size_t>(i)] = {
-            toPixels(v.position), {v.color.r, v.color.g, v.color.b, v.color.a}, {v.u, v.v}};
+            {pixel.x, pixel.y}, {v.color.r, v.color.g, v.color.b, v.color.a}, {v.u, v.v}};
     }
     SDL_RenderGeometry(renderer_, sdlTexture, vertices_.data(), count - count % 3, nullptr, 0);
     ++frameStats_.drawCalls;
@@ -161,10 +157,8 @@ void SdlRenderBackend::clearStencil(const Clip& clip) {
     polygons.reserve(clip.stencil.size());
     for (const auto& polygon : clip.stencil) {
         auto& pixels = polygons.emplace_back();
-        for (Vec2 point : polygon) {
-            const SDL_FPoint p = toPixels(point);
-            pixels.push_back({p.x, p.y});
-        }
+        for (Vec2 point : polygon)
+            pixels.push_back(viewport_.toWindow(point));
     }
     const PixelRect area{designArea_.x, designArea_.y, designArea_.w, designArea_.h};
     const auto rects = stencilRects(polygons, area, clip.inverted);

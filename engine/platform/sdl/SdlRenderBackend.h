@@ -42,7 +42,6 @@ private:
     SDL_Texture* uploaded(const Texture& texture);
     SDL_Texture* clipTarget(size_t depth);
     void bindTarget(SDL_Texture* target);
-    SDL_FPoint toPixels(Vec2 point) const;
     void clearStencil(const Clip& clip);
 
     SDL_Renderer* renderer_;

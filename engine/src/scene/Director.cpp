@@ -73,10 +73,7 @@ Viewport Director::getViewport() const {
 }
 
 Vec2 Director::windowToDesign(Vec2 pixel) const {
-    const Viewport viewport = getViewport();
-    // The top bar equals the bottom one, so offset.y is also the distance from the top edge.
-    return {(pixel.x - viewport.offset.x) / viewport.scale,
-            design_.height - (pixel.y - viewport.offset.y) / viewport.scale};
+    return getViewport().toDesign(pixel);
 }
 
 void Director::startAnimation() {

@@ -86,9 +86,7 @@ bool HeadlessDriver::stepUntilLoaded(double realSeconds) {
 }
 
 Vec2 HeadlessDriver::designToWindow(Vec2 point) const {
-    const Viewport viewport = Director::instance().getViewport();
-    return {viewport.offset.x + point.x * viewport.scale,
-            viewport.window.height - (viewport.offset.y + point.y * viewport.scale)};
+    return Director::instance().getViewport().toWindow(point);
 }
 
 void HeadlessDriver::touch(InputEvent::Type type, Vec2 point) {

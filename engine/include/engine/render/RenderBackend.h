@@ -27,6 +27,16 @@ struct Viewport {
     float scale = 1;        // pixels per point
     Vec2 offset;            // the bars: pixels from the window's left and bottom edges to
                             // the design area (equal to the right and top bars)
+
+    // Window pixels (y down) of a design point (y up).
+    Vec2 toWindow(Vec2 point) const {
+        return {offset.x + point.x * scale, window.height - (offset.y + point.y * scale)};
+    }
+    // Design points (y up) of a window pixel (y down). The top bar equals the bottom one, so
+    // offset.y is also the distance from the window's top edge.
+    Vec2 toDesign(Vec2 pixel) const {
+        return {(pixel.x - offset.x) / scale, design.height - (pixel.y - offset.y) / scale};
+    }
 };
 
 struct RenderStats {
