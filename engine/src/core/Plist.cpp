@@ -35,17 +35,18 @@ public:
             return nullptr;
         if (items.size() % 2 != 0)
             return fail("a key without a value");
-        auto result = makeRef<Dictionary>();
-        result->reserve(items.size() / 2);
+        std::vector<Dictionary::Entry> entries;
+        entries.reserve(items.size() / 2);
         for (std::size_t i = 0; i < items.size(); i += 2) {
-            if (std::string_view(items[i].name()) != "key") {
+            if (std::strcmp(items[i].name(), "key") != 0)
                 return fail("a dictionary entry without a key");
-            }
             Value item = value(items[i + 1], depth + 1);
             if (!error.empty())
                 return nullptr;
-            result->set(text(items[i]), std::move(item));
+            entries.emplace_back(text(items[i]), std::move(item));
         }
+        auto result = makeRef<Dictionary>();
+        result->assign(std::move(entries));
         return result;
     }
 
@@ -101,21 +102,41 @@ private:
         return result;
     }
 
+    // Dispatches on the first letter so that most names are told apart without a full compare.
     Value value(pugi::xml_node node, int depth) {
-        const std::string_view name = node.name();
-        if (name == "string")
-            return Value(text(node));
-        if (name == "dict")
-            return Value(dictionary(node, depth));
-        if (name == "array")
-            return Value(array(node, depth));
-        if (name == "integer" || name == "real" || name == "date" || name == "data") {
-            return Value(trimmed(text(node)));
+        const char* name = node.name();
+        const auto is = [name](const char* expected) { return std::strcmp(name, expected) == 0; };
+        switch (name[0]) {
+            case 's':
+                if (is("string"))
+                    return Value(text(node));
+                break;
+            case 'd':
+                if (is("dict"))
+                    return Value(dictionary(node, depth));
+                if (is("date") || is("data"))
+                    return Value(trimmed(text(node)));
+                break;
+            case 'a':
+                if (is("array"))
+                    return Value(array(node, depth));
+                break;
+            case 'i':
+            case 'r':
+                if (is("integer") || is("real"))
+                    return Value(trimmed(text(node)));
+                break;
+            case 't':
+                if (is("true"))
+                    return Value(true);
+                break;
+            case 'f':
+                if (is("false"))
+                    return Value(false);
+                break;
+            default:
+                break;
         }
-        if (name == "true")
-            return Value(true);
-        if (name == "false")
-            return Value(false);
         fail(node.type() == pugi::node_element ? "an unknown element <" + std::string(name) + ">"
                                                : std::string("text outside of an element"));
         return {};

@@ -79,16 +79,16 @@ Dictionary* Dictionary::create() {
     return makeAutoreleased<Dictionary>();
 }
 
-std::size_t Dictionary::position(std::string_view key) const {
+std::size_t Dictionary::position(std::string_view key, std::size_t count) const {
     if (!index_.empty()) {
         auto it = index_.find(key);
-        return it == index_.end() ? entries_.size() : it->second;
+        return it == index_.end() ? count : it->second;
     }
-    for (std::size_t i = 0; i < entries_.size(); ++i) {
+    for (std::size_t i = 0; i < count; ++i) {
         if (entries_[i].first == key)
             return i;
     }
-    return entries_.size();
+    return count;
 }
 
 void Dictionary::rebuildIndex() {
@@ -121,6 +121,29 @@ void Dictionary::set(std::string key, Value value) {
     } else if (entries_.size() == kIndexedSize) {
         rebuildIndex();
     }
+}
+
+void Dictionary::assign(std::vector<Entry> entries) {
+    entries_ = std::move(entries);
+    index_.clear();
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < entries_.size(); ++i) {
+        const std::size_t at = position(entries_[i].first, kept);
+        if (at < kept) {
+            entries_[at].second = std::move(entries_[i].second);
+            continue;
+        }
+        if (kept != i)
+            entries_[kept] = std::move(entries_[i]);
+        if (!index_.empty()) {
+            index_.emplace(entries_[kept].first, kept);
+        } else if (kept + 1 == kIndexedSize) {
+            for (std::size_t j = 0; j <= kept; ++j)
+                index_.emplace(entries_[j].first, j);
+        }
+        ++kept;
+    }
+    entries_.erase(entries_.begin() + static_cast<std::ptrdiff_t>(kept), entries_.end());
 }
 
 bool Dictionary::remove(std::string_view key) {

@@ -86,6 +86,9 @@ public:
 
     // Sets the value; an existing key keeps its place in the order.
     void set(std::string key, Value value);
+    // Replaces every entry with these, in their order; a repeated key keeps its first place and
+    // takes its last value, as if each had been set in turn.
+    void assign(std::vector<Entry> entries);
     bool remove(std::string_view key);
     void clear();
     // Makes room for `count` entries in all (a reader that knows the size ahead).
@@ -107,7 +110,10 @@ private:
     };
     // Small dictionaries are searched in order; large ones also keep an index by key.
     static constexpr std::size_t kIndexedSize = 12;
-    std::size_t position(std::string_view key) const;
+    // The place of the key among the first `count` entries (all the indexed ones when there is
+    // an index), or `count` when it is not there.
+    std::size_t position(std::string_view key, std::size_t count) const;
+    std::size_t position(std::string_view key) const { return position(key, entries_.size()); }
     void rebuildIndex();
 
     std::vector<Entry> entries_;
