@@ -1,4 +1,5 @@
-// Helpers for writing text into formats that must be valid UTF-8 (XML, JSON).
+// UTF-8 well-formedness, shared by the writers of formats that must be valid UTF-8 (XML, JSON)
+// and by the decoder of label text.
 #pragma once
 
 #include <cstddef>
