@@ -1,6 +1,7 @@
 #include "engine/scene/Layer.h"
 
 #include "engine/scene/Director.h"
+#include "input/InputRegistration.h"
 
 namespace engine {
 
@@ -14,11 +15,8 @@ Layer::Layer() {
 }
 
 Layer::~Layer() {
-    InputDispatcher& input = Director::instance().getInputDispatcher();
-    if (touchRegistered_)
-        input.removeTouchHandler(this);
-    if (keyRegistered_)
-        input.removeKeyHandler(this);
+    updateInputRegistration(*this, InputKind::Touches, touchRegistered_, false);
+    updateInputRegistration(*this, InputKind::Keys, keyRegistered_, false);
 }
 
 void Layer::setTouchEnabled(bool enabled) {
@@ -31,10 +29,7 @@ void Layer::setTouchMode(Mode mode) {
         return;
     mode_ = mode;
     // The dispatcher files a handler by its mode when it registers: register afresh.
-    if (touchRegistered_) {
-        Director::instance().getInputDispatcher().removeTouchHandler(this);
-        touchRegistered_ = false;
-    }
+    updateInputRegistration(*this, InputKind::Touches, touchRegistered_, false);
     updateRegistration();
 }
 
@@ -54,25 +49,10 @@ void Layer::onExit() {
 }
 
 void Layer::updateRegistration() {
-    InputDispatcher& input = Director::instance().getInputDispatcher();
-    const bool wantTouches = touchEnabled_ && isRunning();
-    if (wantTouches != touchRegistered_) {
-        if (wantTouches) {
-            input.addTouchHandler(this);
-        } else {
-            input.removeTouchHandler(this);
-        }
-        touchRegistered_ = wantTouches;
-    }
-    const bool wantKeys = keyboardEnabled_ && isRunning();
-    if (wantKeys != keyRegistered_) {
-        if (wantKeys) {
-            input.addKeyHandler(this);
-        } else {
-            input.removeKeyHandler(this);
-        }
-        keyRegistered_ = wantKeys;
-    }
+    updateInputRegistration(*this, InputKind::Touches, touchRegistered_,
+                            touchEnabled_ && isRunning());
+    updateInputRegistration(*this, InputKind::Keys, keyRegistered_,
+                            keyboardEnabled_ && isRunning());
 }
 
 }  // namespace engine

@@ -1,12 +1,11 @@
 #include "engine/ui/TouchNode.h"
 
-#include "engine/scene/Director.h"
+#include "input/InputRegistration.h"
 
 namespace engine {
 
 TouchNode::~TouchNode() {
-    if (registered_)
-        Director::instance().getInputDispatcher().removeTouchHandler(this);
+    updateInputRegistration(*this, InputKind::Touches, registered_, false);
 }
 
 void TouchNode::setEnabled(bool enabled) {
@@ -44,17 +43,10 @@ void TouchNode::onExit() {
 }
 
 void TouchNode::updateRegistration() {
-    const bool wanted = enabled_ && isRunning();
-    if (wanted == registered_)
-        return;
-    InputDispatcher& input = Director::instance().getInputDispatcher();
-    registered_ = wanted;
-    if (wanted) {
-        input.addTouchHandler(this);
-    } else {
-        input.removeTouchHandler(this);
+    const bool changed =
+        updateInputRegistration(*this, InputKind::Touches, registered_, enabled_ && isRunning());
+    if (changed && !registered_)
         touchesLost();
-    }
 }
 
 }  // namespace engine
