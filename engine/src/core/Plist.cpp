@@ -22,6 +22,15 @@ constexpr int kMaxDepth = 256;
 constexpr unsigned kParseOptions = pugi::parse_cdata | pugi::parse_escapes | pugi::parse_eol |
                                    pugi::parse_ws_pcdata_single | pugi::parse_embed_pcdata;
 
+// Whether an element's name is the expected one; inline, as element names are compared often.
+bool named(const char* name, const char* expected) {
+    for (; *expected != '\0'; ++name, ++expected) {
+        if (*name != *expected)
+            return false;
+    }
+    return *name == '\0';
+}
+
 // Turns a parsed document into values; the first fault found is kept in `error`.
 class Reader {
 public:
@@ -38,7 +47,7 @@ public:
         std::vector<Dictionary::Entry> entries;
         entries.reserve(items.size() / 2);
         for (std::size_t i = 0; i < items.size(); i += 2) {
-            if (std::strcmp(items[i].name(), "key") != 0)
+            if (!named(items[i].name(), "key"))
                 return fail("a dictionary entry without a key");
             Value item = value(items[i + 1], depth + 1);
             if (!error.empty())
@@ -105,7 +114,7 @@ private:
     // Dispatches on the first letter so that most names are told apart without a full compare.
     Value value(pugi::xml_node node, int depth) {
         const char* name = node.name();
-        const auto is = [name](const char* expected) { return std::strcmp(name, expected) == 0; };
+        const auto is = [name](const char* expected) { return named(name, expected); };
         switch (name[0]) {
             case 's':
                 if (is("string"))
