@@ -166,12 +166,9 @@ void Unit::attack() {
         state_ = STAY;
         return;
     }
-    const engine::Vec2 s = getPosition();
     const engine::Vec2 p = target_->getPosition();
     const int tw = target_->getWidth();
-    const int dx = std::abs(static_cast<int>(s.x - p.x));
-    const int dy = std::abs(static_cast<int>(s.y - p.y));
-    if (dx <= width_ / 1.5 + tw / 1.5 || dy <= height_ / 2) {
+    if (isInReach(getPosition(), p, tw)) {
         checkDirect();
         return;
     }
@@ -187,6 +184,12 @@ void Unit::attack() {
     target_ = nullptr;
     state_ = STAY;
     checkDirect();
+}
+
+bool Unit::isInReach(engine::Vec2 self, engine::Vec2 target, int targetWidth) const {
+    const int dx = std::abs(static_cast<int>(self.x - target.x));
+    const int dy = std::abs(static_cast<int>(self.y - target.y));
+    return dx <= width_ / 1.5 + targetWidth / 1.5 || dy <= height_ / 2;
 }
 
 void Unit::die() {

@@ -26,6 +26,9 @@ public:
 
 protected:
     void abilityAttackDetect() override;
+    // Whether the target at `target`, `targetWidth` wide, is still within striking reach of a
+    // unit at `self`: a melee unit's flank, or a ranged unit's range on the target's row.
+    virtual bool isInReach(engine::Vec2 self, engine::Vec2 target, int targetWidth) const;
     // Holds the target and counts this unit among its attackers.
     void engage(UnitModel* target);
     // Drops a target that has died; true when it did.

@@ -67,33 +67,8 @@ void UnitRange::run() {
     edgeStep();
 }
 
-void UnitRange::attack() {
-    stopBody();
-    if (!target_ || target_->getState() == DIE) {
-        target_ = nullptr;
-        state_ = STAY;
-        return;
-    }
-    const engine::Vec2 s = getPosition();
-    const engine::Vec2 p = target_->getPosition();
-    const int tw = target_->getWidth();
-    const int dx = std::abs(static_cast<int>(s.x - p.x));
-    const float range = info_->getRange();
-    if (dx <= half(width_) + range + half(tw) &&
-        std::abs(static_cast<int>(p.y - s.y)) <= height_ / 1.5) {
-        checkDirect();
-        return;
-    }
-    if (facesTouchedEdge()) {
-        if (canStrikeFromEdge(p, tw)) {
-            arm();
-        } else {
-            checkDirect();
-        }
-        return;
-    }
-    target_->decAttacks();
-    target_ = nullptr;
-    state_ = STAY;
-    checkDirect();
+bool UnitRange::isInReach(engine::Vec2 self, engine::Vec2 target, int targetWidth) const {
+    const int dx = std::abs(static_cast<int>(self.x - target.x));
+    return dx <= half(width_) + info_->getRange() + half(targetWidth) &&
+           std::abs(static_cast<int>(target.y - self.y)) <= height_ / 1.5;
 }

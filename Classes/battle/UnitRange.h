@@ -9,5 +9,7 @@ public:
 
     int getType() const override { return RANGE; }
     void run() override;
-    void attack() override;
+
+protected:
+    bool isInReach(engine::Vec2 self, engine::Vec2 target, int targetWidth) const override;
 };
