@@ -10,15 +10,6 @@ namespace {
 
 constexpr double kPi = std::numbers::pi;
 
-void outlined(cairo_t* context, const Colour& fill, double width) {
-    setColour(context, fill);
-    cairo_fill_preserve(context);
-    setColour(context, palette::ink);
-    cairo_set_line_width(context, width);
-    cairo_set_line_join(context, CAIRO_LINE_JOIN_ROUND);
-    cairo_stroke(context);
-}
-
 // A lightning bolt filling a square of side `size` centred on (cx, cy).
 void boltPath(cairo_t* context, double cx, double cy, double size) {
     const double s = size / 2;

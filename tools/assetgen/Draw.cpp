@@ -44,6 +44,15 @@ void setColour(cairo_t* context, const Colour& colour) {
     cairo_set_source_rgba(context, colour.r, colour.g, colour.b, colour.a);
 }
 
+void outlined(cairo_t* context, const Colour& fill, double width) {
+    setColour(context, fill);
+    cairo_fill_preserve(context);
+    setColour(context, palette::ink);
+    cairo_set_line_width(context, width);
+    cairo_set_line_join(context, CAIRO_LINE_JOIN_ROUND);
+    cairo_stroke(context);
+}
+
 void roundedRectPath(cairo_t* context, const Rect& rect, double radius) {
     const double r = std::min(radius, std::min(rect.width, rect.height) / 2);
     const double right = rect.x + rect.width;

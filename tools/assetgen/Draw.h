@@ -35,6 +35,8 @@ struct Stop {
 };
 
 void setColour(cairo_t* context, const Colour& colour);
+// Fills the current path with `fill` and strokes it in ink, `width` wide with round joins.
+void outlined(cairo_t* context, const Colour& fill, double width);
 // Replaces the current path with a rectangle with rounded corners.
 void roundedRectPath(cairo_t* context, const Rect& rect, double radius);
 // Fills the current path with a linear gradient from (x0, y0) to (x1, y1) and keeps the path.

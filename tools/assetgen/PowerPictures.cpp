@@ -9,15 +9,6 @@ namespace {
 
 constexpr double kPi = std::numbers::pi;
 
-void outlined(cairo_t* context, const Colour& fill, double width) {
-    setColour(context, fill);
-    cairo_fill_preserve(context);
-    setColour(context, palette::ink);
-    cairo_set_line_width(context, width);
-    cairo_set_line_join(context, CAIRO_LINE_JOIN_ROUND);
-    cairo_stroke(context);
-}
-
 // A wing or tail plane: a tapered shape from the root at x (spanning `root` along the body)
 // out to `span` on one side (`side` -1 up, 1 down).
 void plane(cairo_t* context, double x, double y, double root, double tip, double span, double sweep,

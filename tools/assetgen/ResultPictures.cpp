@@ -12,15 +12,6 @@ constexpr double kPi = std::numbers::pi;
 constexpr Colour kWood = Colour::hex(0x7A5230);
 constexpr Colour kSkin = Colour::hex(0xE2B287);
 
-void outlined(cairo_t* context, const Colour& fill, double width) {
-    setColour(context, fill);
-    cairo_fill_preserve(context);
-    setColour(context, palette::ink);
-    cairo_set_line_width(context, width);
-    cairo_set_line_join(context, CAIRO_LINE_JOIN_ROUND);
-    cairo_stroke(context);
-}
-
 // A rifle along +x from 0 to `length`; `broken` leaves a gap in the middle of its body.
 void rifle(cairo_t* context, double length, const Colour& wood, const Colour& metal, bool broken) {
     const double h = length * 0.045;
