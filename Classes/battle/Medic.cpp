@@ -92,11 +92,7 @@ void Medic::findNeedHealFriend() {
 }
 
 void Medic::run() {
-    if (!target_) {
-        edgeStep();
-        return;
-    }
-    if (dropDeadTarget()) {
+    if (!keepsLiveTarget()) {
         return;
     }
     const engine::Vec2 s = getPosition();

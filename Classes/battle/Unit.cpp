@@ -70,6 +70,14 @@ bool Unit::dropDeadTarget() {
     return true;
 }
 
+bool Unit::keepsLiveTarget() {
+    if (!target_) {
+        edgeStep();
+        return false;
+    }
+    return !dropDeadTarget();
+}
+
 void Unit::findTarget() {
     std::vector<UnitModel*> candidates;
     forEachEnemy([&](UnitModel* unit) { candidates.push_back(unit); });
@@ -108,11 +116,7 @@ void Unit::findTarget() {
 }
 
 void Unit::run() {
-    if (!target_) {
-        edgeStep();
-        return;
-    }
-    if (dropDeadTarget()) {
+    if (!keepsLiveTarget()) {
         return;
     }
     const engine::Vec2 s = getPosition();

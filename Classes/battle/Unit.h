@@ -33,6 +33,9 @@ protected:
     void engage(UnitModel* target);
     // Drops a target that has died; true when it did.
     bool dropDeadTarget();
+    // How a run step begins: without a target the unit takes its edge step, and a
+    // dead target is dropped. True when a live target remains to run to.
+    bool keepsLiveTarget();
     // The enemies in body-list order.
     template <class Visit>
     void forEachEnemy(Visit visit) const;

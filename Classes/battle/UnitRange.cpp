@@ -13,11 +13,7 @@ float half(int size) {
 }  // namespace
 
 void UnitRange::run() {
-    if (!target_) {
-        edgeStep();
-        return;
-    }
-    if (dropDeadTarget()) {
+    if (!keepsLiveTarget()) {
         return;
     }
     const engine::Vec2 s = getPosition();

@@ -53,11 +53,7 @@ bool UnitRangeBullet::targetInRange(float distance) const {
 
 void UnitRangeBullet::run() {
     findTarget();
-    if (!target_) {
-        edgeStep();
-        return;
-    }
-    if (dropDeadTarget()) {
+    if (!keepsLiveTarget()) {
         return;
     }
     if (targetRelationPosition_ == 2) {
