@@ -20,7 +20,7 @@
 #include "engine/native/NativeBridge.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
-#include "profile/BuildType.h"
+#include "catalogue/MapBuildConfig.h"
 #include "profile/ProfileManager.h"
 #include "tutorial/TutorialManager.h"
 
@@ -83,7 +83,7 @@ void BattleScene::openArmyMenu() {
     // The player's grid is as large as the rally point allows.
     int columns = 3;
     int rows = 3;
-    const int rally = ProfileManager::getInstance()->getProfile()->getBuildId(BuildType::RALLY);
+    const int rally = ProfileManager::getInstance()->getProfile()->getBuildId(MapBuildConfig::RALLY);
     if (const Rally* level = GameManager::getInstance()->getRallyById(rally)) {
         columns = level->getGridX();
         rows = level->getGridY();

@@ -5,7 +5,7 @@
 
 #include "app/Resources.h"
 #include "catalogue/LocalisedStrings.h"
-#include "profile/BuildType.h"
+#include "catalogue/MapBuildConfig.h"
 #include "profile/Profile.h"
 
 namespace {
@@ -55,11 +55,11 @@ bool GameLevelCondition::accept(const Profile* profile) const {
 }
 
 bool MineLevelCondition::accept(const Profile* profile) const {
-    return buildAtLeast(profile, BuildType::MINE, getNumber());
+    return buildAtLeast(profile, MapBuildConfig::MINE, getNumber());
 }
 
 bool BarrackLevelCondition::accept(const Profile* profile) const {
-    return buildAtLeast(profile, BuildType::BARRACKS, getNumber());
+    return buildAtLeast(profile, MapBuildConfig::BARRACKS, getNumber());
 }
 
 std::string BarrackLevelCondition::getErrorString() const {
@@ -78,15 +78,15 @@ bool PowerIdCondition::accept(const Profile* profile) const {
 }
 
 bool RallyLevelCondition::accept(const Profile* profile) const {
-    return buildAtLeast(profile, BuildType::RALLY, getNumber());
+    return buildAtLeast(profile, MapBuildConfig::RALLY, getNumber());
 }
 
 bool LabLevelCondition::accept(const Profile* profile) const {
-    return buildAtLeast(profile, BuildType::LAB, getNumber());
+    return buildAtLeast(profile, MapBuildConfig::LAB, getNumber());
 }
 
 bool ShopLevelCondition::accept(const Profile* profile) const {
-    return buildAtLeast(profile, BuildType::SHOP, getNumber());
+    return buildAtLeast(profile, MapBuildConfig::SHOP, getNumber());
 }
 
 bool GameLevelGroupCondition::accept(const Profile* profile) const {

@@ -10,6 +10,6 @@ public:
     // Recomputes the elapsed time from the wall clock (after the app comes back); bars that do
     // not count time do nothing.
     virtual void updateTime() = 0;
-    // The building kind (BuildType) whose job the bar shows.
+    // The building kind (MapBuildConfig::BUILD_TYPE) whose job the bar shows.
     virtual int getBuildType() const = 0;
 };

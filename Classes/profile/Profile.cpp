@@ -5,7 +5,7 @@
 #include "catalogue/Experience.h"
 #include "catalogue/GameManager.h"
 #include "engine/core/Clock.h"
-#include "profile/BuildType.h"
+#include "catalogue/MapBuildConfig.h"
 #include "profile/ProfileStorage.h"
 #include "profile/Training.h"
 
@@ -23,11 +23,11 @@ struct BuildKey {
     int type;
     const char* key;
 };
-constexpr BuildKey kBuildKeys[] = {{BuildType::BARRACKS, "barrack_id"},
-                                   {BuildType::SHOP, "shop_id"},
-                                   {BuildType::LAB, "lab_id"},
-                                   {BuildType::MINE, "mine_id"},
-                                   {BuildType::RALLY, "rally_id"}};
+constexpr BuildKey kBuildKeys[] = {{MapBuildConfig::BARRACKS, "barrack_id"},
+                                   {MapBuildConfig::SHOP, "shop_id"},
+                                   {MapBuildConfig::LAB, "lab_id"},
+                                   {MapBuildConfig::MINE, "mine_id"},
+                                   {MapBuildConfig::RALLY, "rally_id"}};
 
 // Calls `read` with each dictionary of the array under `key` (a missing section reads nothing).
 template <class Read>

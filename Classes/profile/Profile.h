@@ -79,7 +79,7 @@ public:
     // from then on has that id.
     engine::RefPtr<engine::Dictionary> toDictionary();
 
-    // The level id of a building kind (BuildType), or -1 when the profile has none.
+    // The level id of a building kind (MapBuildConfig::BUILD_TYPE), or -1 when the profile has none.
     int getBuildId(int buildType) const;
     // Adds 1 to the kind's id when the profile has the kind; false (and no change) otherwise.
     bool upBuildId(int buildType);

@@ -9,7 +9,7 @@
 #include "catalogue/UnitInfo.h"
 #include "engine/core/Clock.h"
 #include "engine/native/NativeBridge.h"
-#include "profile/BuildType.h"
+#include "catalogue/MapBuildConfig.h"
 #include "ui/IOnClickListener.h"
 
 namespace {
@@ -275,11 +275,11 @@ void ProfileManager::upPower(int oldId, int newId) {
 
 void ProfileManager::upgradeBuild(int buildType) {
     switch (buildType) {
-        case BuildType::BARRACKS:
-        case BuildType::RALLY:
-        case BuildType::MINE:
-        case BuildType::SHOP:
-        case BuildType::LAB:
+        case MapBuildConfig::BARRACKS:
+        case MapBuildConfig::RALLY:
+        case MapBuildConfig::MINE:
+        case MapBuildConfig::SHOP:
+        case MapBuildConfig::LAB:
             break;
         default:
             return;
@@ -288,7 +288,7 @@ void ProfileManager::upgradeBuild(int buildType) {
     const bool known = profile_->getBuildIds().count(buildType) != 0;
     const int level = known ? profile_->getBuildId(buildType) + 1 : 1;
     profile_->setBuildId(buildType, level);
-    if (buildType == BuildType::BARRACKS) {
+    if (buildType == MapBuildConfig::BARRACKS) {
         if (const Barrack* barrack = GameManager::getInstance()->getBarrackById(level)) {
             getCanBuyUnits().push_back(std::make_unique<Profile::ProfileCanBuy>(
                 Profile::ProfileCanBuy{barrack->getUnlockUnitId(), barrack->getUnlockUnitName()}));

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Clock.h"
-#include "profile/BuildType.h"
+#include "catalogue/MapBuildConfig.h"
 #include "profile/ProfileManager.h"
 #include "profile/SimpleTimer.h"
 
@@ -96,7 +96,7 @@ Training* TrainingManager::getTrainingById(int id, Training::TRAINING_TYPE type)
 Training* TrainingManager::getTrainingByBuildType(int buildType) const {
     Profile::List<Training>& queue = getUnitTrainings();
     Profile::List<Training>& builds = getBuildTrainings();
-    if (buildType == BuildType::BARRACKS && !queue.empty()) {
+    if (buildType == MapBuildConfig::BARRACKS && !queue.empty()) {
         return queue.front().get();
     }
     for (const auto& job : builds) {

@@ -8,7 +8,7 @@
 #include "catalogue/ComplexCondition.h"
 #include "catalogue/LocalisedStrings.h"
 #include "catalogue/SimpleConditions.h"
-#include "profile/BuildType.h"
+#include "catalogue/MapBuildConfig.h"
 #include "profile/Profile.h"
 
 namespace {
@@ -74,10 +74,10 @@ protected:
         CatalogueTest::SetUp();
         profile_ = std::make_unique<Profile>();
         profile_->setLevel(5);
-        profile_->setBuildId(BuildType::BARRACKS, 3);
-        profile_->setBuildId(BuildType::RALLY, 2);
-        profile_->setBuildId(BuildType::LAB, 1);
-        profile_->setBuildId(BuildType::SHOP, 4);
+        profile_->setBuildId(MapBuildConfig::BARRACKS, 3);
+        profile_->setBuildId(MapBuildConfig::RALLY, 2);
+        profile_->setBuildId(MapBuildConfig::LAB, 1);
+        profile_->setBuildId(MapBuildConfig::SHOP, 4);
         profile_->getLevels().push_back(
             std::make_unique<Profile::ProfileLevel>(Profile::ProfileLevel{7, 2}));
         profile_->getCanBuyUnits().push_back(

@@ -5,7 +5,7 @@
 #include "catalogue/GameManager.h"
 #include "catalogue/SimpleConditions.h"
 #include "engine_core/TestSupport.h"
-#include "profile/BuildType.h"
+#include "catalogue/MapBuildConfig.h"
 #include "profile/ProfileManager.h"
 
 namespace {
@@ -249,9 +249,9 @@ TEST_F(GameManagerTest, UpperUnitIsTheFirstOfTheNameWhoseConditionTheProfileMeet
     GameManager* manager = GameManager::getInstance();
     Profile* profile = ProfileManager::getInstance()->getProfile();
     EXPECT_EQ(manager->getUpperUnit(1, "marine"), nullptr);
-    profile->setBuildId(BuildType::LAB, 1);
+    profile->setBuildId(MapBuildConfig::LAB, 1);
     EXPECT_EQ(manager->getUpperUnit(1, "marine")->getId(), 21);
-    profile->setBuildId(BuildType::LAB, 2);
+    profile->setBuildId(MapBuildConfig::LAB, 2);
     EXPECT_EQ(manager->getUpperUnit(0, "marine")->getId(), 11);
     // Kinds without a condition are never upper kinds.
     EXPECT_EQ(manager->getUpperUnit(2, "comando"), nullptr);

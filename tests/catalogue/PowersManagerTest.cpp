@@ -4,7 +4,7 @@
 #include "catalogue/PowersManager.h"
 #include "catalogue/SimpleConditions.h"
 #include "engine/core/Files.h"
-#include "profile/BuildType.h"
+#include "catalogue/MapBuildConfig.h"
 #include "profile/ProfileManager.h"
 
 namespace {
@@ -80,9 +80,9 @@ TEST_F(PowersManagerTest, UpperPowerIsTheFirstOfTheNameWhoseConditionTheProfileM
     PowersManager* manager = PowersManager::getInstance();
     Profile* profile = ProfileManager::getInstance()->getProfile();
     EXPECT_EQ(manager->getUpperPower("flag"), nullptr);
-    profile->setBuildId(BuildType::SHOP, 2);
+    profile->setBuildId(MapBuildConfig::SHOP, 2);
     EXPECT_EQ(manager->getUpperPower("flag")->getId(), 2);
-    profile->setBuildId(BuildType::LAB, 4);
+    profile->setBuildId(MapBuildConfig::LAB, 4);
     EXPECT_EQ(manager->getUpperPower("flag")->getId(), 4);
     EXPECT_EQ(manager->getUpperPower("reinforcement"), nullptr);
 }

@@ -1,6 +1,6 @@
 // Reading the save file: sections, defaults and the repairs made on load.
 #include "ProfileFixture.h"
-#include "profile/BuildType.h"
+#include "catalogue/MapBuildConfig.h"
 #include "profile/Training.h"
 
 namespace profile_test {
@@ -92,7 +92,7 @@ TEST_F(ProfileLoad, FileWithoutUserKeepsDefaultsAndLoadsTheRest) {
     EXPECT_EQ(profile.getLevelNotified(), 1);
     EXPECT_EQ(profile.getCoins(), 0);
     EXPECT_EQ(profile.getMineStartTime(), 5000);
-    EXPECT_EQ(profile.getBuildId(BuildType::BARRACKS), -1);
+    EXPECT_EQ(profile.getBuildId(MapBuildConfig::BARRACKS), -1);
     EXPECT_EQ(profile.getUnits().size(), 1u);
     EXPECT_EQ(profile.getExperiences().size(), 3u);
 }
@@ -102,15 +102,15 @@ TEST_F(ProfileLoad, BuildIdsComeFromTheirKeysAndKindZeroHasNone) {
               kv("mine_id", "4") + kv("shop_id", "5") + kv("lab_id", "6") + "</dict>");
     Profile profile;
 
-    EXPECT_EQ(profile.getBuildId(BuildType::BARRACKS), 3);
-    EXPECT_EQ(profile.getBuildId(BuildType::RALLY), 2);
-    EXPECT_EQ(profile.getBuildId(BuildType::MINE), 4);
-    EXPECT_EQ(profile.getBuildId(BuildType::SHOP), 5);
-    EXPECT_EQ(profile.getBuildId(BuildType::LAB), 6);
+    EXPECT_EQ(profile.getBuildId(MapBuildConfig::BARRACKS), 3);
+    EXPECT_EQ(profile.getBuildId(MapBuildConfig::RALLY), 2);
+    EXPECT_EQ(profile.getBuildId(MapBuildConfig::MINE), 4);
+    EXPECT_EQ(profile.getBuildId(MapBuildConfig::SHOP), 5);
+    EXPECT_EQ(profile.getBuildId(MapBuildConfig::LAB), 6);
     EXPECT_EQ(profile.getBuildId(0), -1);
     EXPECT_EQ(profile.getBuildId(4), -1);
-    EXPECT_TRUE(profile.upBuildId(BuildType::MINE));
-    EXPECT_EQ(profile.getBuildId(BuildType::MINE), 5);
+    EXPECT_TRUE(profile.upBuildId(MapBuildConfig::MINE));
+    EXPECT_EQ(profile.getBuildId(MapBuildConfig::MINE), 5);
     EXPECT_FALSE(profile.upBuildId(4));
     EXPECT_EQ(profile.getBuildId(4), -1);
 }
@@ -156,7 +156,7 @@ TEST_F(ProfileLoad, NoFileAtAllGivesTheDefaults) {
     EXPECT_EQ(profile.getMineStartTime(), 5000);
     EXPECT_TRUE(profile.getOpenedLevelGroups().empty());
     EXPECT_TRUE(profile.getUnits().empty());
-    EXPECT_EQ(profile.getBuildId(BuildType::BARRACKS), -1);
+    EXPECT_EQ(profile.getBuildId(MapBuildConfig::BARRACKS), -1);
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // Profile operations: what they change, when they save, whom they tell.
 #include "ProfileFixture.h"
-#include "profile/BuildType.h"
+#include "catalogue/MapBuildConfig.h"
 #include "ui/IOnClickListener.h"
 
 namespace profile_test {
@@ -164,7 +164,7 @@ TEST_F(ProfileManagerTest, UpgradeBuildRaisesTheLevelSavesAndTellsTheScreen) {
         int type;
         int level;
         std::size_t toasts;
-    } cases[] = {{BuildType::BARRACKS, 2, 1}, {BuildType::MINE, 3, 2}, {4, -1, 2}};
+    } cases[] = {{MapBuildConfig::BARRACKS, 2, 1}, {MapBuildConfig::MINE, 3, 2}, {4, -1, 2}};
     for (const auto& c : cases) {
         manager()->upgradeBuild(c.type);
         EXPECT_EQ(manager()->getProfile()->getBuildId(c.type), c.level) << c.type;
@@ -182,8 +182,8 @@ TEST_F(ProfileManagerTest, UpgradeBuildRaisesTheLevelSavesAndTellsTheScreen) {
 }
 
 TEST_F(ProfileManagerTest, UpgradeOfAKindTheProfileLacksStartsFromZero) {
-    manager()->upgradeBuild(BuildType::LAB);
-    EXPECT_EQ(manager()->getProfile()->getBuildId(BuildType::LAB), 1);
+    manager()->upgradeBuild(MapBuildConfig::LAB);
+    EXPECT_EQ(manager()->getProfile()->getBuildId(MapBuildConfig::LAB), 1);
 }
 
 TEST_F(ProfileManagerTest, CoinListenerSeesTheSavedFileAndDiamondListenerTheOldOne) {

@@ -4,7 +4,7 @@
 #include <unistd.h>
 
 #include "ProfileFixture.h"
-#include "profile/BuildType.h"
+#include "catalogue/MapBuildConfig.h"
 #include "profile/Training.h"
 
 namespace profile_test {
@@ -75,9 +75,9 @@ TEST_F(ProfileSave, SaveThenLoadGivesTheSameProfile) {
     EXPECT_EQ(again.getName(), "user");
     EXPECT_EQ(again.getLevel(), 4);
     EXPECT_EQ(again.getBattleEnergy(), 35);
-    EXPECT_EQ(again.getBuildId(BuildType::MINE), 3);
+    EXPECT_EQ(again.getBuildId(MapBuildConfig::MINE), 3);
     EXPECT_FLOAT_EQ(again.getUnitTrainings()[0]->getDelay(), 12.5f);
-    EXPECT_EQ(again.getBuildTrainings()[0]->getBuildType(), BuildType::MINE);
+    EXPECT_EQ(again.getBuildTrainings()[0]->getBuildType(), MapBuildConfig::MINE);
     EXPECT_EQ(again.getGrid().size(), 1u);
     EXPECT_EQ(again.getPowers()[0]->id, 11);
     EXPECT_EQ(again.getLevels()[0]->stars, 3);

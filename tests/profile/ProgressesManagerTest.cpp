@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/scene/Node.h"
-#include "profile/BuildType.h"
+#include "catalogue/MapBuildConfig.h"
 #include "profile/ProgressesManager.h"
 
 namespace {
@@ -38,8 +38,8 @@ protected:
 
 TEST_F(ProgressesManagerTest, KeepsEachBarUntilItEnds) {
     bool mineGone = false, shopGone = false;
-    FakeBar* mine = registerBar(BuildType::MINE, mineGone);
-    registerBar(BuildType::SHOP, shopGone);
+    FakeBar* mine = registerBar(MapBuildConfig::MINE, mineGone);
+    registerBar(MapBuildConfig::SHOP, shopGone);
     auto* manager = ProgressesManager::getInstance();
 
     manager->update();
@@ -49,7 +49,7 @@ TEST_F(ProgressesManagerTest, KeepsEachBarUntilItEnds) {
     EXPECT_TRUE(mineGone);
     EXPECT_FALSE(shopGone);
     EXPECT_EQ(manager->size(), 1u);
-    EXPECT_EQ(manager->getProgressBarByBuildType(BuildType::MINE), nullptr);
+    EXPECT_EQ(manager->getProgressBarByBuildType(MapBuildConfig::MINE), nullptr);
 
     EXPECT_TRUE(ProgressesManager::DeleteInstance());
     EXPECT_TRUE(shopGone);
@@ -58,14 +58,14 @@ TEST_F(ProgressesManagerTest, KeepsEachBarUntilItEnds) {
 
 TEST_F(ProgressesManagerTest, FindsTheFirstBarOfAKindAndUpdatesEveryBarsTime) {
     bool gone[3] = {};
-    FakeBar* first = registerBar(BuildType::BARRACKS, gone[0]);
-    FakeBar* second = registerBar(BuildType::BARRACKS, gone[1]);
-    FakeBar* lab = registerBar(BuildType::LAB, gone[2]);
+    FakeBar* first = registerBar(MapBuildConfig::BARRACKS, gone[0]);
+    FakeBar* second = registerBar(MapBuildConfig::BARRACKS, gone[1]);
+    FakeBar* lab = registerBar(MapBuildConfig::LAB, gone[2]);
     auto* manager = ProgressesManager::getInstance();
 
-    EXPECT_EQ(manager->getProgressBarByBuildType(BuildType::BARRACKS), first);
-    EXPECT_EQ(manager->getProgressBarByBuildType(BuildType::LAB), lab);
-    EXPECT_EQ(manager->getProgressBarByBuildType(BuildType::RALLY), nullptr);
+    EXPECT_EQ(manager->getProgressBarByBuildType(MapBuildConfig::BARRACKS), first);
+    EXPECT_EQ(manager->getProgressBarByBuildType(MapBuildConfig::LAB), lab);
+    EXPECT_EQ(manager->getProgressBarByBuildType(MapBuildConfig::RALLY), nullptr);
     manager->updateAll();
     EXPECT_EQ(first->timeUpdates + second->timeUpdates + lab->timeUpdates, 3);
 }

@@ -1,6 +1,6 @@
 // The starting profile shipped with the game.
 #include "ProfileFixture.h"
-#include "profile/BuildType.h"
+#include "catalogue/MapBuildConfig.h"
 
 namespace profile_test {
 namespace {
@@ -25,13 +25,13 @@ TEST_F(ShippedProfile, IsANewPlayerAtTheFirstLevelOfEverything) {
     EXPECT_EQ(profile.getMineStartTime(), 5000);
 
     GameManager* catalogue = GameManager::getInstance();
-    EXPECT_NE(catalogue->getBarrackById(profile.getBuildId(BuildType::BARRACKS)), nullptr);
-    EXPECT_NE(catalogue->getRallyById(profile.getBuildId(BuildType::RALLY)), nullptr);
-    EXPECT_NE(catalogue->getMineById(profile.getBuildId(BuildType::MINE)), nullptr);
-    EXPECT_NE(catalogue->getShopById(profile.getBuildId(BuildType::SHOP)), nullptr);
-    EXPECT_NE(catalogue->getLabById(profile.getBuildId(BuildType::LAB)), nullptr);
-    for (int kind : {BuildType::BARRACKS, BuildType::RALLY, BuildType::MINE, BuildType::SHOP,
-                     BuildType::LAB}) {
+    EXPECT_NE(catalogue->getBarrackById(profile.getBuildId(MapBuildConfig::BARRACKS)), nullptr);
+    EXPECT_NE(catalogue->getRallyById(profile.getBuildId(MapBuildConfig::RALLY)), nullptr);
+    EXPECT_NE(catalogue->getMineById(profile.getBuildId(MapBuildConfig::MINE)), nullptr);
+    EXPECT_NE(catalogue->getShopById(profile.getBuildId(MapBuildConfig::SHOP)), nullptr);
+    EXPECT_NE(catalogue->getLabById(profile.getBuildId(MapBuildConfig::LAB)), nullptr);
+    for (int kind : {MapBuildConfig::BARRACKS, MapBuildConfig::RALLY, MapBuildConfig::MINE, MapBuildConfig::SHOP,
+                     MapBuildConfig::LAB}) {
         EXPECT_EQ(profile.getBuildId(kind), 1) << kind;
     }
 

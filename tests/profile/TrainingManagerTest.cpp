@@ -2,7 +2,7 @@
 #include "ProfileFixture.h"
 #include "engine/core/Scheduler.h"
 #include "engine/scene/Director.h"
-#include "profile/BuildType.h"
+#include "catalogue/MapBuildConfig.h"
 
 namespace profile_test {
 namespace {
@@ -99,7 +99,7 @@ TEST_F(TrainingManagerTest, CancelledJobEndsWithoutASoldierWhenItReachesTheHead)
 TEST_F(TrainingManagerTest, CancelledJobsStayCancelledWhenTheProfileIsReadAgain) {
     writeQueue(3, 1000);
     clock.setWallSeconds(1010);
-    jobs()->addTrainingBuild(600, BuildType::MINE, 100);
+    jobs()->addTrainingBuild(600, MapBuildConfig::MINE, 100);
     jobs()->closeTrainingById(2, Training::UNIT, true);
     jobs()->closeTrainingById(1, Training::BUILD, true);
     TrainingManager::DeleteInstance();
@@ -113,7 +113,7 @@ TEST_F(TrainingManagerTest, CancelledJobsStayCancelledWhenTheProfileIsReadAgain)
     EXPECT_EQ(jobs()->getUnitTrainings()[0]->getId(), 3);
     EXPECT_EQ(jobs()->getUnitTrainings()[0]->getStart(), 2000);
     EXPECT_TRUE(jobs()->getBuildTrainings().empty());
-    EXPECT_EQ(ProfileManager::getInstance()->getProfile()->getBuildId(BuildType::MINE), 1);
+    EXPECT_EQ(ProfileManager::getInstance()->getProfile()->getBuildId(MapBuildConfig::MINE), 1);
     EXPECT_EQ(ProfileManager::getInstance()->getCoins(), 12 + 80);
 }
 
@@ -135,9 +135,9 @@ TEST_F(TrainingManagerTest, TheSaveMadeByARefundAlreadyHoldsTheCancel) {
 
 TEST_F(TrainingManagerTest, NewJobsAreRegroupedByKindAndNumberedInOrder) {
     clock.setWallSeconds(1000);
-    jobs()->addTrainingUnit(1, 60, BuildType::BARRACKS, 15);
-    jobs()->addTrainingUnit(2, 90, BuildType::BARRACKS, 25);
-    jobs()->addTrainingUnit(1, 60, BuildType::BARRACKS, 15);
+    jobs()->addTrainingUnit(1, 60, MapBuildConfig::BARRACKS, 15);
+    jobs()->addTrainingUnit(2, 90, MapBuildConfig::BARRACKS, 25);
+    jobs()->addTrainingUnit(1, 60, MapBuildConfig::BARRACKS, 15);
 
     EXPECT_EQ(queueKinds(), (std::vector<int>{1, 1, 2}));
     std::vector<int> ids;
@@ -156,7 +156,7 @@ TEST_F(TrainingManagerTest, RefundsAreTheCoinsLessAFifth) {
     } cases[] = {{15, true, 12}, {7, true, 6}, {15, false, 0}};
     int expected = 0;
     for (const auto& c : cases) {
-        jobs()->addTrainingBuild(600, BuildType::SHOP, c.coins);
+        jobs()->addTrainingBuild(600, MapBuildConfig::SHOP, c.coins);
         const int id = jobs()->getBuildTrainings().back()->getId();
         jobs()->closeTrainingById(id, Training::BUILD, c.refund);
         expected += c.back;
@@ -178,8 +178,8 @@ TEST_F(TrainingManagerTest, FinishedUpgradeRaisesTheBuildingAndLeavesTheFile) {
     writeQueue(0, 0);
     clock.setWallSeconds(2000);
     int ended = 0;
-    jobs()->addTrainingBuild(600, BuildType::MINE, 100);
-    jobs()->addTrainingBuild(900, BuildType::SHOP, 100);
+    jobs()->addTrainingBuild(600, MapBuildConfig::MINE, 100);
+    jobs()->addTrainingBuild(900, MapBuildConfig::SHOP, 100);
     jobs()->setTrainingEndListener([&] { ++ended; }, 1, Training::BUILD);
 
     clock.setWallSeconds(2599);
@@ -188,32 +188,32 @@ TEST_F(TrainingManagerTest, FinishedUpgradeRaisesTheBuildingAndLeavesTheFile) {
     clock.setWallSeconds(2600);
     jobs()->update();
     jobs()->update();
-    EXPECT_EQ(ProfileManager::getInstance()->getProfile()->getBuildId(BuildType::MINE), 2);
+    EXPECT_EQ(ProfileManager::getInstance()->getProfile()->getBuildId(MapBuildConfig::MINE), 2);
     EXPECT_EQ(ended, 1);
     ASSERT_EQ(jobs()->getBuildTrainings().size(), 1u);
     EXPECT_EQ(savedCount("trainings"), 1u);
 
     // A new job never takes the id of one still running.
-    jobs()->addTrainingBuild(60, BuildType::LAB, 10);
+    jobs()->addTrainingBuild(60, MapBuildConfig::LAB, 10);
     EXPECT_EQ(jobs()->getBuildTrainings()[0]->getId(), 2);
     EXPECT_EQ(jobs()->getBuildTrainings()[1]->getId(), 3);
 }
 
 TEST_F(TrainingManagerTest, CancelledUpgradeLeavesWithoutRaisingTheBuilding) {
     writeQueue(0, 0);
-    jobs()->addTrainingBuild(600, BuildType::MINE, 100);
+    jobs()->addTrainingBuild(600, MapBuildConfig::MINE, 100);
     jobs()->closeTrainingById(1, Training::BUILD, true);
     jobs()->update();
     EXPECT_TRUE(jobs()->getBuildTrainings().empty());
-    EXPECT_EQ(ProfileManager::getInstance()->getProfile()->getBuildId(BuildType::MINE), 1);
+    EXPECT_EQ(ProfileManager::getInstance()->getProfile()->getBuildId(MapBuildConfig::MINE), 1);
     EXPECT_EQ(savedCount("trainings"), 0u);
     EXPECT_EQ(ProfileManager::getInstance()->getCoins(), 80);
 }
 
 TEST_F(TrainingManagerTest, UnitEndListenersRunOnceForTheirJob) {
     clock.setWallSeconds(1000);
-    jobs()->addTrainingUnit(1, 60, BuildType::BARRACKS, 15);
-    jobs()->addTrainingUnit(1, 60, BuildType::BARRACKS, 15);
+    jobs()->addTrainingUnit(1, 60, MapBuildConfig::BARRACKS, 15);
+    jobs()->addTrainingUnit(1, 60, MapBuildConfig::BARRACKS, 15);
     std::vector<int> ended;
     jobs()->setTrainingEndListener([&] { ended.push_back(1); }, 1, Training::UNIT);
     jobs()->setTrainingEndListener([&] { ended.push_back(2); }, 2, Training::UNIT);
@@ -229,7 +229,7 @@ TEST_F(TrainingManagerTest, UnitEndListenersRunOnceForTheirJob) {
 
 TEST_F(TrainingManagerTest, TheTimerChecksTheJobsEverySecond) {
     clock.setWallSeconds(1000);
-    jobs()->addTrainingUnit(1, 5, BuildType::BARRACKS, 0);
+    jobs()->addTrainingUnit(1, 5, MapBuildConfig::BARRACKS, 0);
     clock.setWallSeconds(1005);
     auto& scheduler = engine::Director::instance().getScheduler();
     scheduler.update(0.5f);
@@ -239,23 +239,23 @@ TEST_F(TrainingManagerTest, TheTimerChecksTheJobsEverySecond) {
 }
 
 TEST_F(TrainingManagerTest, LookupsByIdAndByBuilding) {
-    jobs()->addTrainingBuild(600, BuildType::BARRACKS, 100);
-    jobs()->addTrainingBuild(600, BuildType::MINE, 100);
-    EXPECT_EQ(jobs()->getTrainingByBuildType(BuildType::BARRACKS),
+    jobs()->addTrainingBuild(600, MapBuildConfig::BARRACKS, 100);
+    jobs()->addTrainingBuild(600, MapBuildConfig::MINE, 100);
+    EXPECT_EQ(jobs()->getTrainingByBuildType(MapBuildConfig::BARRACKS),
               jobs()->getBuildTrainings()[0].get());
-    jobs()->addTrainingUnit(2, 90, BuildType::BARRACKS, 25);
-    EXPECT_EQ(jobs()->getTrainingByBuildType(BuildType::BARRACKS),
+    jobs()->addTrainingUnit(2, 90, MapBuildConfig::BARRACKS, 25);
+    EXPECT_EQ(jobs()->getTrainingByBuildType(MapBuildConfig::BARRACKS),
               jobs()->getUnitTrainings()[0].get());
-    EXPECT_EQ(jobs()->getTrainingByBuildType(BuildType::MINE)->getBuildType(), BuildType::MINE);
-    EXPECT_EQ(jobs()->getTrainingByBuildType(BuildType::LAB), nullptr);
+    EXPECT_EQ(jobs()->getTrainingByBuildType(MapBuildConfig::MINE)->getBuildType(), MapBuildConfig::MINE);
+    EXPECT_EQ(jobs()->getTrainingByBuildType(MapBuildConfig::LAB), nullptr);
     EXPECT_EQ(jobs()->getTrainingById(2, Training::BUILD), jobs()->getBuildTrainings()[1].get());
     EXPECT_EQ(jobs()->getTrainingById(2, Training::UNIT), nullptr);
 }
 
 TEST_F(TrainingManagerTest, RemovedHeadLeavesAtOnceAndTheNextStartsNow) {
     clock.setWallSeconds(1000);
-    jobs()->addTrainingUnit(1, 60, BuildType::BARRACKS, 15);
-    jobs()->addTrainingUnit(1, 60, BuildType::BARRACKS, 15);
+    jobs()->addTrainingUnit(1, 60, MapBuildConfig::BARRACKS, 15);
+    jobs()->addTrainingUnit(1, 60, MapBuildConfig::BARRACKS, 15);
     clock.setWallSeconds(1030);
     jobs()->removeTrainingById(1, Training::UNIT, true);
     ASSERT_EQ(jobs()->getUnitTrainings().size(), 1u);
@@ -266,7 +266,7 @@ TEST_F(TrainingManagerTest, RemovedHeadLeavesAtOnceAndTheNextStartsNow) {
 
 TEST_F(TrainingManagerTest, KeepsWorkingWhenTheProfileIsReadAfresh) {
     clock.setWallSeconds(1000);
-    jobs()->addTrainingUnit(1, 60, BuildType::BARRACKS, 15);
+    jobs()->addTrainingUnit(1, 60, MapBuildConfig::BARRACKS, 15);
     ProfileManager::DeleteInstance();
     clock.setWallSeconds(1060);
     jobs()->update();

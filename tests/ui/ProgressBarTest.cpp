@@ -2,7 +2,7 @@
 #include <vector>
 
 #include "UiTestSupport.h"
-#include "profile/BuildType.h"
+#include "catalogue/MapBuildConfig.h"
 #include "profile/Training.h"
 #include "ui/IProgressBarListener.h"
 #include "ui/ProgressBar.h"
@@ -32,7 +32,7 @@ protected:
         job.setDelay(delay);
         job.setCoins(coins);
         job.setTrainingType(Training::BUILD);
-        job.setBuildType(BuildType::MINE);
+        job.setBuildType(MapBuildConfig::MINE);
         return job;
     }
 

@@ -8,7 +8,7 @@
 #include "engine/core/Clock.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Sprite.h"
-#include "profile/BuildType.h"
+#include "catalogue/MapBuildConfig.h"
 #include "profile/Training.h"
 #include "ui/IProgressBarListener.h"
 #include "ui/TimeProgressBar.h"
@@ -28,7 +28,7 @@ protected:
     // A building job of `total` seconds that started `elapsed` seconds ago, with its bar.
     TimeProgressBar* barOf(int total, int elapsed) {
         job.setTrainingType(Training::BUILD);
-        job.setBuildType(BuildType::LAB);
+        job.setBuildType(MapBuildConfig::LAB);
         job.setDelay(static_cast<float>(total));
         job.setStart(engine::clock().wallSeconds() - elapsed);
         auto* bar = engine::makeAutoreleased<TimeProgressBar>(layer, total, elapsed);

@@ -1,7 +1,7 @@
 // Toasts: in, shown, out, gone; and the profile's toasts through the installed hook.
 #include "UiTestSupport.h"
 #include "engine/scene/Label.h"
-#include "profile/BuildType.h"
+#include "catalogue/MapBuildConfig.h"
 #include "ui/Toast.h"
 
 namespace {
@@ -39,7 +39,7 @@ TEST_F(ToastTest, ALongerDisplayTimeKeepsItLonger) {
 
 TEST_F(ToastTest, TheProfilesToastsShowTheLocalisedTextOnTheRunningLayer) {
     InterfaceHooks::install();
-    ProfileManager::getInstance()->upgradeBuild(BuildType::MINE);
+    ProfileManager::getInstance()->upgradeBuild(MapBuildConfig::MINE);
     run(1.1);
     const std::string text = ResourceManager::getInstance()->getString("upgrade_completed");
     ASSERT_FALSE(text.empty());

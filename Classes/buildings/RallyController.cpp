@@ -1,0 +1,5 @@
+#include "buildings/RallyController.h"
+
+RallyController::RallyController(engine::Layer* layer) : layer_(layer) {}
+
+RallyController::~RallyController() = default;

@@ -1,0 +1,5 @@
+#include "buildings/ShopController.h"
+
+ShopController::ShopController(engine::Layer* layer) : layer_(layer) {}
+
+ShopController::~ShopController() = default;
