@@ -9,10 +9,21 @@
 #include "UnitPictures.h"
 #include "WindowPictures.h"
 
+#include <iterator>
+
 namespace assetgen {
 
+namespace {
+
+void append(std::vector<Picture>& table, std::vector<Picture> screen) {
+    table.insert(table.end(), std::make_move_iterator(screen.begin()),
+                 std::make_move_iterator(screen.end()));
+}
+
+}  // namespace
+
 std::vector<Picture> pictureTable() {
-    return {
+    std::vector<Picture> table = {
         {"load/bg.png", 960, 540, drawLoadingBackground},
         {"splash/background.png", 960, 540, drawTitleBackground},
         {"splash/logo.png", 680, 230, drawTitleLogo},
@@ -85,6 +96,9 @@ std::vector<Picture> pictureTable() {
         {"battle/battle_level_lose_head.png", 130, 130, drawDefeatHead},
         {"battle/battle_continue_btn.png", 230, 64, drawResultContinueButton},
     };
+    // The screens that keep their own tables, one line each.
+    static_cast<void>(append);
+    return table;
 }
 
 }  // namespace assetgen

@@ -22,7 +22,8 @@ struct Picture {
 };
 
 // The table of pictures. To add one: write its drawing function beside the others of its screen
-// and add a row here.
+// and add a row here, or to the screen's own table (`std::vector<Picture> <screen>Pictures()` in
+// its <Screen>Pictures.h), which pictureTable() appends with one line.
 std::vector<Picture> pictureTable();
 
 }  // namespace assetgen
