@@ -1,0 +1,98 @@
+#include "campaign/LevelUpView.h"
+
+#include <string>
+
+#include "app/ResourceManager.h"
+#include "app/Resources.h"
+#include "app/SoundMenuItem.h"
+#include "catalogue/GameManager.h"
+#include "engine/core/Files.h"
+#include "engine/scene/Label.h"
+#include "engine/scene/Sprite.h"
+#include "engine/ui/Menu.h"
+
+namespace {
+
+constexpr int kContentZ = 3;
+constexpr float kTitleRaise = 10;
+constexpr float kRussianTitleShrink = 0.1f;
+constexpr float kButtonLabelScale = 0.65f;
+constexpr float kPictureScale = 0.65f;
+constexpr float kPictureGap = 5;
+constexpr float kUnlockScale = 0.4f;
+constexpr float kUnlockAbovePlate = 25;
+
+std::string text(const char* key) {
+    return ResourceManager::getInstance()->getString(key);
+}
+
+}  // namespace
+
+LevelUpView::LevelUpView(engine::Layer* layer, int level) : WindowView(layer) {
+    setZOrder(kLevelUpZOrder);
+    setBackgroundImageAbsolutePath(Resources::LELVEL_UP_BACKGROUND);
+    setTitleBackgroundImageAbsolutePath(Resources::LELVEL_UP_TITLE);
+    setTitle(text(Resources::STRING_LEVEL_UP));
+
+    // The plate sits a third of its height higher than a window's, the title 10 points above it.
+    engine::Sprite* plate = getTitleBackground();
+    const float plateHeight = plate->getContentSize().height;
+    plate->setPosition(plate->getPositionX(), plate->getPositionY() + plateHeight / 3);
+    engine::Label* title = getTitleLabel();
+    title->setPosition(plate->getPositionX(), plate->getPositionY() + kTitleRaise);
+    if (ResourceManager::getInstance()->getCurrentLeng() == ResourceManager::RUSSIAN)
+        title->setScale(title->getScale() - kRussianTitleShrink);
+
+    stars_ = engine::Sprite::create(Resources::LEVEL_UP_STARS);
+    stars_->setPosition(plate->getPositionX(), plate->getPositionY() + plateHeight / 2);
+    addChild(stars_, plate->getZOrder() + 1);
+
+    const engine::Size size = getContentSize();
+    auto* button = SoundMenuItem::create(engine::Sprite::create(Resources::LELVEL_UP_CONTINUE_BTN),
+                                         engine::Sprite::create(Resources::LELVEL_UP_CONTINUE_BTN),
+                                         [this](engine::MenuItem*) { clickContinue(); });
+    continueMenu_ = engine::Menu::create(button);
+    continueMenu_->setPosition(size.width / 2, 0);
+    addChild(continueMenu_, kContentZ);
+    engine::Label* continueLabel = engine::Label::create(
+        text(Resources::STRING_CONTINUE), GameManager::getInstance()->getCurrentFont());
+    continueLabel->setScale(kButtonLabelScale);
+    continueLabel->setPosition(continueMenu_->getPosition());
+    addChild(continueLabel, kContentZ);
+
+    const std::string picturePath =
+        std::string(Resources::BARRACKS_BUILDINGS) + std::to_string(level) + ".png";
+    if (engine::Files::instance().fullPath(picturePath).empty())
+        return;
+    levelPicture_ = engine::Sprite::create(picturePath);
+    levelPicture_->setScale(kPictureScale);
+    const float pictureHeight = levelPicture_->getContentSize().height * kPictureScale;
+    const float buttonTop = button->getContentSize().height / 2;
+    levelPicture_->setPosition(size.width / 2, buttonTop + kPictureGap + pictureHeight / 2);
+    addChild(levelPicture_, kContentZ);
+
+    unlockLabel_ = engine::Label::create(text(Resources::STRING_UNLOCKING) + "\n" +
+                                             text(Resources::STRING_BARRACKS) + " level " +
+                                             std::to_string(level),
+                                         GameManager::getInstance()->getCurrentFont());
+    unlockLabel_->setAlignment(engine::TextAlign::Center);
+    unlockLabel_->setScale(kUnlockScale);
+    unlockLabel_->setPosition(levelPicture_->getPositionX(),
+                              plate->getPositionY() - plateHeight / 2 + kUnlockAbovePlate);
+    addChild(unlockLabel_, kContentZ);
+}
+
+void LevelUpView::clickContinue() {
+    remove();
+}
+
+void LevelUpView::remove() {
+    if (removed_)
+        return;
+    removed_ = true;
+    stars_ = nullptr;
+    continueMenu_ = nullptr;
+    unlockLabel_ = nullptr;
+    levelPicture_ = nullptr;
+    WindowView::remove();
+}

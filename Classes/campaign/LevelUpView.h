@@ -1,0 +1,37 @@
+// The festive window the base shows once after the player's level rises.
+#pragma once
+
+#include "ui/WindowView.h"
+
+namespace engine {
+class Label;
+class Menu;
+class Sprite;
+}  // namespace engine
+
+// Announces `level` and the barracks level it unlocks; the continue button closes it. Make it
+// with engine::makeAutoreleased on the running scene's layer (the layer holds it); it has no
+// close button and lives until the continue button or remove().
+class LevelUpView : public WindowView {
+public:
+    static constexpr int kLevelUpZOrder = 300;
+
+    LevelUpView(engine::Layer* layer, int level);
+
+    // The continue button: removes the window.
+    void clickContinue();
+    void remove() override;
+
+    engine::Sprite* getStars() const { return stars_; }
+    engine::Menu* getContinueMenu() const { return continueMenu_; }
+    // Null when no barracks picture exists for the level.
+    engine::Label* getUnlockLabel() const { return unlockLabel_; }
+    engine::Sprite* getLevelPicture() const { return levelPicture_; }
+
+private:
+    engine::Sprite* stars_ = nullptr;
+    engine::Menu* continueMenu_ = nullptr;
+    engine::Label* unlockLabel_ = nullptr;
+    engine::Sprite* levelPicture_ = nullptr;
+    bool removed_ = false;
+};
