@@ -212,5 +212,9 @@ inline constexpr const char* STRING_RALLY = "rally";
 inline constexpr const char* STRING_BARRACKS = "barracks";
 inline constexpr const char* STRING_UPGRADE = "upgrade";
 inline constexpr const char* STRING_INSTANT = "instant";
+// The shop's refusals and the store's failed answer.
+inline constexpr const char* STRING_STORE_PURCHASE_FAILED = "store_purchase_failed";
+inline constexpr const char* STRING_STORE_PURCHASE_PENDING = "store_purchase_pending";
+inline constexpr const char* STRING_SHOP_ITEM_UNAVAILABLE = "shop_item_unavailable";
 
 }  // namespace Resources

@@ -32,6 +32,10 @@ public:
     void onItemPurchase(bool success, const std::string& productId);
     // The store's price text, or empty text without a store.
     std::string getPriceText(const std::string& productId);
+    // Whether a purchase of the product was started and the store has not answered yet.
+    bool isPurchaseOpen(const std::string& productId) const {
+        return openPurchases_.count(productId) != 0;
+    }
 
 private:
     BillingManager() = default;
