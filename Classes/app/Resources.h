@@ -216,5 +216,6 @@ inline constexpr const char* STRING_INSTANT = "instant";
 inline constexpr const char* STRING_STORE_PURCHASE_FAILED = "store_purchase_failed";
 inline constexpr const char* STRING_STORE_PURCHASE_PENDING = "store_purchase_pending";
 inline constexpr const char* STRING_SHOP_ITEM_UNAVAILABLE = "shop_item_unavailable";
+inline constexpr const char* STRING_LAB_EMPTY = "lab_empty";
 
 }  // namespace Resources

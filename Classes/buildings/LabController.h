@@ -1,18 +1,58 @@
 // The controller of the laboratory: improvements of units and powers.
 #pragma once
 
+#include <memory>
+
 #include "buildings/MappesControllers.h"
+#include "ui/IOnClickListener.h"
 
 namespace engine {
 class Layer;
 }
+class LabModel;
+class LabView;
 
-// Made by the base map on the base layer; opens the building's windows on that layer.
+// Made by the base map on the base layer; opens the building's windows on that layer and owns
+// its model and listeners. The windows are nodes of the layer; the controller keeps borrowed
+// pointers to them and forgets each when it removes it. The laboratory has no information
+// window.
 class LabController : public MappesControllers {
 public:
     explicit LabController(engine::Layer* layer);
     ~LabController() override;
 
+    // The window of the improvements on offer.
+    void show() override;
+
+    // The open improvements window, or null (for tests and tutorials).
+    LabView* getLabView() const { return labView_; }
+
 private:
+    // A tile was tapped: buys its improvement.
+    class OnLabItemClickListener : public IOnClickListener {
+    public:
+        explicit OnLabItemClickListener(LabController* owner) : owner_(owner) {}
+        void onCLick(void* tile) override;
+
+    private:
+        LabController* owner_;
+    };
+    // Closes the laboratory's windows.
+    class OnCloseClickListener : public IOnClickListener {
+    public:
+        explicit OnCloseClickListener(LabController* owner) : owner_(owner) {}
+        void onCLick(void* sender) override;
+
+    private:
+        LabController* owner_;
+    };
+
+    void buy(void* tile);
+    void close();
+
+    std::unique_ptr<LabModel> model_;
     engine::Layer* layer_;
+    LabView* labView_ = nullptr;
+    OnLabItemClickListener itemListener_{this};
+    OnCloseClickListener closeListener_{this};
 };

@@ -1,8 +1,11 @@
 // One improved parameter as the laboratory shows it.
 #pragma once
 
-// The value of a parameter now and after the improvement.
+#include <string>
+
+// The value of a parameter now and after the improvement, with the string key of its name.
 struct UppingParametrs {
     float current = 0.0f;
     float upped = 0.0f;
+    std::string name;
 };

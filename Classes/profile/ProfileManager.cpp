@@ -10,6 +10,7 @@
 #include "engine/core/Clock.h"
 #include "engine/native/NativeBridge.h"
 #include "catalogue/MapBuildConfig.h"
+#include "profile/Training.h"
 #include "ui/IOnClickListener.h"
 
 namespace {
@@ -221,6 +222,34 @@ void ProfileManager::upUnit(int oldId, int newId) {
         if (unit->id == oldId)
             unit->id = newId;
     }
+}
+
+void ProfileManager::upUnitKeepingGrid(int oldId, int newId) {
+    if (oldId == newId)
+        return;
+    int nextPostId = 0;
+    for (const auto& unit : getUnits()) {
+        if (unit->id == newId)
+            nextPostId = std::max(nextPostId, unit->postId + 1);
+    }
+    for (const auto& unit : getUnits()) {
+        if (unit->id != oldId)
+            continue;
+        for (const auto& cell : getGrid()) {
+            if (cell->unitId == oldId && cell->postUnitId == unit->postId) {
+                cell->unitId = newId;
+                cell->postUnitId = nextPostId;
+                break;
+            }
+        }
+        unit->id = newId;
+        unit->postId = nextPostId++;
+    }
+    for (const auto& training : profile_->getUnitTrainings()) {
+        if (training->getTrainingType() == Training::UNIT && training->getUnitId() == oldId)
+            training->setUnitId(newId);
+    }
+    upUnit(oldId, newId);
 }
 
 void ProfileManager::addGridItem(int unitId, int postId, int x, int y) {

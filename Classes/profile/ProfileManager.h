@@ -85,6 +85,10 @@ public:
     void removeAllUnits();
     // Soldiers and buyable entries of kind oldId become newId; grid entries are not carried over.
     void upUnit(int oldId, int newId);
+    // The laboratory's improvement of a kind: as upUnit, and each soldier of the old kind keeps
+    // its place on the rally grid as a soldier of the new kind (taking the next post id free
+    // among that kind's); queued trainings of the old kind train the new one. Does not save.
+    void upUnitKeepingGrid(int oldId, int newId);
     // Removes the first grid entry of that kind, whatever its post id.
     void removeGridItem(int unitId);
     void clearGrid();

@@ -1,0 +1,79 @@
+#include "buildings/LabItemView.h"
+
+#include <cmath>
+
+#include "app/ResourceManager.h"
+#include "app/Resources.h"
+#include "buildings/DisplayNames.h"
+#include "buildings/LabItemModel.h"
+#include "engine/core/Value.h"
+#include "engine/scene/Sprite.h"
+#include "engine/scene/SystemLabel.h"
+
+namespace {
+
+constexpr const char* kFont = "Helvetica";
+constexpr float kPriceSize = 12;
+constexpr float kNameSize = 16;
+constexpr float kParamSize = 20;
+// The bands of the tile's picture, in fractions of its height from the top: the name plate,
+// the portrait, the panel of numbers and the price strip.
+constexpr float kNameBand = 0.07f;
+constexpr float kParamsTop = 0.54f;
+constexpr float kParamsBottom = 0.88f;
+constexpr float kPriceBand = 0.94f;
+// The price sits right of the coin drawn in the strip.
+constexpr float kPriceOffset = 0.08f;
+const engine::Color3B kParamColour{28, 78, 168};
+const engine::Color3B kNameColour{255, 240, 200};
+const engine::Color3B kPriceColour{255, 226, 140};
+
+std::string number(float value) {
+    return engine::Value(value).asString();
+}
+
+}  // namespace
+
+std::string LabItemView::paramText(float before, float after) {
+    const float change = after - before;
+    return number(before) + (change < 0 ? " - " : " + ") + number(std::fabs(change));
+}
+
+LabItemView::LabItemView(LabItemModel* model) : model_(model) {
+    picture_ = engine::Sprite::create(std::string(Resources::LAB_ITEM_IMAGES_FOLDER) +
+                                      model->getName() + ".png");
+    const engine::Size size = picture_->getContentSize();
+    setContentSize(size);
+    picture_->setPosition(size.width / 2, size.height / 2);
+    addChild(picture_);
+
+    const auto heightAt = [&](float fromTop) { return size.height * (1 - fromTop); };
+    price_ = engine::SystemLabel::create(number(model->getPrice()), kFont, kPriceSize);
+    price_->setColor(kPriceColour);
+    price_->setPosition(size.width * (0.5f + kPriceOffset), heightAt(kPriceBand));
+    addChild(price_, 1);
+
+    name_ = engine::SystemLabel::create(DisplayNames::of(model->getName()), kFont, kNameSize);
+    name_->setColor(kNameColour);
+    name_->setPosition(size.width / 2, heightAt(kNameBand));
+    addChild(name_, 1);
+
+    const auto& params = model->getParams();
+    const float top = heightAt(kParamsTop);
+    const float step = (top - heightAt(kParamsBottom)) / static_cast<float>(params.size());
+    ResourceManager* resources = ResourceManager::getInstance();
+    for (std::size_t i = 0; i < params.size(); ++i) {
+        const auto& param = *params[i];
+        auto* label = engine::SystemLabel::create(
+            resources->getString(param.name.c_str()) + " " + paramText(param.current, param.upped),
+            kFont, kParamSize);
+        label->setColor(kParamColour);
+        label->setPosition(size.width / 2, top - step * (static_cast<float>(i) + 0.5f));
+        addChild(label, 1);
+        params_.push_back(label);
+    }
+}
+
+void LabItemView::remove() {
+    removeFromParent();
+}
