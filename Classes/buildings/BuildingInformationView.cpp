@@ -1,0 +1,44 @@
+#include "buildings/BuildingInformationView.h"
+
+#include "app/ResourceManager.h"
+#include "app/Resources.h"
+#include "buildings/WindowRows.h"
+#include "catalogue/UpgradeBuildModel.h"
+#include "engine/scene/Sprite.h"
+
+namespace {
+
+constexpr int kPictureZ = 3;
+constexpr float kPictureScale = 0.8f;
+constexpr float kMargin = 25;
+
+}  // namespace
+
+BuildingInformationView::BuildingInformationView(engine::Layer* layer, const char* nameKey,
+                                                 const std::string& picturePrefix,
+                                                 const UpgradeBuildModel* level,
+                                                 const char* infoKey, const char* info2Key)
+    : WindowView(layer), level_(level) {
+    setTitleBackgroundImage(Resources::UPGRADE_VIEW_TITLE_PATH);
+    setCloseImage(Resources::UPGRADE_VIEW_CLOSE_PATH);
+    setBackgroundImage(Resources::UPGRADE_VIEW_BACKGROUND_PATH);
+    ResourceManager* strings = ResourceManager::getInstance();
+    setTitle(strings->getString(nameKey));
+
+    const engine::Size size = getContentSize();
+    picture_ = engine::Sprite::create(picturePrefix + std::to_string(level_->getId()) + ".png");
+    picture_->setScale(kPictureScale);
+    picture_->setPosition(size.width / 4, size.height / 2);
+    addChild(picture_, kPictureZ);
+
+    const float left = size.width / 2 - kMargin;
+    const float width = size.width - left - kMargin;
+    const float top =
+        getTitleBackground() != nullptr
+            ? size.height - getTitleBackground()->getBoundingBox().size.height / 2 - kMargin
+            : size.height - kMargin;
+    engine::Vec2 next =
+        WindowRows::addParagraph(this, {left, top}, strings->getString(infoKey), width);
+    next = WindowRows::addParagraph(this, next, strings->getString(info2Key), width);
+    rowPosition_ = {next.x, next.y - WindowRows::kRowStep / 2};
+}

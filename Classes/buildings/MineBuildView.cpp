@@ -1,0 +1,80 @@
+#include "buildings/MineBuildView.h"
+
+#include "app/ResourceManager.h"
+#include "app/Resources.h"
+#include "catalogue/MapBuildConfig.h"
+#include "engine/scene/Sprite.h"
+#include "engine/ui/Menu.h"
+#include "profile/ProfileManager.h"
+#include "ui/IOnClickListener.h"
+
+namespace {
+
+constexpr int kCoinZ = 10;
+
+engine::Sprite* spriteOfKey(const char* key) {
+    return engine::Sprite::fromTexture(ResourceManager::getInstance()->getTexture(key));
+}
+
+}  // namespace
+
+MineBuildView::MineBuildView(int type, std::string name) : MapBuildView(type, std::move(name)) {
+    createCoin();
+}
+
+int MineBuildView::getType() {
+    return MapBuildConfig::MINE;
+}
+
+void MineBuildView::createCoin() {
+    coinButton_ = engine::MenuItemSprite::create(
+        spriteOfKey(Resources::MAP_MINE_COIN_OFF), spriteOfKey(Resources::MAP_MINE_COIN_ON),
+        nullptr, [this](engine::MenuItem* sender) { clickCoin(sender); });
+    coinButton_->setVisible(false);
+    coinMenu_ = engine::Menu::create(coinButton_);
+    addChild(coinMenu_, kCoinZ);
+    placeCoin();
+}
+
+void MineBuildView::placeCoin() {
+    if (coinMenu_ == nullptr)
+        return;
+    const engine::Size size = getContentSize();
+    coinMenu_->setPosition(size.width - size.width / 2.5f,
+                           size.height + coinButton_->getContentSize().height);
+}
+
+void MineBuildView::update() {
+    const int levelId =
+        ProfileManager::getInstance()->getProfile()->getBuildId(MapBuildConfig::MINE);
+    setName(std::string(Resources::MINE_BUILDINGS_NAME) + std::to_string(levelId));
+    MapBuildView::update();
+    placeCoin();
+}
+
+void MineBuildView::remove() {
+    coinMenu_ = nullptr;
+    coinButton_ = nullptr;
+    MapBuildView::remove();
+}
+
+void MineBuildView::showCoin() {
+    if (coinButton_ != nullptr)
+        coinButton_->setVisible(true);
+    hasCoin_ = true;
+}
+
+void MineBuildView::hideCoin() {
+    if (coinButton_ != nullptr)
+        coinButton_->setVisible(false);
+    hasCoin_ = false;
+}
+
+engine::Vec2 MineBuildView::getCointPosition() const {
+    return coinMenu_ != nullptr ? coinMenu_->getPosition() : engine::Vec2();
+}
+
+void MineBuildView::clickCoin(void* sender) {
+    if (coinListener_ != nullptr)
+        coinListener_->onCLick(sender);
+}

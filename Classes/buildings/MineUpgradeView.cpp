@@ -1,0 +1,11 @@
+#include "buildings/MineUpgradeView.h"
+
+#include "app/Resources.h"
+#include "buildings/MineRows.h"
+#include "catalogue/Mine.h"
+
+MineUpgradeView::MineUpgradeView(engine::Layer* layer, Mine* next)
+    : BuildingUpgradeView(layer, Resources::STRING_MINE, Resources::MINE_BUILDINGS, next) {
+    MineRows::add(this, firstRowPosition(), *next);
+    showPrices(true);
+}
