@@ -1,5 +1,117 @@
 #include "buildings/BarracksController.h"
 
-BarracksController::BarracksController(engine::Layer* layer) : layer_(layer) {}
+#include <cmath>
+
+#include "app/ResourceManager.h"
+#include "app/Resources.h"
+#include "buildings/BarrackUnitsView.h"
+#include "buildings/BarracksModal.h"
+#include "buildings/UnitsQueueController.h"
+#include "catalogue/GameManager.h"
+#include "catalogue/MapBuildConfig.h"
+#include "catalogue/UnitInfo.h"
+#include "engine/core/Log.h"
+#include "engine/native/NativeBridge.h"
+#include "profile/ProfileManager.h"
+#include "profile/TrainingManager.h"
+#include "tutorial/TutorialManager.h"
+#include "ui/IShowHideListener.h"
+#include "ui/Toast.h"
+
+namespace {
+
+void logEvent(const std::string& value) {
+    engine::NativeBridge::instance().call(engine::analytics::kService, engine::analytics::kLogEvent,
+                                          {"Barrack", "", value});
+}
+
+}  // namespace
+
+BarracksController::BarracksController(engine::Layer* layer)
+    : barrackClickListener_(std::make_unique<BarrackClickListener>(this)),
+      layer_(layer),
+      modal_(std::make_unique<BarracksModal>()),
+      closeInfoClickListener_(std::make_unique<CloseInfoClickListener>(this)),
+      unitsQueueController_(std::make_unique<UnitsQueueController>()) {}
 
 BarracksController::~BarracksController() = default;
+
+void BarracksController::refreshBarrack() {
+    const int id =
+        ProfileManager::getInstance()->getProfile()->getBuildId(MapBuildConfig::BARRACKS);
+    barrack_ = GameManager::getInstance()->getBarrackById(id);
+    if (!barrack_)
+        engine::log("Barracks: level %d has no record, nothing can be trained", id);
+}
+
+void BarracksController::show() {
+    refreshBarrack();
+    if (unitsView_)
+        return;
+    unitsView_ = engine::makeAutoreleased<BarrackUnitsView>(layer_);
+    unitsQueueController_->show(unitsView_, barrack_ ? barrack_->getMaxQueueTraining() : 0);
+    logEvent("Use");
+    unitsView_->setOnClickListener(barrackClickListener_.get());
+    unitsView_->setCloseClickListener(closeInfoClickListener_.get());
+    unitsView_->setUnits(modal_->getUnits());
+    unitsView_->setLockUnits(modal_->getLockUnits());
+    if (getShowHideListener())
+        getShowHideListener()->show();
+}
+
+void BarracksController::order(UnitInfo* unit) {
+    refreshBarrack();
+    if (!unit || !barrack_)
+        return;
+    TrainingManager* jobs = TrainingManager::getInstance();
+    // A full queue, or one already past the limit, takes no more.
+    if (jobs->getValidUnitTrainingsSize() >= barrack_->getMaxQueueTraining())
+        return;
+    ProfileManager* profile = ProfileManager::getInstance();
+    if (unit->getTrainingPrice() > static_cast<float>(profile->getCoins())) {
+        Toast::show(layer_,
+                    ResourceManager::getInstance()->getString(Resources::STRING_ERROR_RESOURCES));
+        return;
+    }
+    const int price = static_cast<int>(std::trunc(unit->getTrainingPrice()));
+    jobs->addTrainingUnit(unit->getId(), static_cast<float>(unit->getTrainingTime()),
+                          MapBuildConfig::BARRACKS, price);
+    unitsQueueController_->update();
+    profile->addCoins(-price);
+
+    TutorialManager* tutorial = TutorialManager::getInstance();
+    if (tutorial->getNumberOfCurrentTutorial() == 1)
+        tutorial->completeTutorial(1);
+    if (profile->isCompliteTutorial(1) && !profile->isCompliteTutorial(2)) {
+        tutorial->startTutorial(2, 1);
+        removeUnitsView();
+        if (getShowHideListener())
+            getShowHideListener()->hide();
+    }
+    engine::NativeBridge::instance().call(engine::analytics::kService, engine::analytics::kLogEvent,
+                                          {"Train", "", unit->getName()});
+}
+
+void BarracksController::removeUnitsView() {
+    if (!unitsView_)
+        return;
+    unitsQueueController_->forgetView();
+    unitsView_->remove();
+    unitsView_ = nullptr;
+}
+
+void BarracksController::closeWindows() {
+    if (TutorialManager::getInstance()->isNowTutorial())
+        return;
+    removeUnitsView();
+    if (getShowHideListener())
+        getShowHideListener()->hide();
+}
+
+void BarracksController::BarrackClickListener::onCLick(void* unit) {
+    owner_->order(static_cast<UnitInfo*>(unit));
+}
+
+void BarracksController::CloseInfoClickListener::onCLick(void*) {
+    owner_->closeWindows();
+}

@@ -1,0 +1,40 @@
+// The barracks' training queue inside the units window.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "buildings/UnitsQueueModel.h"
+#include "engine/core/Ref.h"
+
+namespace engine {
+class Layer;
+}
+class UnitsQueueView;
+
+// Shows the queue on the open units window and keeps it current: after an order, after a removal
+// and when the running job ends. It forgets its view when the window goes (forgetView); a job
+// that ends while no window is open refreshes nothing.
+class UnitsQueueController {
+public:
+    UnitsQueueController();
+    ~UnitsQueueController();
+
+    // Builds the queue view on the units window; `queueSize` is the barracks level's.
+    void show(engine::Layer* window, int queueSize);
+    void forgetView();
+    // Shows the queue afresh, if a view is shown.
+    void update();
+    // Puts the model's items into the view, one group per kind in order of first appearance.
+    void addItems();
+    // Cancels the last queued job of that kind, refunding its gold less a fifth.
+    void deleteItem(const std::string& name);
+
+    UnitsQueueView* getView() const { return view_.get(); }
+
+private:
+    engine::RefPtr<UnitsQueueView> view_;
+    std::unique_ptr<UnitsQueueModel> model_;
+    // Bumped with every view, so that an end listener of a view gone does nothing.
+    std::shared_ptr<int> generation_;
+};
