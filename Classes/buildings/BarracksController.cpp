@@ -5,7 +5,11 @@
 #include "app/ResourceManager.h"
 #include "app/Resources.h"
 #include "buildings/BarrackUnitsView.h"
+#include "buildings/BarracksInformationView.h"
 #include "buildings/BarracksModal.h"
+#include "buildings/BarracksUpgradeView.h"
+#include "buildings/BuildingUpgrade.h"
+#include "buildings/BuildingWindows.h"
 #include "buildings/UnitsQueueController.h"
 #include "catalogue/GameManager.h"
 #include "catalogue/MapBuildConfig.h"
@@ -104,6 +108,8 @@ void BarracksController::closeWindows() {
     if (TutorialManager::getInstance()->isNowTutorial())
         return;
     removeUnitsView();
+    BuildingWindows::removeWindow(upgradeView_);
+    BuildingWindows::removeWindow(informationView_);
     if (getShowHideListener())
         getShowHideListener()->hide();
 }
@@ -114,4 +120,74 @@ void BarracksController::BarrackClickListener::onCLick(void* unit) {
 
 void BarracksController::CloseInfoClickListener::onCLick(void*) {
     owner_->closeWindows();
+}
+
+void BarracksController::showUpgrade() {
+    if (upgradeView_)
+        return;
+    auto* next = static_cast<Barrack*>(BuildingUpgrade::nextLevel(MapBuildConfig::BARRACKS));
+    if (!next)
+        return;
+    if (getShowHideListener())
+        getShowHideListener()->show();
+    upgradeView_ = engine::makeAutoreleased<BarracksUpgradeView>(layer_, next);
+    upgradeView_->setCloseClickListener(closeInfoClickListener_.get());
+    upgradeView_->setOnInstantClickListener(&instantListener_);
+    upgradeView_->setOnUpgradeClickListener(&upgradeListener_);
+    BuildingWindows::logEvent("Barrack", "Upgrade");
+}
+
+void BarracksController::showInfo() {
+    if (informationView_)
+        return;
+    const auto* level =
+        static_cast<const Barrack*>(BuildingUpgrade::currentLevel(MapBuildConfig::BARRACKS));
+    if (!level)
+        return;
+    if (getShowHideListener())
+        getShowHideListener()->show();
+    informationView_ = engine::makeAutoreleased<BarracksInformationView>(layer_, level);
+    informationView_->setCloseClickListener(closeInfoClickListener_.get());
+    BuildingWindows::logEvent("Barrack", "Info");
+}
+
+void BarracksController::closeUpgradeView() {
+    if (BuildingWindows::removeWindow(upgradeView_) && getShowHideListener())
+        getShowHideListener()->hide();
+}
+
+void BarracksController::upgrade(const Barrack* level) {
+    if (!level)
+        return;
+    // Too little gold keeps the window open, so the player can still pay with diamonds.
+    const BuildingUpgrade::Result result =
+        BuildingUpgrade::startTimed(MapBuildConfig::BARRACKS, *level, layer_);
+    if (result == BuildingUpgrade::Result::DONE)
+        closeUpgradeView();
+    TutorialManager* tutorial = TutorialManager::getInstance();
+    if (tutorial->getNumberOfCurrentTutorial() == 7)
+        tutorial->startTutorial(7, 4);
+}
+
+void BarracksController::instant(const Barrack* level) {
+    if (!level)
+        return;
+    const BuildingUpgrade::Result result =
+        BuildingUpgrade::finishInstant(MapBuildConfig::BARRACKS, *level, layer_);
+    if (result == BuildingUpgrade::Result::LOCKED)
+        return;
+    if (result == BuildingUpgrade::Result::DONE) {
+        refreshBarrack();
+        if (getBuildsNeedUpdateListener())
+            getBuildsNeedUpdateListener()->onCLick(nullptr);
+    }
+    closeUpgradeView();
+}
+
+void BarracksController::UpgradeClickListener::onCLick(void* level) {
+    owner_->upgrade(static_cast<const Barrack*>(static_cast<UpgradeBuildModel*>(level)));
+}
+
+void BarracksController::InstantClickListener::onCLick(void* level) {
+    owner_->instant(static_cast<const Barrack*>(static_cast<UpgradeBuildModel*>(level)));
 }

@@ -1,9 +1,14 @@
 #include "buildings/LabController.h"
 
 #include "app/ResourceManager.h"
+#include "buildings/BuildingUpgrade.h"
+#include "buildings/BuildingWindows.h"
 #include "buildings/LabItemView.h"
 #include "buildings/LabModel.h"
+#include "buildings/LabUpgradeView.h"
 #include "buildings/LabView.h"
+#include "catalogue/Lab.h"
+#include "catalogue/MapBuildConfig.h"
 #include "engine/native/NativeBridge.h"
 #include "ui/IShowHideListener.h"
 #include "ui/Toast.h"
@@ -47,6 +52,47 @@ void LabController::close() {
         labView_->remove();
         labView_ = nullptr;
     }
+    BuildingWindows::removeWindow(upgradeView_);
     if (getShowHideListener())
         getShowHideListener()->hide();
+}
+
+void LabController::showUpgrade() {
+    auto* next = static_cast<Lab*>(BuildingUpgrade::nextLevel(MapBuildConfig::LAB));
+    if (!next)
+        return;
+    if (getShowHideListener())
+        getShowHideListener()->show();
+    upgradeView_ = engine::makeAutoreleased<LabUpgradeView>(layer_, next);
+    upgradeView_->setCloseClickListener(&closeListener_);
+    upgradeView_->setOnInstantClickListener(&instantListener_);
+    upgradeView_->setOnUpgradeClickListener(&upgradeListener_);
+    BuildingWindows::logEvent("Lab", "Upgrade");
+}
+
+void LabController::upgrade(const Lab* level) {
+    if (!level || BuildingUpgrade::startTimed(MapBuildConfig::LAB, *level, layer_) ==
+                      BuildingUpgrade::Result::LOCKED)
+        return;
+    close();
+}
+
+void LabController::instant(const Lab* level) {
+    if (!level)
+        return;
+    const BuildingUpgrade::Result result =
+        BuildingUpgrade::finishInstant(MapBuildConfig::LAB, *level, layer_);
+    if (result == BuildingUpgrade::Result::LOCKED)
+        return;
+    if (result == BuildingUpgrade::Result::DONE && getBuildsNeedUpdateListener())
+        getBuildsNeedUpdateListener()->onCLick(nullptr);
+    close();
+}
+
+void LabController::UpgradeClickListener::onCLick(void* level) {
+    owner_->upgrade(static_cast<const Lab*>(static_cast<UpgradeBuildModel*>(level)));
+}
+
+void LabController::InstantClickListener::onCLick(void* level) {
+    owner_->instant(static_cast<const Lab*>(static_cast<UpgradeBuildModel*>(level)));
 }

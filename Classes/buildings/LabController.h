@@ -9,7 +9,9 @@
 namespace engine {
 class Layer;
 }
+class Lab;
 class LabModel;
+class LabUpgradeView;
 class LabView;
 
 // Made by the base map on the base layer; opens the building's windows on that layer and owns
@@ -24,8 +26,12 @@ public:
     // The window of the improvements on offer.
     void show() override;
 
+    // The upgrade window of the next laboratory level.
+    void showUpgrade() override;
+
     // The open improvements window, or null (for tests and tutorials).
     LabView* getLabView() const { return labView_; }
+    LabUpgradeView* getUpgradeView() const { return upgradeView_; }
 
 private:
     // A tile was tapped: buys its improvement.
@@ -47,12 +53,36 @@ private:
         LabController* owner_;
     };
 
+    // The upgrade window's timed upgrade; given the next level's Lab record.
+    class UpgradeClickListener : public IOnClickListener {
+    public:
+        explicit UpgradeClickListener(LabController* owner) : owner_(owner) {}
+        void onCLick(void* level) override;
+
+    private:
+        LabController* owner_;
+    };
+    // The upgrade window's instant upgrade for diamonds; given the next level's Lab record.
+    class InstantClickListener : public IOnClickListener {
+    public:
+        explicit InstantClickListener(LabController* owner) : owner_(owner) {}
+        void onCLick(void* level) override;
+
+    private:
+        LabController* owner_;
+    };
+
     void buy(void* tile);
     void close();
+    void upgrade(const Lab* level);
+    void instant(const Lab* level);
 
     std::unique_ptr<LabModel> model_;
     engine::Layer* layer_;
     LabView* labView_ = nullptr;
     OnLabItemClickListener itemListener_{this};
     OnCloseClickListener closeListener_{this};
+    UpgradeClickListener upgradeListener_{this};
+    InstantClickListener instantListener_{this};
+    LabUpgradeView* upgradeView_ = nullptr;
 };

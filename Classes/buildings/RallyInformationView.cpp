@@ -1,0 +1,13 @@
+#include "buildings/RallyInformationView.h"
+
+#include "app/Resources.h"
+#include "buildings/RallyGridPicture.h"
+#include "buildings/WindowRows.h"
+#include "catalogue/Rally.h"
+
+RallyInformationView::RallyInformationView(engine::Layer* layer, const Rally* level)
+    : BuildingInformationView(layer, Resources::STRING_RALLY, Resources::RALLY_BUILDINGS, level,
+                              Resources::STRING_RALLY_INFO, Resources::STRING_RALLY_INFO2) {
+    WindowRows::addPictureRow(this, getRowPosition(), Resources::STRING_DIMENSIONS,
+                              RallyGridPicture::path(*level));
+}
