@@ -1,12 +1,139 @@
 #include "base/MainMenuScene.h"
 
+#include <string>
+
+#include "app/LoadScene.h"
+#include "app/ResourceManager.h"
+#include "app/Resources.h"
+#include "app/SceneFactory.h"
+#include "app/ScreenSetup.h"
+#include "app/SoundMenuItem.h"
+#include "base/BaseAnalytics.h"
+#include "base/KeySprite.h"
+#include "base/MainController.h"
+#include "base/MapController.h"
+#include "campaign/LevelUpView.h"
+#include "catalogue/GameManager.h"
+#include "engine/platform/Platform.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Label.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Menu.h"
 #include "profile/ProfileManager.h"
 #include "profile/ProgressesManager.h"
 #include "profile/TrainingManager.h"
+#include "tutorial/TutorialManager.h"
+#include "ui/ConfirmationWindow.h"
+#include "ui/Toast.h"
+
+namespace {
+
+constexpr const char* kBattleButton = "mainmenu/attack.png";
+
+}  // namespace
+
+MainMenuScene::MainMenuScene() {
+    TrainingManager::getInstance();
+    setKeyboardEnabled(true);
+    ScreenSetup::apply();
+    ProfileManager::getInstance();
+    mainController_ = std::make_unique<MainController>(this);
+    createBattleButton();
+    scheduleUpdate();
+    BaseAnalytics::logEvent("Buildings");
+    TutorialManager::getInstance()->setTutorialLayer(this);
+    startTutorials();
+}
 
 MainMenuScene::~MainMenuScene() {
     // The training manager works on the profile's lists: it goes first.
     TrainingManager::DeleteInstance();
     ProfileManager::DeleteInstance();
     ProgressesManager::DeleteInstance();
+    mainController_.reset();
+}
+
+void MainMenuScene::createBattleButton() {
+    SoundMenuItem* button = KeySprite::fileButton(kBattleButton, [this] { battle(this); });
+    const engine::Size size = button->getContentSize();
+    const engine::Director& director = engine::Director::instance();
+    const engine::Size visible = director.getVisibleSize();
+    const engine::Vec2 origin = director.getVisibleOrigin();
+    battleMenu_ = engine::Menu::create(button);
+    battleMenu_->setPosition(origin.x + visible.width - size.width / 2 - kBattleMargin,
+                             origin.y + size.height / 2 + kBattleMargin);
+    addChild(battleMenu_, kBattleZOrder);
+
+    engine::Label* label = engine::Label::create(
+        ResourceManager::getInstance()->getString(Resources::STRING_TO_BATTLE),
+        GameManager::getInstance()->getCurrentFont());
+    label->setScale(GameManager::FONT_SCALE_MIDDLE);
+    label->setPosition(battleMenu_->getPositionX() + kBattleLabelOffset,
+                       battleMenu_->getPositionY() - kBattleLabelOffset);
+    addChild(label, kBattleZOrder);
+}
+
+void MainMenuScene::startTutorials() {
+    ProfileManager* profile = ProfileManager::getInstance();
+    TutorialManager* tutorials = TutorialManager::getInstance();
+    if (!profile->isCompliteTutorial(1))
+        tutorials->startTutorial(1, 1);
+    if (!profile->isCompliteTutorial(5) && profile->isCompliteTutorial(4))
+        tutorials->startTutorial(5, 1);
+}
+
+void MainMenuScene::update(float dt) {
+    ProgressesManager::getInstance()->update();
+    mainController_->update(dt);
+    ProfileManager* profile = ProfileManager::getInstance();
+    if (profile->isLevelNotify())
+        return;
+    engine::Scene* scene = engine::Director::instance().getRunningScene();
+    auto* layer = scene != nullptr ? dynamic_cast<engine::Layer*>(scene->getChildAt(0)) : nullptr;
+    if (layer == nullptr)
+        return;
+    engine::makeAutoreleased<LevelUpView>(layer, profile->getProfile()->getLevel());
+    profile->levelNotify();
+}
+
+void MainMenuScene::battle(void*) {
+    if (mainController_->getMapController()->isModalOpen())
+        return;
+    TutorialManager* tutorials = TutorialManager::getInstance();
+    if (tutorials->isNowTutorial() &&
+        !(tutorials->getNumberOfCurrentTutorial() == 4 && tutorials->getNumberOfCurrentStep() == 1))
+        return;
+    const std::size_t units = ProfileManager::getInstance()->getGrid().size();
+    BaseAnalytics::logEvent("To Battle", {{"", std::to_string(units)}});
+    if (units == 0) {
+        Toast::show(this,
+                    ResourceManager::getInstance()->getString(Resources::STRING_RALLY_UNITS_ERROR));
+        return;
+    }
+    engine::Scene* loading = SceneFactory::getScene("scene_load");
+    engine::Director::instance().replaceScene(loading);
+    static_cast<LoadScene*>(loading->getChildAt(0))->setNextScene("levels_map");
+}
+
+void MainMenuScene::onKeyReleased(int keyCode) {
+    if (keyCode != engine::kKeyBack && keyCode != engine::kKeyBackspace)
+        return;
+    if (TutorialManager::getInstance()->isNowTutorial())
+        return;
+    ConfirmationWindow* window = ConfirmationWindow::create(this);
+    window->setOnConfirmClickListener([this] { backClickConfirm(); });
+}
+
+void MainMenuScene::backClickConfirm() {
+    menuCloseCallback(nullptr);
+}
+
+void MainMenuScene::menuCloseCallback(void*) {
+    ProfileManager* profile = ProfileManager::getInstance();
+    BaseAnalytics::logEvent("ExitGame",
+                            {{"level", std::to_string(profile->getProfile()->getLevel())},
+                             {"gold", std::to_string(profile->getCoins())},
+                             {"diamonds", std::to_string(profile->getDiamonds())},
+                             {"units", std::to_string(profile->getUnits().size())}});
+    engine::Director::instance().end();
 }

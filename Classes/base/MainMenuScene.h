@@ -1,11 +1,46 @@
-// The base screen's layer: the buildings, the status bar and the soldiers come here.
+// The base screen's layer: the map with its buildings, the status bar and the way to battle.
 #pragma once
 
-#include "engine/scene/Layer.h"
+#include <memory>
 
-// The layer of the "main" scene. Leaving its screen destroys TrainingManager, ProfileManager and
+#include "tutorial/TutorialLayer.h"
+
+namespace engine {
+class Menu;
+}
+class MainController;
+
+// The layer of the "main" scene; tutorials 1 and 5 start here. The back key asks whether to
+// leave the game. Leaving its screen destroys TrainingManager, ProfileManager and
 // ProgressesManager (GameManager stays).
-class MainMenuScene : public engine::Layer {
+class MainMenuScene : public TutorialLayer {
 public:
+    static constexpr int kBattleZOrder = 40;
+    static constexpr float kBattleMargin = 5;
+    static constexpr float kBattleLabelOffset = 15;
+
+    MainMenuScene();
     ~MainMenuScene() override;
+
+    // Every frame: the job bars, the map, and the level-up notice when one waits.
+    void update(float dt) override;
+    void onKeyReleased(int keyCode) override;
+
+    // The battle button: on to the campaign map when the rally grid holds a soldier.
+    void battle(void* sender);
+    // Logs "ExitGame" with the player's standing and ends the application.
+    void menuCloseCallback(void* sender);
+    // The exit question's yes.
+    void backClickConfirm();
+
+    MainController* getMainController() const { return mainController_.get(); }
+    engine::Menu* getBattleMenu() const { return battleMenu_; }
+
+private:
+    void createBattleButton();
+    void startTutorials();
+
+    std::unique_ptr<MainController> mainController_;
+    // A child, kept by the node tree.
+    engine::Menu* battleMenu_ = nullptr;
 };

@@ -1,7 +1,7 @@
 #include "base/MapBackgroundView.h"
 
-#include "app/ResourceManager.h"
 #include "app/Resources.h"
+#include "base/KeySprite.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Sprite.h"
 #include "tutorial/TutorialManager.h"
@@ -11,8 +11,7 @@ bool MapBackgroundView::canMove = true;
 MapBackgroundView::MapBackgroundView(engine::Layer* layer) : parent_(layer) {
     canMove = true;
     setTouchEnabled(true);
-    background_ = engine::Sprite::fromTexture(
-        ResourceManager::getInstance()->getTexture(Resources::MAP_BACKGROUND));
+    background_ = KeySprite::of(Resources::MAP_BACKGROUND);
     background_->setScale(kScale);
     const engine::Size size = background_->getBoundingBox().size;
     setContentSize(size);

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "app/ResourceManager.h"
 #include "app/Resources.h"
+#include "base/KeySprite.h"
 #include "base/MapBackgroundView.h"
 #include "buildings/IMapMenuItem.h"
 #include "engine/scene/Director.h"
@@ -12,8 +12,7 @@
 
 MapMenuList::MapMenuList(engine::Layer* layer) : parent_(layer) {
     setTouchEnabled(true);
-    botBackground_ = engine::Sprite::fromTexture(
-        ResourceManager::getInstance()->getTexture(Resources::MAP_BOT_BACKGROUND));
+    botBackground_ = KeySprite::of(Resources::MAP_BOT_BACKGROUND);
     botBackground_->setAnchorPoint({0, 0});
     botBackground_->setPosition(0, 0);
     addChild(botBackground_);

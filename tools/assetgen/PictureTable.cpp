@@ -1,5 +1,6 @@
 #include "PictureTable.h"
 
+#include "BasePictures.h"
 #include "BattleHudPictures.h"
 #include "BattlefieldPictures.h"
 #include "DeploymentPictures.h"
@@ -97,7 +98,7 @@ std::vector<Picture> pictureTable() {
         {"battle/battle_continue_btn.png", 230, 64, drawResultContinueButton},
     };
     // The screens that keep their own tables, one line each.
-    static_cast<void>(append);
+    append(table, basePictures());
     return table;
 }
 

@@ -1,0 +1,49 @@
+#include "base/CoinsView.h"
+
+#include <cstdio>
+
+#include "app/Resources.h"
+#include "base/KeySprite.h"
+#include "catalogue/GameManager.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Label.h"
+#include "engine/scene/Sprite.h"
+#include "profile/ProfileManager.h"
+
+CoinsView::CoinsView(engine::Layer* layer) : parent_(layer) {
+    coin_ = KeySprite::of(Resources::COINS_VIEW_COIN);
+    background_ = KeySprite::of(Resources::COINS_VIEW_BACKGROUND);
+    const engine::Size size = background_->getContentSize();
+    setContentSize(size);
+    background_->setPosition(size.width / 2, 0);
+    addChild(background_);
+    coin_->setPosition(coin_->getContentSize().width / 3, 0);
+    addChild(coin_, 1);
+    label_ = engine::Label::create({}, GameManager::getInstance()->getCurrentFont());
+    label_->setScale(GameManager::FONT_SCALE_SMALL);
+    label_->setPosition(background_->getPosition());
+    addChild(label_, 2);
+    changeCoins(ProfileManager::getInstance()->getCoins());
+    setPosition(engine::Director::instance().getVisibleSize().width / 2, 0);
+    parent_->addChild(this, kZOrder);
+}
+
+std::string CoinsView::formatCoins(int coins) {
+    if (coins < 1000)
+        return std::to_string(coins);
+    char lastThree[4];
+    std::snprintf(lastThree, sizeof lastThree, "%03d", coins % 1000);
+    return std::to_string(coins / 1000) + " " + lastThree;
+}
+
+void CoinsView::changeCoins(int coins) {
+    coins_ = coins;
+    label_->setString(formatCoins(coins));
+}
+
+void CoinsView::update(float) {}
+
+void CoinsView::remove() {
+    removeAllChildren();
+    removeFromParent();
+}

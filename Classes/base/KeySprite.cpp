@@ -1,0 +1,24 @@
+#include "base/KeySprite.h"
+
+#include "app/ResourceManager.h"
+#include "app/SoundMenuItem.h"
+#include "engine/scene/Sprite.h"
+
+namespace KeySprite {
+
+engine::Sprite* of(const std::string& key) {
+    return engine::Sprite::fromTexture(ResourceManager::getInstance()->getTexture(key));
+}
+
+SoundMenuItem* button(const std::string& key, std::function<void()> callback) {
+    return SoundMenuItem::create(
+        of(key), of(key), [callback = std::move(callback)](engine::MenuItem*) { callback(); });
+}
+
+SoundMenuItem* fileButton(const std::string& path, std::function<void()> callback) {
+    return SoundMenuItem::create(
+        engine::Sprite::create(path), engine::Sprite::create(path),
+        [callback = std::move(callback)](engine::MenuItem*) { callback(); });
+}
+
+}  // namespace KeySprite

@@ -1,0 +1,36 @@
+// The status bar's shop button.
+#pragma once
+
+#include "engine/scene/Layer.h"
+
+namespace engine {
+class Menu;
+}
+class ShopController;
+class SoundMenuItem;
+
+// Added to the base layer at z-order 2, at the top right. A press opens the shop's offers of
+// gold and diamonds, unless a tutorial runs, a confirmation window is on screen or no shop is
+// set.
+class ShowShopView : public engine::Layer {
+public:
+    static constexpr int kZOrder = 2;
+
+    explicit ShowShopView(engine::Layer* layer);
+
+    // Not owned; null for none.
+    void setShopController(ShopController* controller) { shopController_ = controller; }
+    // The button's callback.
+    void click(void* sender);
+    void remove();
+
+    SoundMenuItem* getButton() const { return button_; }
+    engine::Menu* getMenu() const { return menu_; }
+
+private:
+    // Children, kept by the node tree.
+    SoundMenuItem* button_;
+    engine::Menu* menu_;
+    ShopController* shopController_ = nullptr;
+    engine::Layer* parent_;
+};
