@@ -1,9 +1,17 @@
 #include "battle/BattleSimulator.h"
 
+#include <array>
+#include <cstdint>
+#include <fstream>
+#include <optional>
+
 #include "battle/BattleRandom.h"
-#include "battle/HeadlessViews.h"
+#include "battle/DeploymentGrid.h"
+#include "battle/GameSizedViewFactory.h"
+#include "battle/LevelConfig.h"
 #include "battle/RecordingBattleHost.h"
 #include "catalogue/UnitInfo.h"
+#include "engine/core/Files.h"
 
 namespace {
 
@@ -16,33 +24,64 @@ std::vector<BattleSimulator::Survivor> survivorsOf(const Army& army) {
     return survivors;
 }
 
+// The pixel size a PNG file's header gives; none for a missing or unreadable file.
+std::optional<engine::Size> pictureSize(const std::string& path) {
+    std::ifstream file(engine::Files::instance().fullPath(path), std::ios::binary);
+    std::array<unsigned char, 24> header{};
+    if (!file.read(reinterpret_cast<char*>(header.data()), header.size()) || header[1] != 'P' ||
+        header[2] != 'N' || header[3] != 'G') {
+        return std::nullopt;
+    }
+    auto bigEndian = [&](std::size_t at) {
+        return static_cast<float>((uint32_t{header[at]} << 24) | (uint32_t{header[at + 1]} << 16) |
+                                  (uint32_t{header[at + 2]} << 8) | header[at + 3]);
+    };
+    return engine::Size(bigEndian(16), bigEndian(20));
+}
+
+// The battle screen's field: the background picture's size, or the stage's map without one.
+engine::Size fieldSize(const std::string& levelPath) {
+    const LevelConfig stage(levelPath);
+    return pictureSize(stage.getBackground())
+        .value_or(engine::Size(stage.getMapWidth(), stage.getMapHeight()));
+}
+
+// What the deployment window does on its start button: every unit into a cell of its grid.
+void deploy(const Army& army, int columns, int rows, DeploymentGrid::SIDE side) {
+    DeploymentGrid grid(columns, rows, {1, 1}, side);
+    for (const auto& unit : army.getUnits()) {
+        grid.addUnit(unit.get());
+    }
+    grid.writeBack();
+}
+
 }  // namespace
 
 BattleSimulator::Result BattleSimulator::run(const std::string& levelPath,
                                              engine::Dictionary* playerArmy, const Options& options,
                                              const FrameObserver& observer) {
     BattleRandom::instance().seed(options.seed);
-    HeadlessViewFactory views(options.unitWidth, options.unitHeight);
+    GameSizedViewFactory views;
     RecordingBattleHost host(playerArmy);
-    LevelController battle(levelPath, 0, host, views);
+    LevelController battle(levelPath, 0, host, views, fieldSize(levelPath));
+    const LevelModel& model = *battle.getModel();
+    deploy(*model.getUserArmy(), options.rallyColumns, options.rallyRows, DeploymentGrid::USER);
+    deploy(*model.getEnemyArmy(), model.getConfig()->getGridWidth(),
+           model.getConfig()->getGridHeight(), DeploymentGrid::ENEMY);
 
     Result result;
     battle.begin();
-    while (!battle.isResultShown() && battle.getElapsed() < options.timeLimit) {
+    while (!battle.isBattleEnd() && battle.getElapsed() < options.timeLimit) {
         battle.update(options.frameTime);
         ++result.frames;
-        if (battle.isBattleEnd() && result.battleTime == 0) {
-            result.battleTime = battle.getElapsed();
-        }
         if (observer) {
             observer(battle);
         }
     }
+    result.battleTime = battle.getElapsed();
     if (battle.isBattleEnd()) {
         result.winner = battle.isWin() ? Winner::USER : Winner::ENEMY;
         result.stars = battle.getStarsCount();
-    } else {
-        result.battleTime = battle.getElapsed();
     }
     result.userSurvivors = survivorsOf(*battle.getModel()->getUserArmy());
     result.enemySurvivors = survivorsOf(*battle.getModel()->getEnemyArmy());

@@ -17,9 +17,9 @@ public:
         float frameTime = 1.0f / 60.0f;
         // A battle still undecided after this many battle seconds is called off.
         float timeLimit = 600.0f;
-        // The units' box in points (the size of their sprites in the game).
-        int unitWidth = 40;
-        int unitHeight = 60;
+        // The player's deployment grid (the rally point's); the game's own fallback is 3 x 3.
+        int rallyColumns = 3;
+        int rallyRows = 3;
     };
 
     enum class Winner { USER, ENEMY, NONE };
@@ -46,7 +46,9 @@ public:
     // Called after every frame, with the controller.
     using FrameObserver = std::function<void(const LevelController&)>;
 
-    // Fights the stage against the player's army dictionary (deployed as its grid cells say).
+    // Fights the stage against the player's army dictionary as the battle screen would: units of
+    // the sizes of their sprites, on a field the size of the stage's background picture, both
+    // armies laid out through the deployment grids, the result taken when the fight is settled.
     // The profile is not touched.
     static Result run(const std::string& levelPath, engine::Dictionary* playerArmy,
                       const Options& options, const FrameObserver& observer = {});

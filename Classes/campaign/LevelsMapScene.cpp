@@ -1,9 +1,98 @@
 #include "campaign/LevelsMapScene.h"
 
 #include "app/DictionaryCache.h"
+#include "app/LoadScene.h"
+#include "app/ResourceManager.h"
+#include "app/Resources.h"
+#include "app/SceneFactory.h"
+#include "app/SoundMenuItem.h"
+#include "campaign/LevelsMapController.h"
+#include "catalogue/GameManager.h"
+#include "engine/native/NativeBridge.h"
+#include "engine/platform/Platform.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Label.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Sprite.h"
+#include "engine/ui/Menu.h"
 #include "profile/ProfileManager.h"
+#include "tutorial/TutorialManager.h"
+
+namespace {
+
+constexpr float kBackMargin = 5;
+constexpr int kBackZ = 10;
+constexpr int kStageTutorial = 4;
+constexpr int kStageTutorialMapStep = 2;
+constexpr int kBuildTutorial = 3;
+
+engine::Sprite* spriteOfKey(const char* key) {
+    return engine::Sprite::fromTexture(ResourceManager::getInstance()->getTexture(key));
+}
+
+}  // namespace
+
+LevelsMapScene::LevelsMapScene() {
+    setKeyboardEnabled(true);
+    controller_ = std::make_unique<LevelsMapController>(this);
+    scheduleUpdate();
+
+    backButton_ = SoundMenuItem::create(spriteOfKey(Resources::LEVELS_MAP_BACK_BTN),
+                                        spriteOfKey(Resources::LEVELS_MAP_BACK_BTN),
+                                        [this](engine::MenuItem*) { backClick(); });
+    const engine::Size button = backButton_->getContentSize();
+    engine::Menu* menu = engine::Menu::create(backButton_);
+    const engine::Vec2 origin = engine::Director::instance().getVisibleOrigin();
+    menu->setPosition(origin.x + button.width / 2 + kBackMargin,
+                      origin.y + button.height / 2 + kBackMargin);
+    addChild(menu, kBackZ);
+    backLabel_ =
+        engine::Label::create(ResourceManager::getInstance()->getString(Resources::STRING_BACK),
+                              GameManager::getInstance()->getCurrentFont());
+    backLabel_->setScale(GameManager::FONT_SCALE_SMALL);
+    backLabel_->setPosition(menu->getPosition());
+    addChild(backLabel_, kBackZ + 1);
+
+    engine::NativeBridge::instance().call(engine::analytics::kService, engine::analytics::kLogEvent,
+                                          {"Map"});
+    TutorialManager* tutorials = TutorialManager::getInstance();
+    tutorials->setTutorialLayer(this);
+    const ProfileManager* profile = ProfileManager::getInstance();
+    if (profile->isCompliteTutorial(kBuildTutorial) && !profile->isCompliteTutorial(kStageTutorial))
+        tutorials->startTutorial(kStageTutorial, kStageTutorialMapStep);
+}
 
 LevelsMapScene::~LevelsMapScene() {
+    controller_.reset();
     ProfileManager::DeleteInstance();
     DictionaryCache::DeleteInstance();
+}
+
+void LevelsMapScene::update(float dt) {
+    controller_->update(dt);
+}
+
+void LevelsMapScene::backClick() {
+    if (TutorialManager::getInstance()->isNowTutorial())
+        return;
+    engine::NativeBridge::instance().call(engine::analytics::kService, engine::analytics::kLogEvent,
+                                          {"Back"});
+    leave();
+}
+
+void LevelsMapScene::onKeyReleased(int keyCode) {
+    if (keyCode != engine::kKeyBack && keyCode != engine::kKeyBackspace)
+        return;
+    if (TutorialManager::getInstance()->isNowTutorial())
+        return;
+    leave();
+}
+
+void LevelsMapScene::leave() {
+    if (leaving_)
+        return;
+    leaving_ = true;
+    engine::Scene* loading = SceneFactory::getScene("scene_load");
+    engine::Director::instance().replaceScene(loading);
+    static_cast<LoadScene*>(loading->getChildAt(0))->setNextScene("main");
 }

@@ -1,13 +1,20 @@
 #include "PictureTable.h"
 
+#include "BarracksPictures.h"
 #include "BasePictures.h"
 #include "BattleHudPictures.h"
 #include "BattlefieldPictures.h"
+#include "CampaignPictures.h"
 #include "DeploymentPictures.h"
 #include "IconPictures.h"
+#include "LabPictures.h"
+#include "PowerPictures.h"
+#include "RallyPictures.h"
 #include "ResultPictures.h"
+#include "ShopPictures.h"
 #include "SplashPictures.h"
 #include "UnitPictures.h"
+#include "UpgradePictures.h"
 #include "WindowPictures.h"
 
 #include <iterator>
@@ -99,6 +106,13 @@ std::vector<Picture> pictureTable() {
     };
     // The screens that keep their own tables, one line each.
     append(table, basePictures());
+    append(table, campaignPictures());
+    append(table, labPictures());
+    append(table, shopPictures());
+    append(table, powerPictures());
+    append(table, upgradePictures());
+    append(table, barracksPictures());
+    append(table, rallyPictures());
     return table;
 }
 

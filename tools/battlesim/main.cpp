@@ -2,6 +2,11 @@
 //
 //   battlesim STAGE (--army FILE | --profile [SAVE]) [--runs N] [--seed S] [--dt SECONDS]
 //             [--time-limit SECONDS] [--resources DIR] [--json] [--trace]
+//   battlesim --balance [--runs N] [--seed S] [--dt SECONDS] [--time-limit SECONDS]
+//             [--resources DIR] [--json]
+//
+// --balance fights every stage of the campaign map with the army the README's model player has
+// by then (100 runs unless --runs says otherwise) and prints the win rate, stars and losses.
 //
 // --trace prints every unit's state, place and health once a battle second (first run only).
 //
@@ -16,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include "CampaignBalance.h"
 #include "SimulationReport.h"
 #include "battle/BattleSimulator.h"
 #include "catalogue/UnitInfo.h"
@@ -37,6 +43,8 @@ struct Arguments {
     std::string resources = SV_RESOURCE_DIR;
     bool json = false;
     bool trace = false;
+    bool balance = false;
+    bool runsGiven = false;
 };
 
 void usage() {
@@ -73,6 +81,7 @@ std::optional<Arguments> parse(int argc, char** argv) {
                 if (!v)
                     return std::nullopt;
                 args.runs = std::stoi(*v);
+                args.runsGiven = true;
             } else if (word == "--seed") {
                 auto v = value();
                 if (!v)
@@ -95,6 +104,8 @@ std::optional<Arguments> parse(int argc, char** argv) {
                 args.resources = *v;
             } else if (word == "--json") {
                 args.json = true;
+            } else if (word == "--balance") {
+                args.balance = true;
             } else if (word == "--trace") {
                 args.trace = true;
             } else if (word.rfind("--", 0) == 0 || !args.stage.empty()) {
@@ -107,6 +118,15 @@ std::optional<Arguments> parse(int argc, char** argv) {
             std::cerr << word << " needs a number\n";
             return std::nullopt;
         }
+    }
+    if (args.balance) {
+        if (!args.stage.empty() || !args.army.empty() || args.fromProfile || args.runs < 1 ||
+            !(args.frameTime > 0)) {
+            return std::nullopt;
+        }
+        if (!args.runsGiven)
+            args.runs = 100;
+        return args;
     }
     if (args.stage.empty() || args.army.empty() == !args.fromProfile || args.runs < 1 ||
         !(args.frameTime > 0)) {
@@ -165,6 +185,33 @@ BattleSimulator::FrameObserver tracer() {
     };
 }
 
+// The campaign's balance report. The model player's profile lives in a scratch folder, so the
+// player's own save is never read or written.
+int balance(const Arguments& args) {
+    namespace fs = std::filesystem;
+    const fs::path scratch =
+        fs::temp_directory_path() / ("battlesim-balance-" + std::to_string(getpid()));
+    fs::create_directories(scratch);
+    engine::Files::instance().setWritableFolder(scratch.string() + "/");
+    BalanceOptions options;
+    options.runs = args.runs;
+    options.seed = args.seed;
+    options.frameTime = args.frameTime;
+    options.timeLimit = args.timeLimit;
+    const std::vector<StageBalance> stages = balanceCampaign(options);
+    fs::remove_all(scratch);
+    if (stages.empty()) {
+        std::cerr << "no stages on the campaign map\n";
+        return 1;
+    }
+    if (args.json) {
+        printBalanceJson(std::cout, stages);
+    } else {
+        printBalanceText(std::cout, stages);
+    }
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -175,6 +222,9 @@ int main(int argc, char** argv) {
     }
     engine::Files::instance().setResourceFolders({args->resources});
     engine::Files::instance().useDefaultWritableFolder("steel-vanguard");
+    if (args->balance) {
+        return balance(*args);
+    }
 
     const std::string stage = locate(args->stage);
     if (stage.empty()) {
