@@ -209,6 +209,8 @@ inline constexpr const char* STRING_MINE = "mine";
 inline constexpr const char* STRING_LAB = "lab";
 inline constexpr const char* STRING_SHOP = "shop";
 inline constexpr const char* STRING_RALLY = "rally";
+// The rally window's button that stores the grid as the army.
+inline constexpr const char* STRING_DEPLOY = "deploy";
 inline constexpr const char* STRING_BARRACKS = "barracks";
 inline constexpr const char* STRING_UPGRADE = "upgrade";
 inline constexpr const char* STRING_INSTANT = "instant";

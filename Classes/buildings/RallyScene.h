@@ -1,10 +1,29 @@
-// The standalone rally-grid scene's layer: the grid and the soldier list come here.
+// The standalone rally-grid scene's layer: a rally controller of its own and a way back.
 #pragma once
+
+#include <memory>
 
 #include "engine/scene/Layer.h"
 
-// The layer of the "rally" scene. Leaving its screen destroys GameManager and ProfileManager.
+class RallyController;
+
+// The layer of the "rally" scene. Backspace goes straight back to the base, without the loading
+// screen; its close button ends the application. Leaving its screen destroys its rally
+// controller, then GameManager and ProfileManager.
 class RallyScene : public engine::Layer {
 public:
+    static constexpr const char* kCloseNormal = "CloseNormal.png";
+    static constexpr const char* kCloseSelected = "CloseSelected.png";
+
+    RallyScene();
     ~RallyScene() override;
+
+    // The close button's action: ends the application.
+    void menuCloseCallback();
+    void onKeyReleased(int keyCode) override;
+
+    RallyController* getRallyController() const { return rallyController_.get(); }
+
+private:
+    std::unique_ptr<RallyController> rallyController_;
 };
