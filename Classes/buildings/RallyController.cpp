@@ -4,24 +4,24 @@
 #include <string>
 
 #include "app/Resources.h"
+#include "buildings/BuildingUpgrade.h"
+#include "buildings/BuildingWindows.h"
 #include "buildings/RallyGridView.h"
+#include "buildings/RallyInformationView.h"
 #include "buildings/RallyModel.h"
 #include "buildings/RallyUnitsView.h"
+#include "buildings/RallyUpgradeView.h"
 #include "buildings/RallyView.h"
 #include "catalogue/GameManager.h"
+#include "catalogue/MapBuildConfig.h"
+#include "catalogue/Rally.h"
 #include "catalogue/UnitInfo.h"
 #include "engine/core/Log.h"
-#include "engine/native/NativeBridge.h"
 #include "profile/ProfileManager.h"
 #include "tutorial/TutorialManager.h"
 #include "ui/IShowHideListener.h"
 
-RallyController::RallyController(engine::Layer* layer)
-    : layer_(layer),
-      itemTouchListener_(std::make_unique<OnRallyItemTouchListener>(this)),
-      gridListener_(std::make_unique<OnRallyGridListener>(this)),
-      closeListener_(std::make_unique<OnCloseClickListener>(this)),
-      deployListener_(std::make_unique<OnDeployClickListener>(this)) {}
+RallyController::RallyController(engine::Layer* layer) : layer_(layer) {}
 
 RallyController::~RallyController() = default;
 
@@ -72,13 +72,12 @@ void RallyController::show() {
             list->removeItemByModel(model);
     }
 
-    list->setOnItemTouchListener(itemTouchListener_.get());
-    rallyView_->getGridView()->setGridListener(gridListener_.get());
-    rallyView_->setOnCloseCliclListener(closeListener_.get());
-    rallyView_->setOnDeployClickListener(deployListener_.get());
+    list->setOnItemTouchListener(&itemTouchListener_);
+    rallyView_->getGridView()->setGridListener(&gridListener_);
+    rallyView_->setOnCloseCliclListener(&closeListener_);
+    rallyView_->setOnDeployClickListener(&deployListener_);
     rallyView_->setOnReturnListener([](RallyModel* model) { removeFromGrid(*model); });
-    engine::NativeBridge::instance().call(engine::analytics::kService, engine::analytics::kLogEvent,
-                                          {"Rally", "", "Use"});
+    BuildingWindows::logEvent("Rally", "Use");
 }
 
 void RallyController::removeFromGrid(const RallyModel& model) {
@@ -110,14 +109,60 @@ void RallyController::deploy() {
         tutorial->startTutorial(4, 1);
 }
 
-void RallyController::close() {
+void RallyController::showUpgrade() {
+    auto* next = static_cast<Rally*>(BuildingUpgrade::nextLevel(MapBuildConfig::RALLY));
+    if (!next)
+        return;
     if (getShowHideListener())
-        getShowHideListener()->hide();
+        getShowHideListener()->show();
+    upgradeView_ = engine::makeAutoreleased<RallyUpgradeView>(layer_, next);
+    upgradeView_->setCloseClickListener(&closeListener_);
+    upgradeView_->setOnInstantClickListener(&instantListener_);
+    upgradeView_->setOnUpgradeClickListener(&upgradeListener_);
+    BuildingWindows::logEvent("Rally", "Upgrade");
+}
+
+void RallyController::showInfo() {
+    const auto* level =
+        static_cast<const Rally*>(BuildingUpgrade::currentLevel(MapBuildConfig::RALLY));
+    if (!level)
+        return;
+    if (getShowHideListener())
+        getShowHideListener()->show();
+    informationView_ = engine::makeAutoreleased<RallyInformationView>(layer_, level);
+    informationView_->setCloseClickListener(&closeListener_);
+    BuildingWindows::logEvent("Rally", "Info");
+}
+
+void RallyController::close() {
     if (rallyView_) {
         rallyView_->remove();
         rallyView_ = nullptr;
     }
     models_.clear();
+    BuildingWindows::removeWindow(upgradeView_);
+    BuildingWindows::removeWindow(informationView_);
+    if (getShowHideListener())
+        getShowHideListener()->hide();
+}
+
+void RallyController::upgrade(const Rally* level) {
+    if (!level || BuildingUpgrade::startTimed(MapBuildConfig::RALLY, *level, layer_) ==
+                      BuildingUpgrade::Result::LOCKED)
+        return;
+    close();
+}
+
+void RallyController::instant(const Rally* level) {
+    if (!level)
+        return;
+    const BuildingUpgrade::Result result =
+        BuildingUpgrade::finishInstant(MapBuildConfig::RALLY, *level, layer_);
+    if (result == BuildingUpgrade::Result::LOCKED)
+        return;
+    if (result == BuildingUpgrade::Result::DONE && getBuildsNeedUpdateListener())
+        getBuildsNeedUpdateListener()->onCLick(nullptr);
+    close();
 }
 
 void RallyController::OnRallyItemTouchListener::touch(void* item) {
@@ -132,11 +177,10 @@ void RallyController::OnRallyGridListener::touch(RallyModel* model) {
         owner_->rallyView_->setMovingModel(model, 0, 0);
 }
 
-void RallyController::OnCloseClickListener::onCLick(void*) {
-    if (!TutorialManager::getInstance()->isNowTutorial())
-        owner_->close();
+void RallyController::UpgradeClickListener::onCLick(void* level) {
+    owner_->upgrade(static_cast<const Rally*>(static_cast<UpgradeBuildModel*>(level)));
 }
 
-void RallyController::OnDeployClickListener::onCLick(void*) {
-    owner_->deploy();
+void RallyController::InstantClickListener::onCLick(void* level) {
+    owner_->instant(static_cast<const Rally*>(static_cast<UpgradeBuildModel*>(level)));
 }

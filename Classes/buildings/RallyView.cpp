@@ -138,6 +138,8 @@ void RallyView::dropMoving() {
 }
 
 void RallyView::close() {
+    if (TutorialManager::getInstance()->isNowTutorial())
+        return;
     if (closeListener_)
         closeListener_->onCLick(this);
 }

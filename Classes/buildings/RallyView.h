@@ -42,7 +42,7 @@ public:
     void xtTouchesBegan(engine::Vec2 position) override;
     void xtTouchesMoved(engine::Vec2 position) override;
     void xtTouchesEnded(engine::Vec2 position) override;
-    // The buttons' actions.
+    // The buttons' actions; closing does nothing while a tutorial runs.
     void close();
     void deploy();
 
