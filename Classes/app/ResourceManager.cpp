@@ -28,6 +28,19 @@ unsigned generation = 0;
 
 constexpr const char* kFramesPrefix = "frames:";
 
+// True when the texture list names the key among its textures.
+bool listsTexture(const engine::Dictionary* list, const std::string& key) {
+    const engine::Array* textures = list ? list->arrayValue("textures") : nullptr;
+    if (!textures)
+        return false;
+    for (const engine::Value& entry : *textures) {
+        const engine::Dictionary* texture = entry.asDictionary();
+        if (texture && texture->stringValue("name") == key)
+            return true;
+    }
+    return false;
+}
+
 const char* stringsFile(ResourceManager::LENGUAGE language) {
     return language == ResourceManager::RUSSIAN ? "strings/ru/strings.plist"
                                                 : "strings/en/strings.plist";
@@ -221,8 +234,7 @@ void ResourceManager::loadBattleConfigs(const std::string& file, const std::stri
     }
     const auto enemyUnits = enemyArmy.getBattleUnits();
     const auto userUnits = userArmy.getBattleUnits();
-    total_ += 1 + 2 * static_cast<int>(powers.size()) +
-              2 * static_cast<int>(enemyUnits.size() + userUnits.size());
+    total_ += 1 + 2 * static_cast<int>(enemyUnits.size() + userUnits.size());
 
     loadAsync(level.getBackground(), level.getBackground());
     for (const auto* units : {&enemyUnits, &userUnits}) {
@@ -234,9 +246,28 @@ void ResourceManager::loadBattleConfigs(const std::string& file, const std::stri
             loadUnit(unit.get());
         }
     }
+    // A power's button pictures are texture keys that the battle's list loads; a key the list
+    // does not name is read as an image file of that name.
+    const engine::Dictionary* list = DictionaryCache::getInstance()->getDictionary(file);
     for (const Power* power : powers) {
-        loadAsync(power->getPowerImage(), power->getPowerImage());
-        loadAsync(power->getPowerImageSelected(), power->getPowerImageSelected());
+        for (const std::string& key : {power->getPowerImage(), power->getPowerImageSelected()}) {
+            if (!listsTexture(list, key)) {
+                ++total_;
+                loadAsync(key, key);
+            }
+        }
+        // What the power brings onto the field: the soldier of reinforcements, the bombs' sounds
+        // of the air strike, and the frames of the aeroplane and the flag.
+        UnitConfig effect(power->getDescription());
+        if (power->getPowerType() == Power::AIR_STRIKE)
+            SoundManager::getInstance()->loadUnitSounds("bomb");
+        if (effect.getUnitName().empty())
+            continue;
+        ++total_;
+        if (power->getPowerType() == Power::REINFORCEMENTS)
+            loadUnit(&effect);
+        else
+            loadUnitImage(effect.getUnitName());
     }
 }
 

@@ -6,6 +6,7 @@
 #include "app/SceneFactory.h"
 #include "app/SoundManager.h"
 #include "battle/BattleSounds.h"
+#include "battle/LevelArmyMenuController.h"
 #include "battle/LevelArmyMenuView.h"
 #include "battle/LevelConfig.h"
 #include "battle/LevelController.h"
@@ -14,15 +15,21 @@
 #include "battle/PhysicsDebugDraw.h"
 #include "battle/ProfileBattleHost.h"
 #include "battle/SpriteViewFactory.h"
-#include "catalogue/GameManager.h"
 #include "engine/app/Application.h"
 #include "engine/cache/TextureCache.h"
 #include "engine/native/NativeBridge.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
-#include "catalogue/MapBuildConfig.h"
+#include "powers/PowersController.h"
+#include "powers/PowersView.h"
 #include "profile/ProfileManager.h"
 #include "tutorial/TutorialManager.h"
+
+namespace {
+
+constexpr const char* kReinforcementSound = "power_reinforcement";
+
+}  // namespace
 
 BattleScene::BattleScene()
     : sounds_(std::make_unique<BattleSounds>()), host_(std::make_unique<ProfileBattleHost>()) {
@@ -65,6 +72,7 @@ void BattleScene::setLevel(const std::string& levelPath, int levelId) {
         std::make_unique<LevelController>(levelPath_, levelId_, *host_, *views_, fieldSize);
     controller_->setLeaveListener([this] { leave(); });
     controller_->setResultListener([this](int stars) { showResult(stars); });
+    view_->setOnClickListener([this](float x, float y) { battleClick(x, y); });
     view_->calculateZoom();
     view_->getUserProgressView()->setMax(controller_->getUserHealth().getMax());
     view_->getEnemyProgressView()->setMax(controller_->getEnemyHealth().getMax());
@@ -75,26 +83,54 @@ void BattleScene::setLevel(const std::string& levelPath, int levelId) {
         view_->addChild(overlay, 100000);
         debugDraw_ = std::make_unique<PhysicsDebugDraw>(overlay);
     }
+    openPowers();
     openArmyMenu();
     scheduleUpdate();
 }
 
+LevelArmyMenuView* BattleScene::getArmyMenu() const {
+    return armyMenu_ ? armyMenu_->getView() : nullptr;
+}
+
 void BattleScene::openArmyMenu() {
-    // The player's grid is as large as the rally point allows.
-    int columns = 3;
-    int rows = 3;
-    const int rally = ProfileManager::getInstance()->getProfile()->getBuildId(MapBuildConfig::RALLY);
-    if (const Rally* level = GameManager::getInstance()->getRallyById(rally)) {
-        columns = level->getGridX();
-        rows = level->getGridY();
-    }
-    const LevelConfig* stage = controller_->getModel()->getConfig();
-    armyMenu_ = engine::makeAutoreleased<LevelArmyMenuView>(
-        controller_->getModel()->getUserArmy()->getUnits(),
-        controller_->getModel()->getEnemyArmy()->getUnits(), columns, rows, stage->getGridWidth(),
-        stage->getGridHeight());
+    const LevelModel& model = *controller_->getModel();
+    armyMenu_ = std::make_unique<LevelArmyMenuController>(
+        this, *model.getUserArmy(), *model.getEnemyArmy(), *model.getConfig());
     armyMenu_->setArmyMenuButtonListener(&menuListener_);
-    addChild(armyMenu_, 10);
+}
+
+void BattleScene::openPowers() {
+    PowersController* powers = controller_->getPowers();
+    powersView_ = PowersView::create(this, powers->getModel()->getPowers());
+    powersView_->setOnItemClickListener([this](int type) { powerItemClick(type); });
+    powers->setSelectionListener([this](int type) { powersView_->setItemEnable(type); });
+}
+
+void BattleScene::powerItemClick(int type) {
+    TutorialManager* tutorials = TutorialManager::getInstance();
+    if (tutorials->getNumberOfCurrentTutorial() == kPowersTutorial &&
+        tutorials->getNumberOfCurrentStep() == 1) {
+        tutorials->continueTutorial();
+    }
+    controller_->getPowers()->onPowerItemViewClick(type);
+}
+
+void BattleScene::battleClick(float x, float y) {
+    TutorialManager* tutorials = TutorialManager::getInstance();
+    if (tutorials->getNumberOfCurrentTutorial() == kPowersTutorial &&
+        tutorials->getNumberOfCurrentStep() == 2) {
+        tutorials->continueTutorial();
+    }
+    controller_->battleClick(x, y);
+}
+
+void BattleScene::startPowersTutorial() {
+    const ProfileManager* profile = ProfileManager::getInstance();
+    if (!controller_->getPowers()->getModel()->getPowers().empty() &&
+        profile->isCompliteTutorial(kShopTutorial) &&
+        !profile->isCompliteTutorial(kPowersTutorial)) {
+        TutorialManager::getInstance()->startTutorial(kPowersTutorial, 1);
+    }
 }
 
 // The window goes on the next frame, not from inside its own button's callback.
@@ -103,6 +139,7 @@ void BattleScene::LevelArmyMenuListener::begin() {
         TutorialManager::getInstance()->completeTutorial(kDeploymentTutorial);
     }
     scene_->controller_->begin();
+    scene_->startPowersTutorial();
 }
 
 // Leaving is not allowed while the deployment tutorial runs.
@@ -115,11 +152,14 @@ void BattleScene::LevelArmyMenuListener::exit() {
     scene_->controller_->exit();
 }
 
+// The units' looping sounds hold still with the fight.
 void BattleScene::LevelArmyMenuListener::pause() {
+    SoundManager::getInstance()->pauseAllEffects();
     scene_->controller_->pause();
 }
 
 void BattleScene::LevelArmyMenuListener::resume() {
+    SoundManager::getInstance()->unpauseAllEffects();
     scene_->controller_->resume();
 }
 
@@ -128,15 +168,23 @@ void BattleScene::update(float dt) {
         return;
     }
     if (armyMenu_ && controller_->isStarted()) {
-        armyMenu_->remove();
-        armyMenu_ = nullptr;
+        armyMenu_.reset();
     }
     controller_->update(dt);
+    // The back key pauses only a fight that runs.
+    if (controller_->isRunning()) {
+        view_->setBackKeyBlocked(false);
+    }
     if (debugDraw_) {
         debugDraw_->drawWorld(*controller_->getWorld());
     }
-    view_->getUserProgressView()->setHealth(
-        static_cast<float>(controller_->getUserHealth().getHealth()));
+    LevelArmyProgressView* userBar = view_->getUserProgressView();
+    // Reinforcements raise the army's maximum, and arrive with a bugle call.
+    if (userBar->getMax() != controller_->getUserHealth().getMax()) {
+        userBar->addHealth(controller_->getUserHealth().getMax() - userBar->getMax());
+        SoundManager::getInstance()->playSound(kReinforcementSound);
+    }
+    userBar->setHealth(static_cast<float>(controller_->getUserHealth().getHealth()));
     view_->getEnemyProgressView()->setHealth(
         static_cast<float>(controller_->getEnemyHealth().getHealth()));
 }

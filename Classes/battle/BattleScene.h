@@ -9,7 +9,9 @@
 
 class BattleSounds;
 class PhysicsDebugDraw;
+class LevelArmyMenuController;
 class LevelArmyMenuView;
+class PowersView;
 class LevelView;
 class LevelWinView;
 class LevelController;
@@ -17,8 +19,8 @@ class ProfileBattleHost;
 class SpriteViewFactory;
 
 // The layer of the "battle" scene, told its stage by the loading screen right after it is made;
-// it hosts the battle's tutorial (number 4, the deployment). Leaving its screen destroys
-// ProfileManager and DictionaryCache.
+// it hosts the battle's tutorials (number 4, the deployment, and 6, the powers). Leaving its
+// screen destroys ProfileManager and DictionaryCache.
 class BattleScene : public TutorialLayer {
 public:
     BattleScene();
@@ -33,7 +35,9 @@ public:
     // The battlefield view the units stand on, in map points.
     LevelView* getView() const { return view_; }
     // The deployment window, or null once the fight has begun.
-    LevelArmyMenuView* getArmyMenu() const { return armyMenu_; }
+    LevelArmyMenuView* getArmyMenu() const;
+    // The power bar.
+    PowersView* getPowersView() const { return powersView_; }
     // The result window, or null until the battle's result is in.
     LevelWinView* getResultWindow() const { return resultWindow_; }
 
@@ -43,6 +47,10 @@ private:
     // The tutorial that explains the deployment grid.
     static constexpr int kDeploymentTutorial = 4;
     static constexpr int kDeploymentTutorialStep = 4;
+    // The tutorial that explains the powers, after the one on the base's shop (5): step 1
+    // points at a power's button, step 2 at the field.
+    static constexpr int kShopTutorial = 5;
+    static constexpr int kPowersTutorial = 6;
 
     // Passes the deployment window's and the pause menu's commands to the battle.
     class LevelArmyMenuListener : public ILevelArmyMenuListener {
@@ -59,6 +67,13 @@ private:
 
     // Opens the deployment window over the field.
     void openArmyMenu();
+    // Puts the power bar on the screen.
+    void openPowers();
+    // A power's button, and a tap on the field, also lead the powers' tutorial on.
+    void powerItemClick(int type);
+    void battleClick(float x, float y);
+    // Starts the powers' tutorial when the fight begins with a power on the bar.
+    void startPowersTutorial();
     // Opens the result window with its stars.
     void showResult(int stars);
     // Goes back to the base through the loading screen, once.
@@ -74,7 +89,8 @@ private:
     // Only with --physics-debug.
     std::unique_ptr<PhysicsDebugDraw> debugDraw_;
     LevelArmyMenuListener menuListener_{this};
-    LevelArmyMenuView* armyMenu_ = nullptr;
+    std::unique_ptr<LevelArmyMenuController> armyMenu_;
+    PowersView* powersView_ = nullptr;
     LevelWinView* resultWindow_ = nullptr;
     bool leaving_ = false;
 };

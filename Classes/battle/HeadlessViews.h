@@ -46,12 +46,30 @@ private:
     bool ended_ = false;
 };
 
-// Every unit gets the same box; every projectile the same sprite size.
+// Keeps the size the power's rules read.
+class HeadlessPowerSprite : public IPowerSprite {
+public:
+    HeadlessPowerSprite(float width, float height) : width_(width), height_(height) {}
+
+    void setPosition(engine::Vec2) override {}
+    void setZOrder(int) override {}
+    float getWidth() const override { return width_; }
+    float getHeight() const override { return height_; }
+
+private:
+    float width_;
+    float height_;
+};
+
+// Every unit gets the same box; every projectile and power picture the same sprite size.
 class HeadlessViewFactory : public IBattleViewFactory {
 public:
     static constexpr int kUnitWidth = 40;
     static constexpr int kUnitHeight = 60;
     static constexpr float kBulletSize = 20;
+    // The aeroplane's picture in the game.
+    static constexpr float kPowerWidth = 120;
+    static constexpr float kPowerHeight = 100;
 
     explicit HeadlessViewFactory(int unitWidth = kUnitWidth, int unitHeight = kUnitHeight)
         : unitWidth_(unitWidth), unitHeight_(unitHeight) {}
@@ -62,6 +80,10 @@ public:
     }
     std::unique_ptr<IBulletView> createBulletView(const std::string&) override {
         return std::make_unique<HeadlessBulletView>(kBulletSize, kBulletSize);
+    }
+    std::unique_ptr<IPowerSprite> createPowerSprite(const std::string&, const std::string&,
+                                                    const std::string&, bool) override {
+        return std::make_unique<HeadlessPowerSprite>(kPowerWidth, kPowerHeight);
     }
 
 private:

@@ -1,10 +1,11 @@
 #include "battle/LevelController.h"
 
 #include "catalogue/UnitInfo.h"
+#include "powers/PowerStage.h"
 
 LevelController::LevelController(const std::string& levelPath, int number, IBattleHost& host,
                                  IBattleViewFactory& views, std::optional<engine::Size> viewSize)
-    : host_(host), number_(number), endTimer_(kResultDelay) {
+    : host_(host), views_(views), number_(number), endTimer_(kResultDelay) {
     endTimer_.setAction([this] { showEndAnimation(); });
 
     auto config = std::make_unique<LevelConfig>(levelPath);
@@ -28,11 +29,13 @@ LevelController::LevelController(const std::string& levelPath, int number, IBatt
     model_->getEnemyArmy()->setUnitHealthListener(
         [this](int delta) { enemyHealth_.update(delta); });
 
+    powers_ = std::make_unique<PowersController>(host_);
     host_.setEnergy(100);
 }
 
-// The model's bodies go before the world.
+// The powers' and the model's bodies go before the world.
 LevelController::~LevelController() {
+    powers_.reset();
     model_.reset();
     world_.reset();
 }
@@ -67,6 +70,16 @@ void LevelController::update(float dt) {
     }
     world_->Step(dt, 0, 0);
     model_->update(dt);
+    powers_->update(dt);
+}
+
+void LevelController::battleClick(float x, float y) {
+    // Before the fight, while it is paused and once it is decided a tap only clears the choice.
+    if (!running_ || ended_) {
+        powers_->getModel()->setCurrent(Power::NONE);
+    }
+    PowerStage stage{views_, userHealth_, powers_->getEffects()};
+    powers_->usePower(model_.get(), stage, x, y);
 }
 
 void LevelController::settle() {
@@ -114,7 +127,10 @@ void LevelController::showEndAnimation() {
     model_->getEnemyArmy()->endBattle();
     model_->getUserArmy()->endBattle();
     for (const UnitInfo* dead : model_->getUserArmy()->getDieUnits()) {
-        host_.removeUnit(dead->getId(), dead->getPostId());
+        // Reinforcements brought by a power (post id -1) are not the player's soldiers.
+        if (dead->getPostId() >= 0) {
+            host_.removeUnit(dead->getId(), dead->getPostId());
+        }
     }
     host_.saveProfile();
     running_ = false;

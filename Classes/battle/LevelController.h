@@ -14,11 +14,12 @@
 #include "battle/BattleTimer.h"
 #include "battle/IBattleHost.h"
 #include "battle/LevelModel.h"
+#include "powers/PowersController.h"
 
 class IBattleViewFactory;
 
 // Frame order: the end check (from 3 s of fight on), the end timer, the world step, the enemy
-// army, the player's army. Nothing runs before begin() or while paused.
+// army, the player's army, the powers' effects. Nothing runs before begin() or while paused.
 class LevelController {
 public:
     // Battle seconds before the first end check.
@@ -43,6 +44,9 @@ public:
     void pause();
     // Continues a paused fight; a battle not yet begun stays in deployment.
     void resume();
+    // A tap on the field at (x, y), field points: the selected power is used there while the
+    // fight runs, and the selection is cleared in any case.
+    void battleClick(float x, float y);
     // Leaves the battle (the leave listener).
     void exit();
     // The result window's continue button (the leave listener).
@@ -64,6 +68,7 @@ public:
     bool isResultShown() const { return resultShown_; }
 
     LevelModel* getModel() const { return model_.get(); }
+    PowersController* getPowers() const { return powers_.get(); }
     b2World* getWorld() const { return world_.get(); }
     const ArmyHealthTally& getUserHealth() const { return userHealth_; }
     const ArmyHealthTally& getEnemyHealth() const { return enemyHealth_; }
@@ -80,6 +85,7 @@ private:
     void settle();
 
     IBattleHost& host_;
+    IBattleViewFactory& views_;
     int number_;
     float elapsed_ = 0;
     bool running_ = false;
@@ -91,6 +97,7 @@ private:
     BattleTimer endTimer_;
     ArmyHealthTally userHealth_;
     ArmyHealthTally enemyHealth_;
+    std::unique_ptr<PowersController> powers_;
     std::function<void(int)> resultListener_;
     std::function<void()> leaveListener_;
 };

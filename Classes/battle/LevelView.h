@@ -40,8 +40,10 @@ public:
     void panBy(engine::Vec2 offset);
     // One step of zoom toward (or away from) a screen point.
     void zoom(bool in, engine::Vec2 toward);
-    // While set, the back key does nothing (the result window).
+    // While set, the back key does nothing: from the start (the deployment) until the battle
+    // clears it in a running frame, and again for the result window.
     void setBackKeyBlocked(bool blocked) { backKeyBlocked_ = blocked; }
+    bool isBackKeyBlocked() const { return backKeyBlocked_; }
 
     // Shows the pause menu (once) and pauses the battle.
     void pauseClick();
@@ -69,7 +71,7 @@ private:
     std::function<void(float, float)> tapListener_;
     ILevelArmyMenuListener* listener_ = nullptr;
     float minScale_ = 0.8f;
-    bool backKeyBlocked_ = false;
+    bool backKeyBlocked_ = true;
     engine::Menu* pauseMenu_ = nullptr;
     engine::Node* pauseLabels_ = nullptr;
     LevelArmyProgressView* userBar_ = nullptr;

@@ -13,6 +13,34 @@ void ProfileBattleHost::setEnergy(int energy) {
     ProfileManager::getInstance()->setEnergy(energy);
 }
 
+int ProfileBattleHost::getEnergy() const {
+    return ProfileManager::getInstance()->getEnergy();
+}
+
+void ProfileBattleHost::addEnergy(int energy) {
+    ProfileManager::getInstance()->addEnergy(energy);
+}
+
+std::vector<IBattleHost::HeldPower> ProfileBattleHost::getPowers() const {
+    std::vector<HeldPower> held;
+    for (const auto& power : ProfileManager::getInstance()->getPowers()) {
+        held.push_back({power->id, power->count, power->type});
+    }
+    return held;
+}
+
+int ProfileBattleHost::countPower(int type) const {
+    return ProfileManager::getInstance()->countPower(type);
+}
+
+int ProfileBattleHost::getPowerIdByType(int type) const {
+    return ProfileManager::getInstance()->getPowerIdByType(type);
+}
+
+void ProfileBattleHost::usePower(int type) {
+    ProfileManager::getInstance()->usePower(type);
+}
+
 void ProfileBattleHost::addCoins(int coins) {
     ProfileManager::getInstance()->addCoins(coins);
 }

@@ -8,6 +8,13 @@ class ProfileBattleHost : public IBattleHost {
 public:
     engine::RefPtr<engine::Dictionary> getArmyConfig() override;
     void setEnergy(int energy) override;
+    int getEnergy() const override;
+    void addEnergy(int energy) override;
+    std::vector<HeldPower> getPowers() const override;
+    int countPower(int type) const override;
+    int getPowerIdByType(int type) const override;
+    // Saves the profile.
+    void usePower(int type) override;
     void addCoins(int coins) override;
     void addLevelGroup(int group) override;
     void addLevel(int id, int stars) override;

@@ -2,6 +2,7 @@
 // would have done to the profile. The simulator and the tests use it.
 #pragma once
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -21,6 +22,28 @@ public:
         return army_ ? army_ : engine::RefPtr<engine::Dictionary>(engine::Dictionary::create());
     }
     void setEnergy(int energy) override { energy_ = energy; }
+    int getEnergy() const override { return energy_; }
+    void addEnergy(int energy) override { energy_ = std::max(0, energy_ + energy); }
+    std::vector<HeldPower> getPowers() const override { return powers_; }
+    int countPower(int type) const override {
+        const auto held = findPower(type);
+        return held == powers_.cend() ? 0 : held->count;
+    }
+    int getPowerIdByType(int type) const override {
+        const auto held = findPower(type);
+        return held == powers_.cend() ? -1 : held->id;
+    }
+    // A stock used up leaves the list.
+    void usePower(int type) override {
+        const auto held = findPower(type);
+        if (held == powers_.cend()) {
+            return;
+        }
+        const auto index = held - powers_.cbegin();
+        if (--powers_[index].count <= 0) {
+            powers_.erase(powers_.begin() + index);
+        }
+    }
     void addCoins(int coins) override { coins_ += coins; }
     void addLevelGroup(int group) override { groups_.push_back(group); }
     void addLevel(int id, int stars) override { levels_.emplace_back(id, stars); }
@@ -31,7 +54,8 @@ public:
         events_.push_back({name, parameters});
     }
 
-    int getEnergy() const { return energy_; }
+    // The powers the battle's player holds.
+    void setPowers(std::vector<HeldPower> powers) { powers_ = std::move(powers); }
     // The sum of every gold change.
     int getCoins() const { return coins_; }
     int getExp() const { return exp_; }
@@ -44,8 +68,14 @@ public:
     const std::vector<Event>& getEvents() const { return events_; }
 
 private:
+    std::vector<HeldPower>::const_iterator findPower(int type) const {
+        return std::find_if(powers_.begin(), powers_.end(),
+                            [type](const HeldPower& power) { return power.type == type; });
+    }
+
     engine::RefPtr<engine::Dictionary> army_;
     int energy_ = 0;
+    std::vector<HeldPower> powers_;
     int coins_ = 0;
     int exp_ = 0;
     std::vector<int> groups_;

@@ -4,6 +4,7 @@
 #include "battle/BulletView.h"
 #include "battle/IBattleViewFactory.h"
 #include "battle/UnitView.h"
+#include "powers/PowerSpriteView.h"
 
 class SpriteViewFactory : public IBattleViewFactory {
 public:
@@ -17,6 +18,11 @@ public:
     }
     std::unique_ptr<IBulletView> createBulletView(const std::string& name) override {
         return std::make_unique<BulletView>(name, layer_, sounds_);
+    }
+    std::unique_ptr<IPowerSprite> createPowerSprite(const std::string& name,
+                                                    const std::string& animation,
+                                                    const std::string& sound, bool loop) override {
+        return std::make_unique<PowerSpriteView>(name, animation, layer_, sounds_, sound, loop);
     }
 
 private:

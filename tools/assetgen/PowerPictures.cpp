@@ -1,7 +1,12 @@
 #include "PowerPictures.h"
 
+#include "BattleHudPictures.h"
+
+#include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <string>
+#include <utility>
 
 namespace assetgen {
 
@@ -126,7 +131,39 @@ void flagFrame(cairo_t* context, const Rect& cell, int frame, int count) {
     outlined(context, palette::gold, 1.2);
 }
 
+// The stronger power's button: the plain one with three gold stars along the top of its rim.
+DrawPicture strongerPowerButton(PowerIcon icon, bool selected) {
+    return [=](cairo_t* context, const Rect& bounds) {
+        drawPowerButton(context, bounds, icon, selected);
+        const double cx = bounds.centreX();
+        const double cy = bounds.centreY();
+        const double r = std::min(bounds.width, bounds.height) / 2 - 4.5;
+        for (const double degrees : {-125.0, -90.0, -55.0}) {
+            const double angle = degrees * kPi / 180;
+            const double x = cx + r * std::cos(angle);
+            const double y = cy + r * std::sin(angle);
+            starPath(context, x, y, 7, 3, 5);
+            outlined(context, palette::gold, 1.2);
+        }
+    };
+}
+
 }  // namespace
+
+std::vector<Picture> powerPictures() {
+    std::vector<Picture> pictures;
+    const std::pair<const char*, PowerIcon> kinds[] = {{"reinforcement", PowerIcon::reinforcement},
+                                                       {"flag", PowerIcon::flag},
+                                                       {"airstrike", PowerIcon::airstrike}};
+    for (const auto& [name, icon] : kinds) {
+        for (const bool selected : {false, true}) {
+            pictures.push_back(
+                {std::string("battle/power_") + name + "2_" + (selected ? "on" : "off") + ".png",
+                 84, 84, strongerPowerButton(icon, selected)});
+        }
+    }
+    return pictures;
+}
 
 SpriteSheet planeSheet() {
     SpriteSheet sheet{"plane", 120, 100, 0.5, 0.5, {}};

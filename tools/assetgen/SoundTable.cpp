@@ -1,5 +1,6 @@
 #include "SoundTable.h"
 
+#include "PowerSounds.h"
 #include "SoundEffects.h"
 #include "UnitSounds.h"
 
@@ -39,6 +40,9 @@ std::vector<Sound> soundTable() {
     addUnitSounds(table, "rmortar", mortarCrew.pitched(kEnemy));
     addUnitSounds(table, "cannon", gunCrew);
     addUnitSounds(table, "bomb", shell);
+    for (Sound& sound : powerSounds()) {
+        table.push_back(std::move(sound));
+    }
     return table;
 }
 

@@ -1,0 +1,78 @@
+#include "powers/AirView.h"
+
+#include <cstdlib>
+
+#include "battle/IBattleViewFactory.h"
+
+namespace {
+
+// The aeroplane's drone, over and over while it is on the field.
+constexpr const char* kSound = "power_plane";
+// Above the units and their health bars.
+constexpr int kZOrder = 100000;
+
+}  // namespace
+
+AirView::AirView(const std::string& name, IBattleViewFactory& views, const BattleField& field,
+                 engine::Dictionary* bombDictionary, int bulletCount, engine::Vec2 target)
+    : views_(views),
+      bombDictionary_(bombDictionary),
+      sprite_(views.createPowerSprite(name, "_run", kSound, true)),
+      width_(sprite_->getWidth()),
+      fieldWidth_(field.width),
+      position_{-sprite_->getWidth(), field.height - kAltitude * sprite_->getHeight()},
+      target_(target),
+      bulletCount_(bulletCount) {
+    sprite_->setZOrder(kZOrder);
+    sprite_->setPosition(position_);
+}
+
+AirView::~AirView() = default;
+
+void AirView::setPhyzParam(uint16_t category, uint16_t mask, b2World* world) {
+    category_ = category;
+    mask_ = mask;
+    world_ = world;
+}
+
+void AirView::update(float dt) {
+    if (removed_) {
+        return;
+    }
+    if (!finished_) {
+        position_.x += kStep;
+        sprite_->setPosition(position_);
+        if (position_.x > fieldWidth_ + 1.5f * width_) {
+            spriteMoveFinished();
+        }
+        if (std::abs(static_cast<int>(target_.x - position_.x)) < width_ &&
+            static_cast<int>(bombs_.size()) < bulletCount_) {
+            dropBomb();
+        }
+    }
+    // Bombs that have ended leave the list, so the limit counts bombs in flight.
+    std::erase_if(bombs_, [](const auto& bomb) { return bomb->isEnd(); });
+    for (const auto& bomb : bombs_) {
+        bomb->update(dt);
+    }
+    if (finished_ && bombs_.empty()) {
+        remove();
+    }
+}
+
+void AirView::dropBomb() {
+    if (!bombDictionary_ || !world_) {
+        return;
+    }
+    auto bomb = std::make_unique<BulletController>(views_, bombDictionary_.get(), position_,
+                                                   target_, BulletController::TARGET);
+    bomb->initPhysics(world_, category_, mask_);
+    bombs_.push_back(std::move(bomb));
+}
+
+void AirView::remove() {
+    bombs_.clear();
+    sprite_.reset();
+    bombDictionary_ = nullptr;
+    removed_ = true;
+}

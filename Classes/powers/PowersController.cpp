@@ -1,0 +1,21 @@
+#include "powers/PowersController.h"
+
+#include "catalogue/Power.h"
+
+PowersController::PowersController(IBattleHost& host) : model_(host) {}
+
+void PowersController::onPowerItemViewClick(int type) {
+    select(type);
+}
+
+void PowersController::usePower(LevelModel* model, PowerStage& stage, float x, float y) {
+    model_.usePower(model, stage, x, y);
+    select(Power::NONE);
+}
+
+void PowersController::select(int type) {
+    model_.setCurrent(type);
+    if (selectionListener_) {
+        selectionListener_(type);
+    }
+}

@@ -1,0 +1,37 @@
+#include "powers/PowersModel.h"
+
+#include "battle/IBattleHost.h"
+#include "catalogue/PowersManager.h"
+#include "powers/PowersCommandFactory.h"
+
+PowersModel::PowersModel(IBattleHost& host) {
+    for (const IBattleHost::HeldPower& held : host.getPowers()) {
+        Power* power = PowersManager::getInstance()->getPowerById(held.id);
+        if (!power) {
+            continue;
+        }
+        power->setCount(held.count);
+        powers_.push_back(power);
+        if (!getCommand(power->getPowerType())) {
+            addCommand(power->getPowerType(),
+                       PowersCommandFactory::createCommand(power->getPowerType(), host));
+        }
+    }
+}
+
+void PowersModel::addCommand(int type, std::unique_ptr<PowerCommand> command) {
+    if (command) {
+        commands_.try_emplace(type, std::move(command));
+    }
+}
+
+PowerCommand* PowersModel::getCommand(int type) const {
+    const auto found = commands_.find(type);
+    return found == commands_.end() ? nullptr : found->second.get();
+}
+
+void PowersModel::usePower(LevelModel* model, PowerStage& stage, float x, float y) {
+    if (PowerCommand* command = getCommand(current_)) {
+        command->execute(model, stage, x, y);
+    }
+}
