@@ -22,7 +22,9 @@ namespace {
 
 constexpr int kPictureZ = 1;
 constexpr int kTopZ = 2;
-constexpr float kLockTextScale = 0.4f;
+constexpr float kLockTextScale = 0.38f;
+// A locked kind's picture is greyed under its lock.
+constexpr engine::Color3B kLockedTint{130, 130, 130};
 
 engine::Sprite* spriteOfKey(const char* key) {
     return engine::Sprite::fromTexture(ResourceManager::getInstance()->getTexture(key));

@@ -30,7 +30,7 @@ UnitsQueueView::UnitsQueueView(engine::Layer* window, int queueSize) : queueSize
 
     arrow_ = engine::Sprite::fromTexture(
         ResourceManager::getInstance()->getTexture(Resources::BARRACKS_QUEUE_ARROW));
-    arrow_->setPosition(kSide + 150, kHeight / 2 + 24);
+    arrow_->setPosition(kSide + 150, kHeight / 2 + 34);
     addChild(arrow_);
 
     const float listWidth = windowSize.width - kListLeft - kSide;
@@ -72,7 +72,7 @@ void UnitsQueueView::setHeadTraining(Training* training) {
     headBar_->setTraining(training);
     headBar_->setZOrder(kBarZ);
     const engine::Size barSize = headBar_->getContentSize();
-    headBar_->setPosition(arrow_->getPositionX() - barSize.width / 2, 14);
+    headBar_->setPosition(arrow_->getPositionX() - barSize.width / 2, 34);
 }
 
 void UnitsQueueView::clear() {

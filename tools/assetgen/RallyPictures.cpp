@@ -16,8 +16,10 @@ void drawRallyGridBackground(cairo_t* context, const Rect& bounds) {
     cairo_save(context);
     roundedRectPath(context, ground.inset(3), 10);
     cairo_clip(context);
-    camouflage(context, ground, 23, {palette::sand.withAlpha(0.4), palette::khaki.darker(0.15)}, 30,
-               40);
+    cairo_rectangle(context, ground.x, ground.y, ground.width, ground.height);
+    fillVertical(context, ground.y, ground.bottom(),
+                 {{0, palette::sand.withAlpha(0.5)}, {1, palette::khaki.darker(0.2)}});
+    cairo_new_path(context);
     setColour(context, palette::sandLight.withAlpha(0.35));
     cairo_set_line_width(context, 2);
     for (double y = ground.y + 24; y < ground.bottom(); y += 48) {
