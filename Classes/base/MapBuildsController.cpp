@@ -19,6 +19,7 @@
 #include "profile/ProfileManager.h"
 #include "profile/ProgressesManager.h"
 #include "profile/Training.h"
+#include "profile/TrainingManager.h"
 #include "tutorial/TutorialManager.h"
 #include "ui/TimeProgressBar.h"
 
@@ -151,6 +152,7 @@ ProgressBar* MapBuildsController::addProgress(Training* training, int unitId, in
     if (training->getTrainingType() == Training::BUILD) {
         barNumbers_[bar] = buildType;
         bar->setProgressBarListener(&updateBuildListener_);
+        endWithJob(bar, training->getId());
     } else {
         barNumbers_[bar] = unitId;
         if (view->getType() == MapBuildConfig::BARRACKS)
@@ -161,6 +163,20 @@ ProgressBar* MapBuildsController::addProgress(Training* training, int unitId, in
     bar->setInstantCount(1);
     ProgressesManager::getInstance()->registerProgressBar(bar);
     return bar;
+}
+
+void MapBuildsController::endWithJob(TimeProgressBar* bar, int buildJobId) {
+    // The job leaves its list (and is freed) when the timed-job check finds it over, which can be
+    // before the bar has filled by frame time (the wall clock moved on): the bar must let go of
+    // it then, and shows the new level at once.
+    engine::RefPtr<TimeProgressBar> kept(bar);
+    TrainingManager::getInstance()->setTrainingEndListener(
+        [kept] {
+            kept->setTraining(nullptr);
+            if (!kept->isEnd())
+                kept->setProgress(100);
+        },
+        buildJobId, Training::BUILD);
 }
 
 void MapBuildsController::redraw(const MapBuildModel& model) {

@@ -20,6 +20,7 @@ class MapMenuList;
 class MapUnitView;
 class MineBuildController;
 class ProgressBar;
+class TimeProgressBar;
 class Training;
 
 // Made on the base layer by the map controller, which it serves. Reads
@@ -79,6 +80,8 @@ private:
     void createWalkers();
     // The first model of that kind, or null.
     MapBuildModel* modelOfType(int buildType) const;
+    // Ends the upgrade's bar when its job ends, should the bar not have filled by then.
+    void endWithJob(TimeProgressBar* bar, int buildJobId);
     // Redraws the view of the model under its current level's name.
     void redraw(const MapBuildModel& model);
     // Takes the bar's number (unit id or building kind) back, ends the bar and forgets it.

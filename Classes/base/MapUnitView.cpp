@@ -74,8 +74,9 @@ void MapUnitView::run() {
     soundId_ = SoundManager::getInstance()->playNotLoadUnitSound(name_, "run", true);
     const engine::Vec2 target{displacement_.x,
                               displacement_.y + sprite_->getContentSize().height / 3};
-    const float distance =
-        std::hypot(target.x - sprite_->getPositionX(), target.y - sprite_->getPositionY());
+    // The walk's length sets its time; the lift by a third of the frame only keeps the feet on
+    // the ground line.
+    const float distance = std::hypot(displacement_.x, displacement_.y);
     sprite_->stopAllActions();
     loopAnimation(sprite_, name_ + runSuffix_);
     sprite_->runAction(

@@ -1,0 +1,112 @@
+// Timed jobs on the base map: bars over busy buildings from the first frame, one bar per job,
+// finishing early for diamonds, cancelling with a refund, and upgrades that ended while the game
+// was closed.
+#include <gtest/gtest.h>
+
+#include "BaseTestSupport.h"
+#include "base/BuildMenuProgressView.h"
+#include "base/BuildingLevels.h"
+#include "catalogue/MapBuildConfig.h"
+#include "engine/scene/Label.h"
+#include "ui/ProgressBar.h"
+
+namespace {
+
+constexpr int kShop = MapBuildConfig::SHOP;
+
+class MapJobsTest : public base_testing::BaseTest {
+protected:
+    static void upgradeShop(float seconds, int coins = 100) {
+        TrainingManager::getInstance()->addTrainingBuild(seconds, kShop, coins);
+    }
+    static ProgressBar* shopBar() {
+        return dynamic_cast<ProgressBar*>(
+            ProgressesManager::getInstance()->getProgressBarByBuildType(kShop));
+    }
+};
+
+TEST_F(MapJobsTest, TheFirstFramePollsAndTwoPollsGiveOneBar) {
+    upgradeShop(600);
+    openBase();
+    ASSERT_NE(shopBar(), nullptr);
+    EXPECT_TRUE(building(kShop)->isHasBar());
+    run(2);
+    EXPECT_EQ(ProgressesManager::getInstance()->size(), 1u);
+}
+
+TEST_F(MapJobsTest, AJobEndingWithinASecondOfThePollGetsNoBar) {
+    upgradeShop(1);
+    openBase();
+    EXPECT_EQ(shopBar(), nullptr);
+    EXPECT_FALSE(building(kShop)->isHasBar());
+}
+
+TEST_F(MapJobsTest, TappingABusyBuildingOrItsBarOpensTheProgressMenu) {
+    upgradeShop(600);
+    openBase();
+    builds()->getMenuListView()->goToEnd();
+    tapBuilding(kShop);
+    ASSERT_NE(menus()->getProgressMenu(), nullptr);
+    EXPECT_EQ(menus()->getBuildMenu(), nullptr);
+    EXPECT_EQ(menus()->getProgressMenu()->getPriceLabel()->getString(), "5");
+    menus()->closeMenu();
+    tapOn(shopBar());
+    EXPECT_NE(menus()->getProgressMenu(), nullptr);
+}
+
+TEST_F(MapJobsTest, InstantFinishForDiamondsShowsTheNewLevelAtOnce) {
+    upgradeShop(600);
+    setDiamonds(5);
+    openBase();
+    map()->confirmationProgressInstant(shopBar());
+    EXPECT_EQ(BuildingLevels::currentId(kShop), 2);
+    EXPECT_EQ(building(kShop)->getName(), "shop2");
+    EXPECT_EQ(profile()->getDiamonds(), 0);
+    EXPECT_EQ(menus()->getProgressMenu(), nullptr);
+}
+
+TEST_F(MapJobsTest, InstantFinishShortOfDiamondsChangesNothing) {
+    upgradeShop(600);
+    setDiamonds(4);
+    openBase();
+    map()->confirmationProgressInstant(shopBar());
+    run(2);
+    EXPECT_EQ(BuildingLevels::currentId(kShop), 1);
+    EXPECT_EQ(building(kShop)->getName(), "shop1");
+    EXPECT_EQ(profile()->getDiamonds(), 4);
+    EXPECT_NE(driver->findText("Not enough deamonds."), nullptr);
+}
+
+TEST_F(MapJobsTest, CancellingGivesBackTheGoldLessAFifth) {
+    upgradeShop(600, 100);
+    openBase();
+    const int coins = profile()->getCoins();
+    map()->confirmationProgressEnd(shopBar());
+    EXPECT_EQ(profile()->getCoins(), coins + 80);
+    run(2);
+    EXPECT_EQ(BuildingLevels::currentId(kShop), 1);
+    EXPECT_EQ(shopBar(), nullptr);
+}
+
+TEST_F(MapJobsTest, AnUpgradeThatEndedWhileTheGameWasClosedIsCompleteOnArrival) {
+    upgradeShop(60);
+    TrainingManager::DeleteInstance();
+    ProfileManager::DeleteInstance();
+    driver->advanceWall(120);
+    openBase();
+    EXPECT_EQ(BuildingLevels::currentId(kShop), 2);
+    EXPECT_EQ(building(kShop)->getName(), "shop2");
+    EXPECT_EQ(shopBar(), nullptr);
+}
+
+TEST_F(MapJobsTest, ARunningUpgradeShowsTheNewPictureWhenItEnds) {
+    upgradeShop(30);
+    openBase();
+    ASSERT_NE(shopBar(), nullptr);
+    driver->advanceWall(31);
+    run(2);
+    EXPECT_EQ(BuildingLevels::currentId(kShop), 2);
+    EXPECT_EQ(building(kShop)->getName(), "shop2");
+}
+
+}  // namespace
