@@ -11,6 +11,8 @@ namespace {
 constexpr int kPictureZ = 3;
 constexpr float kPictureScale = 0.8f;
 constexpr float kMargin = 25;
+// The panel's rim is wider than the margin on the right.
+constexpr float kRightMargin = 48;
 
 }  // namespace
 
@@ -24,6 +26,7 @@ BuildingInformationView::BuildingInformationView(engine::Layer* layer, const cha
     setBackgroundImage(Resources::UPGRADE_VIEW_BACKGROUND_PATH);
     ResourceManager* strings = ResourceManager::getInstance();
     setTitle(strings->getString(nameKey));
+    WindowRows::fitTitle(this);
 
     const engine::Size size = getContentSize();
     picture_ = engine::Sprite::create(picturePrefix + std::to_string(level_->getId()) + ".png");
@@ -32,7 +35,7 @@ BuildingInformationView::BuildingInformationView(engine::Layer* layer, const cha
     addChild(picture_, kPictureZ);
 
     const float left = size.width / 2 - kMargin;
-    const float width = size.width - left - kMargin;
+    const float width = size.width - left - kRightMargin;
     const float top =
         getTitleBackground() != nullptr
             ? size.height - getTitleBackground()->getBoundingBox().size.height / 2 - kMargin

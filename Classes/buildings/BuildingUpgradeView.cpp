@@ -3,6 +3,7 @@
 #include "app/ResourceManager.h"
 #include "app/Resources.h"
 #include "buildings/BuildingUpgrade.h"
+#include "buildings/WindowRows.h"
 #include "catalogue/UpgradeBuildModel.h"
 #include "ui/IOnClickListener.h"
 
@@ -13,6 +14,7 @@ BuildingUpgradeView::BuildingUpgradeView(engine::Layer* layer, const char* nameK
     const std::string id = std::to_string(level_->getId());
     setTitle(strings->getString(Resources::STRING_UPGRADE) + " " + strings->getString(nameKey) +
              " " + strings->getString(Resources::STRING_TO_LEVEL) + " " + id);
+    WindowRows::fitTitle(this);
     picture_ = addBuildingPicture(picturePrefix + id + ".png");
 }
 

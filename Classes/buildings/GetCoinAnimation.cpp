@@ -11,7 +11,7 @@
 #include "engine/scene/Label.h"
 
 GetCoinAnimation::GetCoinAnimation(engine::Layer* parent, engine::Vec2 position, int amount) {
-    parent->addChild(this);
+    parent->addChild(this, kZOrder);
     setPosition(position);
     label_ = engine::Label::create("+" + std::to_string(amount),
                                    GameManager::getInstance()->getCurrentFont());

@@ -14,6 +14,8 @@ public:
     static constexpr float kRiseSeconds = 2.0f;
     static constexpr float kFadeSeconds = 1.0f;
     static constexpr float kRise = 150;
+    // Above the building menu that the same tap opens.
+    static constexpr int kZOrder = 30;
 
     GetCoinAnimation(engine::Layer* parent, engine::Vec2 position, int amount);
 

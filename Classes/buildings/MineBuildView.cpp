@@ -40,8 +40,10 @@ void MineBuildView::placeCoin() {
     if (coinMenu_ == nullptr)
         return;
     const engine::Size size = getContentSize();
+    // The coin hangs just above the picture's top, wherever its anchor puts the picture.
+    const float top = getSprite() != nullptr ? getSprite()->getBoundingBox().maxY() : size.height;
     coinMenu_->setPosition(size.width - size.width / 2.5f,
-                           size.height + coinButton_->getContentSize().height);
+                           top + coinButton_->getContentSize().height / 2);
 }
 
 void MineBuildView::update() {

@@ -6,6 +6,7 @@
 #include "catalogue/GameManager.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
+#include "ui/WindowView.h"
 
 namespace WindowRows {
 
@@ -66,12 +67,24 @@ engine::Vec2 addPictureRow(engine::Node* window, engine::Vec2 leftCentre, const 
 engine::Vec2 addParagraph(engine::Node* window, engine::Vec2 topLeft, const std::string& text,
                           float width) {
     engine::Label* label = engine::Label::create(text, GameManager::getInstance()->getCurrentFont(),
-                                                 width / GameManager::FONT_SCALE_SMALL);
-    label->setScale(GameManager::FONT_SCALE_SMALL);
+                                                 width / GameManager::FONT_SCALE_NOTE);
+    label->setScale(GameManager::FONT_SCALE_NOTE);
     label->setAnchorPoint({0, 1});
     label->setPosition(topLeft);
     window->addChild(label, kRowZ);
     return {topLeft.x, topLeft.y - label->getBoundingBox().size.height - kSpace};
+}
+
+void fitTitle(WindowView* window) {
+    engine::Label* title = window->getTitleLabel();
+    const engine::Sprite* plate = window->getTitleBackground();
+    if (title == nullptr || plate == nullptr)
+        return;
+    // The plate's ribbon ends take about a tenth of its width on each side.
+    const float room = plate->getBoundingBox().size.width * 0.8f;
+    const float width = title->getContentSize().width;
+    if (width * title->getScale() > room && width > 0)
+        title->setScale(room / width);
 }
 
 }  // namespace WindowRows

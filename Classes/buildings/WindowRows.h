@@ -9,6 +9,7 @@
 namespace engine {
 class Node;
 }
+class WindowView;
 
 namespace WindowRows {
 
@@ -26,9 +27,12 @@ engine::Vec2 addRow(engine::Node* window, engine::Vec2 leftCentre, const char* c
 // is as tall as the picture.
 engine::Vec2 addPictureRow(engine::Node* window, engine::Vec2 leftCentre, const char* captionKey,
                            const std::string& path);
-// A paragraph of text wrapped to `width` points, its upper left corner at `topLeft`; returns
-// the point below it.
+// A paragraph of text at scale 0.5 wrapped to `width` points, its upper left corner at
+// `topLeft`; returns the point below it.
 engine::Vec2 addParagraph(engine::Node* window, engine::Vec2 topLeft, const std::string& text,
                           float width);
+
+// Shrinks the window's title, when it is wider than its plate's middle, until it fits.
+void fitTitle(WindowView* window);
 
 }  // namespace WindowRows

@@ -1,0 +1,89 @@
+// The interface test world for the building windows: the fixtures of this folder (a tutorial
+// file of seven plain tutorials) before the game data, recorded analytics events, localised
+// condition messages, and listeners that count what a controller tells the map.
+#pragma once
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "catalogue/LocalisedStrings.h"
+#include "engine/native/NativeBridge.h"
+#include "profile/ProfileFixture.h"
+#include "ui/IOnClickListener.h"
+#include "ui/IShowHideListener.h"
+#include "ui/Toast.h"
+#include "ui/UiTestSupport.h"
+
+namespace buildings_testing {
+
+// Counts the windows a controller opens and closes.
+class CountingShowHide : public IShowHideListener {
+public:
+    void show() override { ++shown; }
+    void hide() override { ++hidden; }
+    int open() const { return shown - hidden; }
+    int shown = 0;
+    int hidden = 0;
+};
+
+// Counts calls, as the map's builds-need-update listener.
+class CountingClick : public IOnClickListener {
+public:
+    void onCLick(void*) override { ++calls; }
+    int calls = 0;
+};
+
+class BuildingsTest : public ui_testing::UiTest {
+protected:
+    std::vector<std::string> dataFolders() const override { return {SV_TEST_DATA_DIR}; }
+
+    void SetUp() override {
+        UiTest::SetUp();
+        engine::NativeBridge::instance().registerService(
+            std::string(engine::analytics::kService),
+            std::make_unique<profile_test::RecordingAnalytics>(events));
+        // Condition messages come from the strings, as the shell sets it up at launch.
+        LocalisedStrings::setSource(
+            [](const char* key) { return ResourceManager::getInstance()->getString(key); });
+    }
+
+    void TearDown() override {
+        UiTest::TearDown();
+        LocalisedStrings::setSource({});
+        engine::NativeBridge::instance().clear();
+    }
+
+    // Reads the catalogue again with `folder` (under this folder's data) before the game data.
+    void useCatalogue(const std::string& folder) {
+        engine::Files::instance().setResourceFolders(
+            {std::string(SV_TEST_DATA_DIR) + "/" + folder, SV_TEST_DATA_DIR, SV_RESOURCE_DIR});
+        GameManager::DeleteInstance();
+        DictionaryCache::DeleteInstance();
+    }
+
+    static ProfileManager* profile() { return ProfileManager::getInstance(); }
+    static void setCoins(int coins) { profile()->addCoins(coins - profile()->getCoins()); }
+    static void setBuildId(int type, int id) { profile()->getProfile()->setBuildId(type, id); }
+    static int buildId(int type) { return profile()->getProfile()->getBuildId(type); }
+
+    bool logged(const std::vector<std::string>& event) const {
+        return std::find(events.begin(), events.end(), event) != events.end();
+    }
+    // The texts of the toasts on the layer.
+    std::vector<std::string> toasts() const {
+        std::vector<std::string> texts;
+        for (const auto& child : layer->getChildren()) {
+            if (const auto* toast = dynamic_cast<const Toast*>(child.get()))
+                texts.push_back(toast->getText());
+        }
+        return texts;
+    }
+
+    std::vector<std::vector<std::string>> events;
+    CountingShowHide windows;
+    CountingClick redraws;
+};
+
+}  // namespace buildings_testing
