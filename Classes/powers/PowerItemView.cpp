@@ -55,7 +55,7 @@ PowerItemView* PowerItemView::create(engine::Node* layer, const std::string& onI
     item->addChild(item->priceLabel_, 3);
     item->countLabel_ = engine::Label::create(std::to_string(item->getCount()), font);
     item->countLabel_->setScale(kLabelScale);
-    item->countLabel_->setPosition(tagWidth, 0);
+    item->countLabel_->setPosition(item->energyOn_->getContentSize().width, 0);
     item->addChild(item->countLabel_, 3);
 
     item->setContentSize(size);
