@@ -39,6 +39,16 @@ bool Army::isLive() const {
     return false;
 }
 
+bool Army::canHurt() const {
+    for (const auto& unit : units_) {
+        const UnitModel* model = unit->getUnitModel();
+        if (model->getHealth() > 0 && model->canHurt()) {
+            return true;
+        }
+    }
+    return false;
+}
+
 float Army::getMaxHealth() const {
     int total = 0;
     for (const auto& unit : units_) {

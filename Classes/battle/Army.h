@@ -38,6 +38,9 @@ public:
     void update(float dt);
     // True while at least one unit has health above 0.
     bool isLive() const;
+    // True while at least one unit with health above 0 can still hurt an enemy: an army of
+    // medics cannot.
+    bool canHurt() const;
     // The sum of the units' maximum health, truncated after each addition.
     float getMaxHealth() const;
     void setUnitHealthListener(std::function<void(int)> listener);

@@ -59,9 +59,12 @@ void LevelController::update(float dt) {
         return;
     }
     elapsed_ += dt;
-    const Army& user = *model_->getUserArmy();
-    const Army& enemy = *model_->getEnemyArmy();
-    if (elapsed_ >= kStartDelay && !ended_ && (!enemy.isLive() || !user.isLive())) {
+    if (!ended_) {
+        const bool harmless =
+            !model_->getUserArmy()->canHurt() && !model_->getEnemyArmy()->canHurt();
+        harmlessFor_ = harmless ? harmlessFor_ + dt : 0;
+    }
+    if (elapsed_ >= kStartDelay && !ended_ && isDecided()) {
         settle();
         return;
     }
@@ -82,9 +85,14 @@ void LevelController::battleClick(float x, float y) {
     powers_->usePower(model_.get(), stage, x, y);
 }
 
+bool LevelController::isDecided() const {
+    return !model_->getEnemyArmy()->isLive() || !model_->getUserArmy()->isLive() ||
+           harmlessFor_ >= kStalemateDelay;
+}
+
 void LevelController::settle() {
     ended_ = true;
-    const bool win = model_->getUserArmy()->isLive();
+    won_ = model_->getUserArmy()->isLive() && !model_->getEnemyArmy()->isLive();
     if (model_->getEnemyArmy()->isLive()) {
         userHealth_.setHealth(0);
     } else {
@@ -92,7 +100,7 @@ void LevelController::settle() {
     }
     const int cost = model_->getNeededCoins();
     host_.addCoins(-cost);
-    if (win) {
+    if (won_) {
         if (model_->isLast()) {
             host_.addLevelGroup(model_->getGroupId() + 1);
         }
@@ -102,8 +110,8 @@ void LevelController::settle() {
         host_.addCoins(-cost);
     }
     host_.logEvent("FinishBattle", {{"number", std::to_string(number_)},
-                                    {"your", win ? "1" : "0"},
-                                    {"", win ? "Win" : "Loose"}});
+                                    {"your", won_ ? "1" : "0"},
+                                    {"", won_ ? "Win" : "Loose"}});
 }
 
 int LevelController::starsForPercent(int percent) {

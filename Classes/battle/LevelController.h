@@ -20,12 +20,19 @@ class IBattleViewFactory;
 
 // Frame order: the end check (from 3 s of fight on), the end timer, the world step, the enemy
 // army, the player's army, the powers' effects. Nothing runs before begin() or while paused.
+//
+// A fight ends when an army has no living unit, or when neither army has had a living unit
+// that can hurt the other (both down to medics, say) for kStalemateDelay battle seconds, time
+// enough for a reinforcement or a power to change it. Such a stalemate is a loss: the enemy
+// still holds the field.
 class LevelController {
 public:
     // Battle seconds before the first end check.
     static constexpr float kStartDelay = 3.0f;
     // Seconds from the end of the fight to the result.
     static constexpr float kResultDelay = 1.0f;
+    // Battle seconds a fight in which neither army can hurt the other goes on before it ends.
+    static constexpr float kStalemateDelay = 10.0f;
 
     // `number` is the stage number reported to analytics. `viewSize` is the battle view's size
     // (its background); without one the view is the stage's map. The host and the factory must
@@ -61,8 +68,8 @@ public:
     bool isStarted() const { return started_; }
     // Battle seconds fought.
     float getElapsed() const { return elapsed_; }
-    // True when the battle ended with the player's army alive.
-    bool isWin() const { return ended_ && model_->getUserArmy()->isLive(); }
+    // True when the battle ended with the player's army alive and the enemy's destroyed.
+    bool isWin() const { return won_; }
     // Opens the result: stops the armies and removes the player's dead soldiers from the profile.
     void showEndAnimation();
     bool isResultShown() const { return resultShown_; }
@@ -83,6 +90,8 @@ public:
 private:
     // Charges the cost and pays the rewards, once.
     void settle();
+    // True once the fight is over: an army destroyed, or a stalemate that has lasted.
+    bool isDecided() const;
 
     IBattleHost& host_;
     IBattleViewFactory& views_;
@@ -91,7 +100,10 @@ private:
     bool running_ = false;
     bool started_ = false;
     bool ended_ = false;
+    bool won_ = false;
     bool resultShown_ = false;
+    // Battle seconds since either army last had a unit that could hurt the other.
+    float harmlessFor_ = 0;
     std::unique_ptr<b2World> world_;
     std::unique_ptr<LevelModel> model_;
     BattleTimer endTimer_;

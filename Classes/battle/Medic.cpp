@@ -23,10 +23,9 @@ void Medic::forEachFriend(Visit visit) const {
     if (!body_) {
         return;
     }
-    for (b2Body* b = body_->GetWorld()->GetBodyList(); b; b = b->GetNext()) {
-        UnitModel* unit = unitOnBody(b);
-        if (unit && isFriendBody(b)) {
-            visit(unit);
+    for (const Soldier& soldier : getSoldiers(body_->GetWorld())) {
+        if (soldier.unit != this && soldier.mask == mask_) {
+            visit(soldier.unit);
         }
     }
 }
@@ -136,12 +135,13 @@ bool Medic::dropFarPatient() {
     return true;
 }
 
+// A medic without a patient stands still while it looks for one.
 void Medic::stay() {
+    stopBody();
     if (!target_) {
         findTarget();
         return;
     }
-    stopBody();
     if (dropDeadTarget() || dropFarPatient()) {
         return;
     }

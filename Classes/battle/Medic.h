@@ -8,6 +8,8 @@ public:
     explicit Medic(UnitInfo* info);
 
     int getType() const override { return MEDIC; }
+    // A medic heals; it never hurts.
+    bool canHurt() const override { return false; }
     void run() override;
     void attack() override;
     void stay() override;

@@ -48,10 +48,9 @@ void Unit::forEachEnemy(Visit visit) const {
     if (!body_) {
         return;
     }
-    for (b2Body* b = body_->GetWorld()->GetBodyList(); b; b = b->GetNext()) {
-        UnitModel* unit = unitOnBody(b);
-        if (unit && !isFriendBody(b)) {
-            visit(unit);
+    for (const Soldier& soldier : getSoldiers(body_->GetWorld())) {
+        if (soldier.mask != mask_) {
+            visit(soldier.unit);
         }
     }
 }

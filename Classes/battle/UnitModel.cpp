@@ -1,10 +1,29 @@
 #include "battle/UnitModel.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <unordered_map>
 
 #include "battle/PhysicsScale.h"
 #include "battle/Wall.h"
 #include "catalogue/UnitInfo.h"
+
+namespace {
+
+// Kept in step with the body lists: a body is created at the head of its world's list and
+// leaves it when destroyed.
+std::unordered_map<const b2World*, std::vector<UnitModel::Soldier>>& soldiersByWorld() {
+    static std::unordered_map<const b2World*, std::vector<UnitModel::Soldier>> soldiers;
+    return soldiers;
+}
+
+}  // namespace
+
+const std::vector<UnitModel::Soldier>& UnitModel::getSoldiers(const b2World* world) {
+    static const std::vector<Soldier> none;
+    const auto found = soldiersByWorld().find(world);
+    return found == soldiersByWorld().end() ? none : found->second;
+}
 
 UnitModel::UnitModel(UnitInfo* info) : timer_(info->getAbility()), info_(info) {}
 
@@ -75,9 +94,12 @@ void UnitModel::initPhysic(b2World* world, uint16_t category, uint16_t mask, int
     fixture.filter.maskBits = mask;
     fixture.filter.groupIndex = 0;
     body_->CreateFixture(&fixture);
+    mask_ = mask;
 
     body_->SetGravityScale(0);
     attach(body_, this);
+    std::vector<Soldier>& soldiers = soldiersByWorld()[world];
+    soldiers.insert(soldiers.begin(), Soldier{this, mask});
 }
 
 int UnitModel::getDamage() const {
@@ -129,10 +151,20 @@ void UnitModel::moveToward(engine::Vec2 goal) {
 }
 
 void UnitModel::destroyBody() {
-    if (body_) {
-        body_->GetWorld()->DestroyBody(body_);
-        body_ = nullptr;
+    if (!body_) {
+        return;
     }
+    b2World* world = body_->GetWorld();
+    const auto found = soldiersByWorld().find(world);
+    std::vector<Soldier>& soldiers = found->second;
+    soldiers.erase(std::find_if(soldiers.begin(), soldiers.end(),
+                                [this](const Soldier& soldier) { return soldier.unit == this; }));
+    if (soldiers.empty()) {
+        soldiersByWorld().erase(found);
+    }
+    world->DestroyBody(body_);
+    body_ = nullptr;
+    mask_ = 0;
 }
 
 void UnitModel::stopBody() {
@@ -187,21 +219,4 @@ bool UnitModel::canStrikeFromEdge(engine::Vec2 p, int targetWidth) const {
     const bool fromRight =
         rightConnection() && direct_ == UnitConfig::RIGHT && p.x < s.x && s.x - reach > p.x;
     return fromLeft || fromRight;
-}
-
-uint16_t UnitModel::getMask() const {
-    return body_ ? body_->GetFixtureList()->GetFilterData().maskBits : 0;
-}
-
-bool UnitModel::isFriendBody(b2Body* body) const {
-    const b2Fixture* fixture = body->GetFixtureList();
-    return fixture && fixture->GetFilterData().maskBits == getMask();
-}
-
-UnitModel* UnitModel::unitOnBody(b2Body* body) const {
-    IBattleModel* model = fromBody(body);
-    if (!model || !isUnitType(model->getType()) || model == this) {
-        return nullptr;
-    }
-    return static_cast<UnitModel*>(model);
 }

@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include <box2d/box2d.h>
 
@@ -39,10 +40,21 @@ public:
     virtual void die() = 0;
     // Records the map edges touched, from every wall of the world.
     virtual void collisionsWalls();
+    // True when the unit's blows or shots take health from an enemy.
+    virtual bool canHurt() const { return getDamage() > 0; }
 
     // Creates the body in the world with the collision filter (the group is carried, not used).
     void initPhysic(b2World* world, uint16_t category, uint16_t mask, int16_t group);
     b2Body* getBody() const { return body_; }
+    // A soldier with a body, and its mask kept beside it so that a search can pass over
+    // friends without touching them.
+    struct Soldier {
+        UnitModel* unit;
+        uint16_t mask;
+    };
+    // The soldiers that have a body in the world, in the order of its body list (newest
+    // first), so that target searches need not walk every body. Game thread only.
+    static const std::vector<Soldier>& getSoldiers(const b2World* world);
 
     STATE getState() const { return state_; }
     void setState(STATE state) { state_ = state; }
@@ -109,11 +121,6 @@ protected:
     // True when the unit faces a side edge it touches while its target lies behind it by enough
     // to strike from where it is.
     bool canStrikeFromEdge(engine::Vec2 target, int targetWidth) const;
-    // True when the body's fixture carries this mask (a friend of this unit).
-    bool isFriendBody(b2Body* body) const;
-    uint16_t getMask() const;
-    // The unit a body carries, when it is a soldier other than this one with a body.
-    UnitModel* unitOnBody(b2Body* body) const;
 
     std::function<void(int)> bitCallback_;
     std::function<void()> attackCallback_;
@@ -130,4 +137,6 @@ protected:
     int height_ = 0;
     int attacks_ = 0;
     int heals_ = 0;
+    // The collision mask of the body's fixture: friends share it. 0 without a body.
+    uint16_t mask_ = 0;
 };

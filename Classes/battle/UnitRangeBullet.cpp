@@ -1,5 +1,6 @@
 #include "battle/UnitRangeBullet.h"
 
+#include "battle/BulletConfig.h"
 #include "catalogue/UnitInfo.h"
 
 namespace {
@@ -44,6 +45,11 @@ void UnitRangeBullet::findTarget() {
     target_ = nearest;
     nearest->incAttacks();
     state_ = RUN;
+}
+
+bool UnitRangeBullet::canHurt() const {
+    return bulletDictionary_ &&
+           static_cast<int>(BulletConfig(bulletDictionary_.get()).getDamage()) > 0;
 }
 
 bool UnitRangeBullet::targetInRange(float distance) const {

@@ -24,6 +24,8 @@ public:
     void attack() override;
     // Retargets to the nearest enemy, whoever else attacks it.
     void findTarget() override;
+    // The shells hurt, not the gun: true when it has shells whose blast takes health.
+    bool canHurt() const override;
 
     // The projectile description of the shells (retained).
     virtual void setBulletDict(engine::Dictionary* dictionary);

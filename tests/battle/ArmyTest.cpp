@@ -81,3 +81,56 @@ TEST_F(ArmyTest, AllGoToLeavesTheDeadDead) {
     EXPECT_EQ(army->getDieUnits().size(), 1u);
     EXPECT_EQ(army->getLivingUnits().size(), 1u);
 }
+
+namespace {
+
+// One soldier of a case: its kind, the damage of its blows (of its shells for artillery) and
+// whether it has already fallen.
+struct Fighter {
+    const char* type;
+    float damage;
+    bool dead;
+};
+
+struct HarmCase {
+    const char* name;
+    std::vector<Fighter> fighters;
+    bool canHurt;
+};
+
+class ArmyHarmTest : public ArmyTest, public ::testing::WithParamInterface<HarmCase> {};
+
+}  // namespace
+
+TEST_P(ArmyHarmTest, AnArmyCanHurtWhileALivingSoldierDealsDamage) {
+    engine::RefPtr<engine::Array> list(engine::Array::create());
+    for (const Fighter& fighter : GetParam().fighters) {
+        const bool artillery = std::string(fighter.type) == "bullet";
+        engine::RefPtr<engine::Dictionary> unit =
+            battletest::unitDict(fighter.type, 100, artillery ? 10 : fighter.damage);
+        if (artillery) {
+            unit->set("bullet", dict({{"name", "shell"}, {"damage", fighter.damage}}));
+        }
+        list->add(dict({{"position_x", 0}, {"position_y", 0}, {"unit", unit}}));
+    }
+    auto army = make(dict({{"units", list}}).get(), Army::USER);
+    for (std::size_t i = 0; i < GetParam().fighters.size(); ++i) {
+        if (GetParam().fighters[i].dead) {
+            army->getUnits()[i]->getUnitModel()->bit(1000);
+        }
+    }
+    EXPECT_EQ(army->canHurt(), GetParam().canHurt);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Armies, ArmyHarmTest,
+    ::testing::Values(
+        HarmCase{"Empty", {}, false},
+        HarmCase{"Medics", {{"medic", 10, false}, {"medic", 10, false}}, false},
+        HarmCase{"MedicAndDeadRifleman", {{"medic", 10, false}, {"melee", 10, true}}, false},
+        HarmCase{"MedicAndRifleman", {{"medic", 10, false}, {"melee", 10, false}}, true},
+        HarmCase{"HarmlessRifleman", {{"melee", 0, false}}, false},
+        HarmCase{"Marksman", {{"range", 5, false}}, true},
+        HarmCase{"Artillery", {{"bullet", 25, false}}, true},
+        HarmCase{"ArtilleryWithHarmlessShells", {{"bullet", 0, false}}, false}),
+    [](const ::testing::TestParamInfo<HarmCase>& info) { return std::string(info.param.name); });

@@ -182,3 +182,30 @@ TEST_F(LevelControllerTest, PauseFreezesUnitsShellsAndTheClock) {
     battle.update(1.0f / 60);
     EXPECT_NE(snapshot(), before);
 }
+
+TEST_F(LevelControllerTest, ABattleDownToMedicsEndsAsALossAfterTheStalemateDelay) {
+    RecordingBattleHost host(
+        armyOf({soldier(0, 0, 4, 1, "medic"), soldier(0, 1, 4, 2, "medic")}).get());
+    LevelController battle("stage_skirmish.plist", 8, host, views_);
+    battle.begin();
+    for (const auto& unit : battle.getModel()->getEnemyArmy()->getUnits()) {
+        if (unit->getUnitModel()->getType() != IBattleModel::MEDIC) {
+            unit->getUnitModel()->bit(100000);
+        }
+    }
+    const float frame = 0.25f;
+    const int stalemateFrames = static_cast<int>(LevelController::kStalemateDelay / frame);
+    for (int i = 1; i < stalemateFrames; ++i) {
+        battle.update(frame);
+        ASSERT_FALSE(battle.isBattleEnd()) << "frame " << i;
+    }
+    battle.update(frame);
+    EXPECT_TRUE(battle.isBattleEnd());
+    fightToResult(battle);
+    ASSERT_TRUE(battle.isResultShown());
+    EXPECT_FALSE(battle.isWin());
+    EXPECT_EQ(battle.getStarsCount(), 0);
+    EXPECT_EQ(host.getCoins(), -50);
+    EXPECT_TRUE(host.getLevels().empty());
+    EXPECT_EQ(host.getEvents().back().parameters.at(""), "Loose");
+}

@@ -177,6 +177,23 @@ TEST(MedicTest, HealsTheNearestWoundedFriendUpToItsMaximum) {
     EXPECT_EQ(farther->getHealth(), 100);
 }
 
+TEST(MedicTest, AMedicWhosePatientDiesStandsStill) {
+    SmallWorld field;
+    UnitModel* patient = field.add(unitDict("melee", 100).get(), SmallWorld::USER, {700, 270});
+    auto* medic =
+        field.add<Medic>(unitDict("medic", 50, 10, 20).get(), SmallWorld::USER, {150, 270});
+    field.step(10);
+    ASSERT_EQ(medic->getTargetUnit(), patient);
+    ASSERT_GT(medic->getBody()->GetLinearVelocity().Length(), 0.0f);
+
+    patient->bit(100);
+    field.step(2);
+    const engine::Vec2 stopped = medic->getPosition();
+    field.step(600);
+    EXPECT_EQ(medic->getTargetUnit(), nullptr);
+    EXPECT_EQ(medic->getPosition(), stopped);
+}
+
 TEST(EdgeTest, AUnitWalkingIntoASideEdgeBouncesBack) {
     BattleRandom::instance().seed(11);
     SmallWorld field;
