@@ -1,19 +1,97 @@
 #include "buildings/ShopController.h"
 
+#include "app/ResourceManager.h"
+#include "app/Resources.h"
+#include "buildings/BuildingUpgrade.h"
+#include "buildings/ShopInfoView.h"
+#include "buildings/ShopItemView.h"
 #include "buildings/ShopModel.h"
+#include "buildings/ShopUpgradeView.h"
+#include "buildings/ShopView.h"
+#include "catalogue/GameManager.h"
+#include "catalogue/MapBuildConfig.h"
+#include "catalogue/Shop.h"
+#include "engine/core/Log.h"
+#include "engine/native/NativeBridge.h"
+#include "profile/ProfileManager.h"
+#include "profile/TrainingManager.h"
+#include "tutorial/TutorialManager.h"
+#include "ui/IShowHideListener.h"
+#include "ui/Toast.h"
+
+namespace {
+
+// The tutorial that walks a new player through the shop.
+constexpr int kShopTutorial = 5;
+
+void logShopEvent(const char* value) {
+    engine::NativeBridge::instance().call(engine::analytics::kService, engine::analytics::kLogEvent,
+                                          {"Shop", "", value});
+}
+
+bool shopTutorialRuns() {
+    return TutorialManager::getInstance()->getNumberOfCurrentTutorial() == kShopTutorial;
+}
+
+}  // namespace
 
 ShopController::ShopController(engine::Layer* layer)
     : model_(std::make_unique<ShopModel>()), layer_(layer) {}
 
 ShopController::~ShopController() = default;
 
-void ShopController::show() {}
+void ShopController::show() {
+    model_->update();
+    openShopWindow();
+    logShopEvent("Use");
+    if (shopTutorialRuns())
+        TutorialManager::getInstance()->startTutorial(kShopTutorial, 3);
+}
 
-void ShopController::showOnlyPurchaseItems() {}
+void ShopController::showOnlyPurchaseItems() {
+    if (shopView_)
+        return;
+    purchaseOnly_ = true;
+    model_->updatePurchaseOnly();
+    openShopWindow();
+}
 
-void ShopController::showUpgrade() {}
+void ShopController::openShopWindow() {
+    shopView_ = engine::makeAutoreleased<ShopView>(layer_);
+    shopView_->setItemsStore(model_->getStoreItems());
+    shopView_->setItemsWareHouse(model_->getWareHouseItems());
+    shopView_->setOnItemClickListener(&itemListener_);
+    shopView_->setCloseClickListener(&closeListener_);
+    if (getShowHideListener())
+        getShowHideListener()->show();
+}
 
-void ShopController::showInfo() {}
+void ShopController::showUpgrade() {
+    const int level = ProfileManager::getInstance()->getProfile()->getBuildId(MapBuildConfig::SHOP);
+    auto* next = dynamic_cast<Shop*>(BuildingUpgrade::nextLevel(MapBuildConfig::SHOP));
+    if (!next) {
+        engine::log("Shop: no level after %d to upgrade to", level);
+        return;
+    }
+    if (getShowHideListener())
+        getShowHideListener()->show();
+    upgradeView_ = engine::makeAutoreleased<ShopUpgradeView>(layer_, next);
+    upgradeView_->setCloseClickListener(&closeListener_);
+    upgradeView_->setOnUpgradeClickListener(&upgradeListener_);
+    upgradeView_->setOnInstantClickListener(&instantListener_);
+    logShopEvent("Upgrade");
+}
+
+void ShopController::showInfo() {
+    if (infoView_)
+        return;
+    infoView_ = engine::makeAutoreleased<ShopInfoView>(
+        layer_, ProfileManager::getInstance()->getProfile()->getBuildId(MapBuildConfig::SHOP));
+    infoView_->setCloseClickListener(&closeListener_);
+    if (getShowHideListener())
+        getShowHideListener()->show();
+    logShopEvent("Info");
+}
 
 void ShopController::OnShopItemClickListener::onCLick(void* tile) {
     owner_->buy(tile);
@@ -23,16 +101,106 @@ void ShopController::OnCloseClickListener::onCLick(void*) {
     owner_->close();
 }
 
-void ShopController::UpgradeClickListener::onCLick(void*) {}
+void ShopController::UpgradeClickListener::onCLick(void* level) {
+    owner_->upgrade(*static_cast<Shop*>(level));
+}
 
-void ShopController::InstantClickListener::onCLick(void*) {}
+void ShopController::InstantClickListener::onCLick(void* level) {
+    owner_->upgradeInstantly(*static_cast<Shop*>(level));
+}
 
-void ShopController::openShopWindow() {}
+void ShopController::buy(void* tile) {
+    if (!shopView_)
+        return;
+    ResourceManager* strings = ResourceManager::getInstance();
+    const ShopItemModel& offer = *static_cast<ShopItemView*>(tile)->getModel();
+    if (offer.getLock()) {
+        Toast::show(layer_, strings->getString(Resources::STRING_SHOP_ITEM_LOCK));
+        return;
+    }
+    const ShopItemModel::ShopItemType type = offer.getType();
+    switch (model_->buyItem(offer)) {
+        case ShopModel::BuyResult::BOUGHT:
+            Toast::show(layer_, strings->getString(Resources::STRING_BOUGHT));
+            if (shopTutorialRuns()) {
+                TutorialManager::getInstance()->startTutorial(kShopTutorial, 5);
+                closeListener_.onCLick(nullptr);
+                return;
+            }
+            reloadWindow(type != ShopItemModel::GOLD_FOR_DIAMONDS);
+            return;
+        case ShopModel::BuyResult::NOT_ENOUGH:
+            Toast::show(layer_, strings->getString(Resources::STRING_ERROR_RESOURCES));
+            break;
+        case ShopModel::BuyResult::STORE_PENDING:
+            Toast::show(layer_, strings->getString(Resources::STRING_STORE_PURCHASE_PENDING));
+            break;
+        case ShopModel::BuyResult::UNAVAILABLE:
+            Toast::show(layer_, strings->getString(Resources::STRING_SHOP_ITEM_UNAVAILABLE));
+            break;
+        case ShopModel::BuyResult::STORE_STARTED:
+            break;
+    }
+    // The store's answer may have come at once (no store) and closed nothing: reload anyway.
+    if (shopView_)
+        reloadWindow(false);
+}
 
-void ShopController::buy(void*) {}
+void ShopController::reloadWindow(bool showWareHouse) {
+    if (purchaseOnly_)
+        model_->updatePurchaseOnly();
+    else
+        model_->update();
+    shopView_->updateStore(model_->getStoreItems());
+    shopView_->updateWareHouse(model_->getWareHouseItems());
+    shopView_->setOnItemClickListener(&itemListener_);
+    if (showWareHouse)
+        shopView_->openWareHouse();
+}
 
-void ShopController::reloadWindow() {}
+void ShopController::upgrade(const Shop& level) {
+    if (!BuildingUpgrade::isUnlocked(level))
+        return;
+    if (TrainingManager::getInstance()->getTrainingByBuildType(MapBuildConfig::SHOP)) {
+        Toast::show(layer_, "Some training already set");
+    } else {
+        BuildingUpgrade::startTimed(MapBuildConfig::SHOP, level, layer_);
+    }
+    removeUpgradeView();
+    if (getShowHideListener())
+        getShowHideListener()->hide();
+}
 
-void ShopController::close() {}
+void ShopController::upgradeInstantly(const Shop& level) {
+    // Refused for want of diamonds, the window stays open, and so the map still counts it.
+    if (BuildingUpgrade::finishInstant(MapBuildConfig::SHOP, level, layer_) !=
+        BuildingUpgrade::Result::DONE)
+        return;
+    removeUpgradeView();
+    if (getBuildsNeedUpdateListener())
+        getBuildsNeedUpdateListener()->onCLick(nullptr);
+    if (getShowHideListener())
+        getShowHideListener()->hide();
+}
 
-void ShopController::removeUpgradeView() {}
+void ShopController::removeUpgradeView() {
+    if (upgradeView_) {
+        upgradeView_->remove();
+        upgradeView_ = nullptr;
+    }
+}
+
+void ShopController::close() {
+    purchaseOnly_ = false;
+    if (shopView_) {
+        shopView_->remove();
+        shopView_ = nullptr;
+    }
+    removeUpgradeView();
+    if (infoView_) {
+        infoView_->remove();
+        infoView_ = nullptr;
+    }
+    if (getShowHideListener())
+        getShowHideListener()->hide();
+}

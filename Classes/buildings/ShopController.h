@@ -13,6 +13,7 @@ class ShopModel;
 class ShopView;
 class ShopUpgradeView;
 class ShopInfoView;
+class Shop;
 
 // Made by the base map on the base layer; opens the shop's windows on that layer and owns its
 // model and listeners. The windows are nodes of the layer; the controller keeps borrowed pointers
@@ -78,7 +79,10 @@ private:
 
     void openShopWindow();
     void buy(void* tile);
-    void reloadWindow();
+    // Reads the offers again, refreshes both tabs and, when asked, opens the warehouse.
+    void reloadWindow(bool showWareHouse);
+    void upgrade(const Shop& level);
+    void upgradeInstantly(const Shop& level);
     void close();
     void removeUpgradeView();
 

@@ -1,0 +1,128 @@
+#include "buildings/ShopItemView.h"
+
+#include "app/ResourceManager.h"
+#include "app/Resources.h"
+#include "app/SoundManager.h"
+#include "app/SoundMenuItem.h"
+#include "buildings/DisplayNames.h"
+#include "buildings/ShopItemInfoView.h"
+#include "buildings/ShopItemModel.h"
+#include "catalogue/GameManager.h"
+#include "engine/core/Value.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Label.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Sprite.h"
+#include "engine/ui/ListView.h"
+#include "engine/ui/Menu.h"
+#include "tutorial/TutorialManager.h"
+#include "ui/IOnClickListener.h"
+
+namespace {
+
+constexpr float kNameScale = 0.4f;
+constexpr float kPriceScale = 0.3f;
+// Distances of the name and price from the background's corners.
+constexpr float kInset = 3;
+constexpr float kPriceRightInset = 5;
+
+engine::Sprite* spriteOfKey(const char* key) {
+    return engine::Sprite::fromTexture(ResourceManager::getInstance()->getTexture(key));
+}
+
+std::string priceText(const ShopItemModel& offer) {
+    const std::string price = engine::Value(offer.getPrice()).asString();
+    return offer.getType() == ShopItemModel::STORE_PURCHASE ? "$" + price : price;
+}
+
+}  // namespace
+
+ShopItemView::ShopItemView(ShopItemModel* model) : model_(model) {
+    setSwallowsTouches(false);
+    background_ = spriteOfKey(Resources::SHOP_ITEM_BACKGROUND);
+    const engine::Size back = background_->getContentSize();
+    infoButton_ = SoundMenuItem::create(spriteOfKey(Resources::SHOP_ITEM_INFO_BTN),
+                                        spriteOfKey(Resources::SHOP_ITEM_INFO_BTN),
+                                        [this](engine::MenuItem*) { openInfo(); });
+    const engine::Size info = infoButton_->getContentSize();
+    setContentSize({back.width + info.width / 2, back.height + info.height / 2});
+    const engine::Vec2 centre{info.width / 2 + back.width / 2, back.height / 2};
+    background_->setPosition(centre);
+    addChild(background_);
+
+    picture_ = engine::Sprite::create(std::string(Resources::SHOP_ITEM_IMAGES_FOLDER) +
+                                      model->getName() + ".png");
+    picture_->setPosition(centre);
+    addChild(picture_, 1);
+
+    infoMenu_ = engine::Menu::create(infoButton_);
+    infoMenu_->setPosition(info.width / 2, back.height);
+    addChild(infoMenu_, 3);
+
+    const std::string font = GameManager::getInstance()->getCurrentFont();
+    name_ = engine::Label::create(DisplayNames::of(model->getName()), font);
+    name_->setScale(kNameScale);
+    name_->setAnchorPoint({1, 1});
+    addChild(name_, 2);
+    alignName();
+
+    priceIcon_ = spriteOfKey(model->getType() == ShopItemModel::GOLD_FOR_DIAMONDS
+                                 ? Resources::SHOP_ITEM_DAEMOND
+                                 : Resources::SHOP_ITEM_COIN);
+    const engine::Size icon = priceIcon_->getContentSize();
+    const float right = info.width / 2 + back.width - kPriceRightInset;
+    priceIcon_->setPosition(right - icon.width / 2, kInset + icon.height / 2);
+    addChild(priceIcon_, 2);
+    price_ = engine::Label::create(priceText(*model), font);
+    price_->setScale(kPriceScale);
+    price_->setAnchorPoint({1, 0.5f});
+    price_->setPosition(right - icon.width - kInset, priceIcon_->getPositionY());
+    addChild(price_, 2);
+
+    if (model->getLock()) {
+        lock_ = spriteOfKey(Resources::SHOP_ITEM_LOCK_IMAGE);
+        lock_->setPosition(centre);
+        addChild(lock_, 2);
+    }
+}
+
+void ShopItemView::alignName() {
+    const engine::Size back = background_->getContentSize();
+    const float left = getContentSize().width - back.width;
+    name_->setPosition(left + back.width - kInset, back.height - kInset);
+}
+
+void ShopItemView::showCount() {
+    name_->setString(DisplayNames::of(model_->getName()) + " " +
+                     std::to_string(model_->getCount()));
+    alignName();
+}
+
+void ShopItemView::hidePrice() {
+    price_->setVisible(false);
+    priceIcon_->setVisible(false);
+}
+
+void ShopItemView::onTouchEvent(TouchEvent event, engine::Touch* touch) {
+    if (event != TouchEvent::Ended || !listener_)
+        return;
+    // A finger that dragged the list is not a tap.
+    if (touch->getLocation().distance(touch->getStartLocation()) >= engine::ListView::kTapSlop ||
+        !hitTest(touch->getLocation()))
+        return;
+    SoundManager::getInstance()->playSound("btn_click");
+    listener_->onCLick(this);
+}
+
+void ShopItemView::openInfo() {
+    if (TutorialManager::getInstance()->isNowTutorial())
+        return;
+    engine::Scene* scene = engine::Director::instance().getRunningScene();
+    auto* layer = scene ? dynamic_cast<engine::Layer*>(scene->getChildAt(0)) : nullptr;
+    if (layer)
+        engine::makeAutoreleased<ShopItemInfoView>(layer, model_);
+}
+
+void ShopItemView::remove() {
+    removeFromParent();
+}

@@ -1,0 +1,167 @@
+// The laboratory: which improvements it offers, buying them, and its window.
+#include <gtest/gtest.h>
+
+#include "buildings/BuildingsTestSupport.h"
+#include "buildings/LabController.h"
+#include "buildings/LabItemView.h"
+#include "buildings/LabModel.h"
+#include "buildings/LabView.h"
+#include "catalogue/MapBuildConfig.h"
+#include "engine/scene/SystemLabel.h"
+
+namespace {
+
+using buildings_testing::BuildingsTest;
+
+// The shipped catalogue: the marine (1) improves to kind 11 from laboratory level 2 for 400 gold;
+// the shop's reinforcements (1) improve to power 4 from laboratory level 3 for 800 gold.
+class LabTest : public BuildingsTest {
+protected:
+    void SetUp() override {
+        BuildingsTest::SetUp();
+        lab = std::make_unique<LabController>(layer);
+        lab->setShowHideListener(&windows);
+        lab->setBuildsNeedUpdateListener(&redraws);
+    }
+
+    void TearDown() override {
+        lab.reset();
+        BuildingsTest::TearDown();
+    }
+
+    static void holdPower(int id, int type) {
+        profile()->getPowers().push_back(
+            std::make_unique<Profile::ProfilePower>(Profile::ProfilePower{id, 2, type}));
+    }
+    static const LabItemModel* offerFor(const LabModel& model, int id) {
+        for (const auto& item : model.getItems()) {
+            if (item->getId() == id)
+                return item.get();
+        }
+        return nullptr;
+    }
+    static std::vector<std::pair<std::string, std::pair<float, float>>> params(
+        const LabItemModel& item) {
+        std::vector<std::pair<std::string, std::pair<float, float>>> list;
+        for (const auto& param : item.getParams())
+            list.push_back({param->name, {param->current, param->upped}});
+        return list;
+    }
+
+    std::unique_ptr<LabController> lab;
+};
+
+TEST_F(LabTest, OffersTheSuccessorOfEachKindAndPowerWhoseConditionHolds) {
+    holdPower(1, 1);
+    LabModel model;
+    setBuildId(MapBuildConfig::LAB, 1);
+    model.update();
+    EXPECT_TRUE(model.getItems().empty());
+
+    setBuildId(MapBuildConfig::LAB, 3);
+    model.update();
+    ASSERT_EQ(model.getItems().size(), 2u);
+    const LabItemModel* marine = offerFor(model, 1);
+    ASSERT_NE(marine, nullptr);
+    EXPECT_EQ(marine->getType(), LabItemModel::UNIT);
+    EXPECT_EQ(marine->getUpperId(), 11);
+    EXPECT_EQ(marine->getName(), "marine");
+    EXPECT_FLOAT_EQ(marine->getPrice(), 400);
+    const std::vector<std::pair<std::string, std::pair<float, float>>> unitParams = {
+        {"lab_health", {100, 135}},
+        {"lab_damage", {12, 16}},
+        {"lab_speed", {1.6f, 1.7f}},
+        {"lab_range", {160, 180}}};
+    EXPECT_EQ(params(*marine), unitParams);
+
+    const LabItemModel* power = model.getItems()[1].get();
+    EXPECT_EQ(power->getType(), LabItemModel::POWER);
+    EXPECT_EQ(power->getId(), 1);
+    EXPECT_EQ(power->getUpperId(), 4);
+    EXPECT_FLOAT_EQ(power->getPrice(), 800);
+    const std::vector<std::pair<std::string, std::pair<float, float>>> powerParams = {
+        {"lab_health", {160, 220}}, {"lab_damage", {18, 24}}, {"lab_speed", {2, 2.2f}}};
+    EXPECT_EQ(params(*power), powerParams);
+}
+
+TEST_F(LabTest, KindsAndPowersTheCatalogueLacksAreLoggedAndLeftOut) {
+    setBuildId(MapBuildConfig::LAB, 3);
+    profile()->pushUnit(99);
+    holdPower(77, 1);
+    LabModel model;
+    model.update();
+    ASSERT_EQ(model.getItems().size(), 1u);
+    EXPECT_EQ(model.getItems()[0]->getId(), 1);
+    EXPECT_TRUE(log->contains("Lab: unit kind 99 is not in the catalogue"));
+    EXPECT_TRUE(log->contains("Lab: power 77 is not in the catalogue"));
+}
+
+TEST_F(LabTest, TappingATileBuysItWithExactlyThePrice) {
+    setBuildId(MapBuildConfig::LAB, 2);
+    setCoins(400);
+    profile()->addGridItem(1, 0, 2, 3);
+    lab->show();
+    EXPECT_EQ(windows.open(), 1);
+    EXPECT_TRUE(logged({"Lab", "", "Use"}));
+    ASSERT_EQ(lab->getLabView()->getItemViews().size(), 1u);
+    tapOn(lab->getLabView()->getItemViews()[0]);
+
+    EXPECT_EQ(toasts(), std::vector<std::string>{"Succesful"});
+    EXPECT_EQ(profile()->getCoins(), 0);
+    EXPECT_EQ(profile()->getCanBuyUnits()[0]->unitId, 11);
+    for (const auto& unit : profile()->getUnits())
+        EXPECT_EQ(unit->id, 11);
+    // The improved soldier keeps its place on the rally grid, also in the saved profile.
+    ProfileManager::DeleteInstance();
+    ASSERT_EQ(profile()->getGrid().size(), 1u);
+    EXPECT_EQ(profile()->getGrid()[0]->unitId, 11);
+    EXPECT_EQ(profile()->getGrid()[0]->x, 2);
+    // Nothing is left to improve.
+    EXPECT_TRUE(lab->getLabView()->getItemViews().empty());
+    EXPECT_NE(lab->getLabView()->getEmptyNote(), nullptr);
+}
+
+TEST_F(LabTest, ShortOfGoldNothingChanges) {
+    setBuildId(MapBuildConfig::LAB, 2);
+    setCoins(399);
+    lab->show();
+    tapOn(lab->getLabView()->getItemViews()[0]);
+    EXPECT_EQ(toasts(), std::vector<std::string>{"Not enough coins"});
+    EXPECT_EQ(profile()->getCoins(), 399);
+    EXPECT_EQ(profile()->getCanBuyUnits()[0]->unitId, 1);
+    EXPECT_EQ(lab->getLabView()->getItemViews().size(), 1u);
+}
+
+TEST_F(LabTest, APowerImprovementReplacesThePowerHeld) {
+    setBuildId(MapBuildConfig::LAB, 3);
+    setCoins(1000);
+    holdPower(1, 1);
+    LabModel model;
+    model.update();
+    ASSERT_TRUE(model.buyItem(*model.getItems()[1]));
+    EXPECT_EQ(profile()->getPowers()[0]->id, 4);
+    EXPECT_EQ(profile()->getPowers()[0]->count, 2);
+    EXPECT_EQ(profile()->getCoins(), 200);
+}
+
+TEST_F(LabTest, TileShowsNameParametersAndPrice) {
+    setBuildId(MapBuildConfig::LAB, 2);
+    lab->show();
+    const LabItemView* tile = lab->getLabView()->getItemViews()[0];
+    EXPECT_EQ(tile->getNameLabel()->getString(), "Marine");
+    EXPECT_EQ(tile->getPriceLabel()->getString(), "400");
+    ASSERT_EQ(tile->getParamLabels().size(), 4u);
+    EXPECT_EQ(tile->getParamLabels()[0]->getString(), "Health: 100 + 35");
+    EXPECT_EQ(tile->getParamLabels()[2]->getString(), "Speed: 1.6 + 0.1");
+    EXPECT_EQ(LabItemView::paramText(2, 1.5f), "2 - 0.5");
+}
+
+TEST_F(LabTest, CloseRemovesTheWindowAndTellsTheMap) {
+    lab->show();
+    ASSERT_NE(lab->getLabView(), nullptr);
+    lab->getLabView()->close(nullptr);
+    EXPECT_EQ(lab->getLabView(), nullptr);
+    EXPECT_EQ(windows.open(), 0);
+}
+
+}  // namespace
