@@ -82,7 +82,7 @@ UpgradeView::UpgradeView(engine::Layer* layer) : WindowView(layer) {
                                               instantMenu_, coinLabel_, diamondLabel_, timeLabel_})
         addChild(node, kContentZ);
     for (engine::Node* hidden :
-         std::initializer_list<engine::Node*>{coinLabel_, timeLabel_, watch_, upgradeMenu_})
+         std::initializer_list<engine::Node*>{coinLabel_, timeLabel_, watch_, upgradeButton_})
         hidden->setVisible(false);
 }
 
@@ -113,7 +113,7 @@ std::string UpgradeView::priceText(int coins) {
 
 void UpgradeView::setCoinCount(int coins) {
     for (engine::Node* shown :
-         std::initializer_list<engine::Node*>{coinLabel_, timeLabel_, watch_, upgradeMenu_}) {
+         std::initializer_list<engine::Node*>{coinLabel_, timeLabel_, watch_, upgradeButton_}) {
         if (shown != nullptr)
             shown->setVisible(true);
     }

@@ -140,7 +140,7 @@ TEST_F(MineTest, UpgradeWithExactlyThePriceStartsTheJob) {
     MineUpgradeView* window = mine->getUpgradeView();
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(windows.open(), 1);
-    EXPECT_EQ(window->getTitleLabel()->getString(), "Upgrade Gold mine To level 2");
+    EXPECT_EQ(window->getTitleLabel()->getString(), "Upgrade Gold mine to level 2");
     EXPECT_EQ(window->getCoinText(), "300");
     EXPECT_EQ(window->getTimeText(), "2M");
     EXPECT_TRUE(logged({"Mine", "", "Upgrade"}));
