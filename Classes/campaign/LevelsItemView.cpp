@@ -91,12 +91,13 @@ void LevelsItemView::addRewards(const LevelsItemModel& model) {
     goldLabel_ = labelOf(filterNumber(model.getRewardGold()), font, kRewardScale);
     goldIcon_ = spriteOfKey(Resources::LEVELS_MAP_LEVEL_COIN);
     const float rewardsY = rewardsTop - kRewardGap - scaledHeight(expIcon_) / 2;
-    expLabel_->setPosition(kEdgeInset + scaledWidth(expLabel_) / 2, rewardsY);
+    expLabel_->setAnchorPoint({0, 0.5f});
+    expLabel_->setPosition(kEdgeInset, rewardsY);
     expIcon_->setPosition(
         kEdgeInset + scaledWidth(expLabel_) + kIconGap + scaledWidth(expIcon_) / 2, rewardsY);
     goldIcon_->setPosition(back.width - kEdgeInset - scaledWidth(goldIcon_) / 2, rewardsY);
-    goldLabel_->setPosition(goldIcon_->getPositionX() - scaledWidth(goldIcon_) / 2 - kIconGap -
-                                scaledWidth(goldLabel_) / 2,
+    goldLabel_->setAnchorPoint({1, 0.5f});
+    goldLabel_->setPosition(goldIcon_->getPositionX() - scaledWidth(goldIcon_) / 2 - kIconGap,
                             rewardsY);
     for (engine::Node* node :
          {static_cast<engine::Node*>(expLabel_), static_cast<engine::Node*>(expIcon_),

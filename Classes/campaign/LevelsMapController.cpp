@@ -1,12 +1,28 @@
 #include "campaign/LevelsMapController.h"
 
 #include "app/Resources.h"
+#include "base/CoinsView.h"
+#include "base/DiamondView.h"
+#include "base/UserExpView.h"
 #include "campaign/LevelesMapItemView.h"
 #include "campaign/LevelsMapView.h"
 #include "engine/native/NativeBridge.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Sprite.h"
+
+namespace {
+
+// Points between the top of the screen and the experience badge.
+constexpr float kTopMargin = 5;
+
+}  // namespace
 
 LevelsMapController::LevelsMapController(engine::Layer* layer)
-    : config_(std::make_unique<LevelsMapConfig>(Resources::LEVELS_MAP_CONFIG_PATH)) {
+    : coinsView_(engine::makeAutoreleased<CoinsView>(layer)),
+      userExpView_(engine::makeAutoreleased<UserExpView>(layer)),
+      diamondView_(engine::makeAutoreleased<DiamondView>(layer)),
+      config_(std::make_unique<LevelsMapConfig>(Resources::LEVELS_MAP_CONFIG_PATH)) {
+    layOutStatusViews();
     view_ = engine::makeAutoreleased<LevelsMapView>(layer, config_.get());
     for (auto& item : config_->getItems()) {
         auto model = std::make_unique<LevelsMapItemModel>(std::move(item));
@@ -23,11 +39,29 @@ LevelsMapController::LevelsMapController(engine::Layer* layer)
 
 LevelsMapController::~LevelsMapController() {
     levelsController_.reset();
-    if (view_)
-        view_->remove();
+    view_->remove();
+    coinsView_->remove();
+    userExpView_->remove();
+    diamondView_->remove();
 }
 
-void LevelsMapController::update(float) {}
+void LevelsMapController::layOutStatusViews() {
+    const engine::Director& director = engine::Director::instance();
+    const engine::Size visible = director.getVisibleSize();
+    const engine::Vec2 origin = director.getVisibleOrigin();
+    const float y = origin.y + visible.height -
+                    userExpView_->getBadge()->getContentSize().height / 2 - kTopMargin;
+    userExpView_->setPosition(origin.x + visible.width / 100, y);
+    coinsView_->setPosition(coinsView_->getPositionX(), userExpView_->getPositionY());
+    diamondView_->setPosition(coinsView_->getPositionX() + coinsView_->getContentSize().width +
+                                  diamondView_->getContentSize().width / 2,
+                              userExpView_->getPositionY());
+}
+
+void LevelsMapController::update(float dt) {
+    coinsView_->update(dt);
+    userExpView_->update(dt);
+}
 
 void LevelsMapController::itemClicked(int id) {
     if (levelsController_->isShowing())

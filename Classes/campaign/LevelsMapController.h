@@ -13,9 +13,13 @@
 namespace engine {
 class Layer;
 }
+class CoinsView;
+class DiamondView;
 class LevelsMapView;
+class UserExpView;
 
-// Made by the map scene on its layer (borrowed). The set of open groups is fixed when it is made.
+// Made by the map scene on its layer (borrowed), with the base's status views at the top of the
+// screen. The set of open groups is fixed when it is made.
 class LevelsMapController {
 public:
     explicit LevelsMapController(engine::Layer* layer);
@@ -27,6 +31,9 @@ public:
     void itemClicked(int id);
 
     LevelsMapView* getView() const { return view_.get(); }
+    CoinsView* getCoinsView() const { return coinsView_.get(); }
+    UserExpView* getUserExpView() const { return userExpView_.get(); }
+    DiamondView* getDiamondView() const { return diamondView_.get(); }
     const std::vector<std::unique_ptr<LevelsMapItemModel>>& getItems() const { return items_; }
     LevelsController* getLevelsController() const { return levelsController_.get(); }
 
@@ -41,6 +48,12 @@ private:
         LevelsMapController* owner_;
     };
 
+    // Puts the experience view at the top left, the coins and diamonds at its height.
+    void layOutStatusViews();
+
+    engine::RefPtr<CoinsView> coinsView_;
+    engine::RefPtr<UserExpView> userExpView_;
+    engine::RefPtr<DiamondView> diamondView_;
     std::unique_ptr<LevelsMapConfig> config_;
     engine::RefPtr<LevelsMapView> view_;
     std::vector<std::unique_ptr<LevelsMapItemModel>> items_;

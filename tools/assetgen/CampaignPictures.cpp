@@ -61,26 +61,86 @@ void drawMap(cairo_t* context, const Rect& bounds) {
     cairo_clip(context);
     camouflage(context, bounds, 11,
                {palette::forest.withAlpha(0.35), palette::khaki.withAlpha(0.3)}, 70, 70);
-    // Hills in the north, a lake in the middle, forests dotted around.
-    hills(context, {bounds.x, bounds.y, bounds.width, bounds.height * 0.35}, bounds.height * 0.16,
-          18, 3, palette::darkGreen.withAlpha(0.45));
-    cairo_arc(context, bounds.x + bounds.width * 0.43, bounds.y + bounds.height * 0.72, 38, 0,
-              2 * kPi);
+    // Mountains along the north, a lake with its river running to the sea, woods and villages.
+    for (int i = 0; i < 9; ++i) {
+        const double x = bounds.x + bounds.width * (0.12 + i * 0.1) + random.between(-20, 20);
+        const double base = bounds.y + bounds.height * random.between(0.2, 0.26);
+        const double height = random.between(50, 85);
+        const double half = height * 0.8;
+        cairo_new_path(context);
+        cairo_move_to(context, x - half, base);
+        cairo_line_to(context, x, base - height);
+        cairo_line_to(context, x + half, base);
+        cairo_close_path(context);
+        fillGradient(context, x - half, base, x + half, base,
+                     {{0, palette::khaki.darker(0.15)},
+                      {0.5, palette::khaki.darker(0.3)},
+                      {0.51, palette::khaki.darker(0.5)},
+                      {1, palette::khaki.darker(0.55)}});
+        setColour(context, palette::ink.withAlpha(0.6));
+        cairo_set_line_width(context, 2);
+        cairo_stroke(context);
+        cairo_new_path(context);
+        cairo_move_to(context, x - height * 0.25, base - height * 0.7);
+        cairo_line_to(context, x, base - height);
+        cairo_line_to(context, x + height * 0.25, base - height * 0.7);
+        cairo_line_to(context, x + height * 0.08, base - height * 0.76);
+        cairo_line_to(context, x - height * 0.06, base - height * 0.68);
+        cairo_close_path(context);
+        setColour(context, palette::sandLight);
+        cairo_fill(context);
+    }
+    const double lakeX = bounds.x + bounds.width * 0.43;
+    const double lakeY = bounds.y + bounds.height * 0.72;
+    cairo_set_line_cap(context, CAIRO_LINE_CAP_ROUND);
+    cairo_move_to(context, lakeX, lakeY);
+    cairo_curve_to(context, lakeX + 60, lakeY + 40, lakeX + 10, lakeY + 90, lakeX + 70,
+                   bounds.bottom() + 10);
+    setColour(context, palette::sand);
+    cairo_set_line_width(context, 13);
+    cairo_stroke_preserve(context);
+    setColour(context, kSea.lighter(0.15));
+    cairo_set_line_width(context, 8);
+    cairo_stroke(context);
+    cairo_arc(context, lakeX, lakeY, 38, 0, 2 * kPi);
     setColour(context, kSea.lighter(0.15));
     cairo_fill_preserve(context);
     setColour(context, palette::sand);
     cairo_set_line_width(context, 3);
     cairo_stroke(context);
-    for (int i = 0; i < 60; ++i) {
-        const double x = bounds.x + random.between(0.05, 0.95) * bounds.width;
-        const double y = bounds.y + random.between(0.1, 0.9) * bounds.height;
-        const double r = random.between(5, 10);
-        cairo_arc(context, x, y, r, 0, 2 * kPi);
-        setColour(context, palette::darkGreen.withAlpha(0.8));
-        cairo_fill(context);
-        cairo_arc(context, x - r * 0.3, y - r * 0.3, r * 0.45, 0, 2 * kPi);
-        setColour(context, palette::forest.lighter(0.2).withAlpha(0.7));
-        cairo_fill(context);
+    for (int wood = 0; wood < 16; ++wood) {
+        const double cx = bounds.x + random.between(0.06, 0.94) * bounds.width;
+        const double cy = bounds.y + random.between(0.32, 0.92) * bounds.height;
+        for (int tree = 0; tree < 6; ++tree) {
+            const double x = cx + random.between(-26, 26);
+            const double y = cy + random.between(-14, 14);
+            const double r = random.between(6, 10);
+            cairo_arc(context, x, y + 3, r, 0, 2 * kPi);
+            setColour(context, palette::ink.withAlpha(0.3));
+            cairo_fill(context);
+            cairo_arc(context, x, y, r, 0, 2 * kPi);
+            setColour(context, palette::darkGreen);
+            cairo_fill(context);
+            cairo_arc(context, x - r * 0.3, y - r * 0.3, r * 0.5, 0, 2 * kPi);
+            setColour(context, palette::forest.lighter(0.25));
+            cairo_fill(context);
+        }
+    }
+    const MapPoint villages[] = {
+        {0.24, 0.18}, {0.44, 0.55}, {0.61, 0.2}, {0.78, 0.52}, {0.62, 0.8}};
+    for (const MapPoint& village : villages) {
+        const MapPoint at = pixel(village, bounds);
+        for (int house = 0; house < 3; ++house) {
+            const double x = at.x + (house - 1) * 16;
+            const double y = at.y + (house % 2) * 8;
+            cairo_rectangle(context, x - 6, y - 5, 12, 9);
+            outlined(context, palette::sandLight, 1.2);
+            cairo_move_to(context, x - 8, y - 5);
+            cairo_line_to(context, x, y - 12);
+            cairo_line_to(context, x + 8, y - 5);
+            cairo_close_path(context);
+            outlined(context, palette::red.darker(0.1), 1.2);
+        }
     }
     cairo_restore(context);
     // A compass rose in the lower right corner.
@@ -178,10 +238,10 @@ void drawBackButton(cairo_t* context, const Rect& bounds) {
 
 // The stage window: a steel frame around a khaki field with a faint map grid.
 void drawStageWindow(cairo_t* context, const Rect& bounds) {
-    const Rect panel = bounds.inset(4);
-    bevelPanel(context, panel, 24, palette::steel);
-    const Rect field = panel.inset(14);
-    bevelPanel(context, field, 14, palette::khaki);
+    const Rect panel = bounds.inset(1);
+    bevelPanel(context, panel, 16, palette::steel);
+    const Rect field = panel.inset(6);
+    bevelPanel(context, field, 11, palette::khaki);
     cairo_save(context);
     roundedRectPath(context, field.inset(4), 10);
     cairo_clip(context);
@@ -339,10 +399,10 @@ std::vector<Picture> campaignPictures() {
         {"mainmenu/levels_map/level_coin.png", 22, 22, drawSmallCoin},
         {"mainmenu/levels_map/level_star.png", 22, 22, drawSmallStar},
         {"mainmenu/levels_map/lock.png", 60, 72, drawLock},
-        {"mainmenu/levels_map/levels_background.png", 830, 300, drawStageWindow},
+        {"mainmenu/levels_map/levels_background.png", 800, 262, drawStageWindow},
         {"mainmenu/levels_map/levels_title.png", 360, 64, drawStageWindowTitle},
-        {"mainmenu/levels_map/item_background.png", 150, 170, drawTileBackground},
-        {"mainmenu/levels_map/item_title.png", 150, 36, drawTileTitle},
+        {"mainmenu/levels_map/item_background.png", 146, 160, drawTileBackground},
+        {"mainmenu/levels_map/item_title.png", 146, 34, drawTileTitle},
         {"level_up/background.png", 520, 330, drawLevelUpBackground},
         {"level_up/title.png", 380, 70, drawLevelUpTitle},
         {"level_up/stars.png", 200, 80, drawLevelUpStars},
