@@ -1,0 +1,136 @@
+// The base screen played as a person would: from the title to the base with its status bar, an
+// upgrade of the gold mine that runs out on the wall clock, the mine's gold collected, and the
+// way out through the exit question.
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "app/SoundMenuItem.h"
+#include "base/BuildMenuController.h"
+#include "base/BuildMenuView.h"
+#include "base/BuildingLevels.h"
+#include "base/MainController.h"
+#include "base/MainMenuScene.h"
+#include "base/MapBuildView.h"
+#include "base/MapBuildsController.h"
+#include "base/MapController.h"
+#include "buildings/MineBuildController.h"
+#include "buildings/MineBuildView.h"
+#include "buildings/MineUpgradeView.h"
+#include "campaign/LevelUpView.h"
+#include "catalogue/MapBuildConfig.h"
+#include "engine/scene/Director.h"
+#include "engine/ui/Menu.h"
+#include "scenario/ScenarioFixture.h"
+#include "ui/ConfirmationWindow.h"
+
+namespace {
+
+using scenario::ScenarioTest;
+
+constexpr engine::Vec2 kPlay{480, 215};
+constexpr int kMine = MapBuildConfig::MINE;
+
+class BaseScreenTest : public ScenarioTest {
+protected:
+    // A finger on the middle of a node, then long enough for the tap to count.
+    void tapOn(const engine::Node* node) {
+        const engine::Size size = node->getContentSize();
+        driver->tap(node->convertToWorldSpace({size.width / 2, size.height / 2}));
+        driver->step(20);
+    }
+
+    // A finger on the lower part of a building, where its walls are.
+    void tapBuilding(const engine::Node* building) {
+        const engine::Size size = building->getContentSize();
+        driver->tap(building->convertToWorldSpace({size.width / 2, size.height / 4}));
+        driver->step(20);
+    }
+
+    void expectText(const std::string& text) { EXPECT_NE(driver->findText(text), nullptr) << text; }
+
+    std::string analyticsFile() const {
+        std::ifstream in(folder.file("analytics.jsonl"));
+        std::stringstream text;
+        text << in.rdbuf();
+        return text.str();
+    }
+
+    LevelUpView* levelUpView(MainMenuScene* base) const {
+        for (const auto& child : base->getChildren()) {
+            if (auto* view = dynamic_cast<LevelUpView*>(child.get()))
+                return view;
+        }
+        return nullptr;
+    }
+};
+
+TEST_F(BaseScreenTest, FromTheTitleThroughAMineUpgradeToTheExitQuestion) {
+    // A new profile: the title, Play, and the base with its status bar.
+    launchToTitle();
+    driver->tap(kPlay);
+    ASSERT_TRUE(driver->stepUntilLoaded());
+    driver->step(2);
+    auto* base = dynamic_cast<MainMenuScene*>(runningLayer());
+    ASSERT_NE(base, nullptr);
+    expectText("300");
+    expectText("10");
+    expectText("To battle");
+    MapController* map = base->getMainController()->getMapController();
+    MapBuildsController* builds = map->getBuildsController();
+    for (int type : {1, 2, 3, 5, 6})
+        ASSERT_NE(builds->getItemByType(type), nullptr) << type;
+
+    // The experience of the first battles: the mine's next level needs level 2. The level-up
+    // notice comes up and is put away.
+    ProfileManager::getInstance()->addExp(ProfileManager::getInstance()->getMaxExp());
+    driver->step(2);
+    expectText("2");
+    LevelUpView* notice = levelUpView(base);
+    ASSERT_NE(notice, nullptr);
+    tapOn(notice->getContinueMenu()->getChildAt(0));
+    ASSERT_EQ(levelUpView(base), nullptr);
+
+    // Tap the mine, then the upgrade button of its menu, then the window's upgrade.
+    MineBuildView* mine = builds->getMineController()->getView();
+    tapBuilding(mine);
+    BuildMenuView* menu = map->getBuildMenuController()->getBuildMenu();
+    ASSERT_NE(menu, nullptr);
+    tapOn(menu->getUpgradeButton());
+    MineUpgradeView* window = builds->getMineController()->getUpgradeView();
+    ASSERT_NE(window, nullptr);
+    const int coinsBefore = ProfileManager::getInstance()->getCoins();
+    tapOn(window->getUpgradeButton());
+    EXPECT_EQ(ProfileManager::getInstance()->getCoins(), coinsBefore - 300);
+    expectText(std::to_string(coinsBefore - 300));
+    driver->step(40);
+    EXPECT_TRUE(mine->isHasBar());
+
+    // The wall clock passes the upgrade's end: the new level's picture.
+    driver->advanceWall(125);
+    driver->step(90);
+    EXPECT_EQ(BuildingLevels::currentId(kMine), 2);
+    EXPECT_EQ(mine->getName(), "mine/mine2");
+    ASSERT_NE(mine->getSprite(), nullptr);
+
+    // An hour later the mine's coin shows; a tap on it collects the gold.
+    driver->advanceWall(3600);
+    driver->step(90);
+    ASSERT_TRUE(mine->hasCoin());
+    const int coinsBeforeCollecting = ProfileManager::getInstance()->getCoins();
+    tapOn(mine->getCoinButton());
+    EXPECT_FALSE(mine->hasCoin());
+    EXPECT_GT(ProfileManager::getInstance()->getCoins(), coinsBeforeCollecting);
+
+    // Back, yes: the game ends and the analytics file says so.
+    driver->pressBack();
+    ASSERT_TRUE(ConfirmationWindow::hasWindowOnScreen());
+    ConfirmationWindow* question = ConfirmationWindow::create(nullptr);
+    tapOn(question->getYesMenu()->getChildAt(0));
+    EXPECT_TRUE(engine::Director::instance().hasEnded());
+    EXPECT_NE(analyticsFile().find("ExitGame"), std::string::npos) << analyticsFile();
+}
+
+}  // namespace
