@@ -84,10 +84,6 @@ Result startTimed(int buildType, const UpgradeBuildModel& level, engine::Layer* 
     if (!checkUnlocked(buildType, level))
         return Result::LOCKED;
     ProfileManager* profile = ProfileManager::getInstance();
-    if (profile->getProfile()->getBuildId(buildType) < 0) {
-        engine::log("The profile has no building of kind %i to upgrade", buildType);
-        return Result::NO_BUILDING;
-    }
     if (profile->getCoins() < level.getCost())
         return refuseForResources(toastLayer);
     TrainingManager::getInstance()->addTrainingBuild(static_cast<float>(level.getUpgradeTime()),

@@ -17,7 +17,7 @@ enum class Result {
     // Too little gold or too few diamonds: the "resources_error" toast shows on the layer;
     // nothing changed.
     NOT_ENOUGH,
-    // The profile has no level of that building kind (logged); nothing changed.
+    // Instant only: the profile has no level of that building kind (logged); nothing changed.
     NO_BUILDING,
 };
 
