@@ -269,7 +269,7 @@ DrawPicture rallyGrid(int columns, int rows) {
 std::vector<Picture> upgradePictures() {
     std::vector<Picture> table = {
         {"windows/upgrade_background.png", 640, 360, drawUpgradeBackground},
-        {"windows/upgrade_title.png", 460, 64, drawUpgradeTitle},
+        {"windows/upgrade_title.png", 540, 64, drawUpgradeTitle},
         {"windows/upgrade_close.png", 60, 60, drawConfirmNoButton},
         {"windows/upgrade_upgrade_btn.png", 180, 72,
          [](cairo_t* context, const Rect& bounds) {
