@@ -78,6 +78,11 @@ ShopItemView::ShopItemView(ShopItemModel* model) : model_(model) {
     price_->setAnchorPoint({1, 0.5f});
     price_->setPosition(right - icon.width - kInset, priceIcon_->getPositionY());
     addChild(price_, 2);
+    // A store pack's price is money: the "$" says so, not a coin.
+    if (model->getType() == ShopItemModel::STORE_PURCHASE) {
+        priceIcon_->setVisible(false);
+        price_->setPosition(right - kInset, priceIcon_->getPositionY());
+    }
 
     if (model->getLock()) {
         lock_ = spriteOfKey(Resources::SHOP_ITEM_LOCK_IMAGE);
