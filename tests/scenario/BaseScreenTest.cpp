@@ -42,10 +42,10 @@ protected:
         driver->step(20);
     }
 
-    // A finger on the lower part of a building, where its walls are.
+    // A finger on the middle of a building.
     void tapBuilding(const engine::Node* building) {
         const engine::Size size = building->getContentSize();
-        driver->tap(building->convertToWorldSpace({size.width / 2, size.height / 4}));
+        driver->tap(building->convertToWorldSpace({size.width / 2, size.height / 2}));
         driver->step(20);
     }
 

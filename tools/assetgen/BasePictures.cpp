@@ -389,7 +389,7 @@ std::vector<Picture> basePictures() {
         {"mainmenu/status/exp_bar.png", 190, 20, drawExpFill},
         {"mainmenu/exp/user_image.png", 72, 72, drawUserBadge},
         {"mainmenu/status/shop_btn.png", 64, 64, drawShopButton},
-        {"mainmenu/attack.png", 180, 104, drawAttackButton},
+        {"mainmenu/attack.png", 164, 96, drawAttackButton},
         {"mainmenu/build_menu/info.png", 70, 70, drawInfoButton},
         {"mainmenu/build_menu/upgrade.png", 70, 70, drawUpgradeButton},
         {"mainmenu/build_menu/content.png", 70, 70, drawContentButton},

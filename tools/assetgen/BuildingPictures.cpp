@@ -295,7 +295,7 @@ void drawBarracks(cairo_t* context, const Site& site) {
     }
     if (level >= 2)
         sandbags(context, front.x + 4, 52, foot, 1 + (level >= 4) + (level >= 6));
-    if (level >= 3)
+    if (level >= 2)
         flag(context, front.x + 14, front.y - (level <= 2 ? 30 : 10), site.grow(50, 70), 34,
              palette::red, level >= 5);
     if (level >= 5) {
@@ -684,11 +684,16 @@ void drawLab(cairo_t* context, const Site& site) {
 
 using DrawBuilding = void (*)(cairo_t*, const Site&);
 
-// One picture per level under `prefix`: prefix + level + ".png".
-void addLevels(std::vector<Picture>& table, const std::string& prefix, int width, int levels,
-               DrawBuilding draw) {
+// One picture per level under `prefix`: prefix + level + ".png". The canvas is only as tall as
+// the level's building (from `lowest` at the first level to the full height at the last), so the
+// building's menu hangs just above it.
+void addLevels(std::vector<Picture>& table, const std::string& prefix, int width, int lowest,
+               int levels, DrawBuilding draw) {
     for (int level = 1; level <= levels; ++level) {
-        table.push_back({prefix + std::to_string(level) + ".png", width, kCanvasHeight,
+        const double growth = levels > 1 ? (level - 1.0) / (levels - 1.0) : 1.0;
+        const int height =
+            static_cast<int>(std::lround(lowest + (kCanvasHeight - lowest) * growth));
+        table.push_back({prefix + std::to_string(level) + ".png", width, height,
                          [draw, level, levels](cairo_t* context, const Rect& bounds) {
                              draw(context, Site{bounds, level, levels});
                          }});
@@ -699,11 +704,11 @@ void addLevels(std::vector<Picture>& table, const std::string& prefix, int width
 
 std::vector<Picture> buildingPictures() {
     std::vector<Picture> table;
-    addLevels(table, "mainmenu/map/barracks", 280, kBarracksLevels, drawBarracks);
-    addLevels(table, "mainmenu/map/rally", 250, kRallyLevels, drawRally);
-    addLevels(table, "mainmenu/map/mine/mine", 250, kMineLevels, drawMine);
-    addLevels(table, "mainmenu/map/shop", 240, kShopLevels, drawShop);
-    addLevels(table, "mainmenu/map/lab", 260, kLabLevels, drawLab);
+    addLevels(table, "mainmenu/map/barracks", 280, 170, kBarracksLevels, drawBarracks);
+    addLevels(table, "mainmenu/map/rally", 250, 190, kRallyLevels, drawRally);
+    addLevels(table, "mainmenu/map/mine/mine", 250, 190, kMineLevels, drawMine);
+    addLevels(table, "mainmenu/map/shop", 240, 130, kShopLevels, drawShop);
+    addLevels(table, "mainmenu/map/lab", 260, 130, kLabLevels, drawLab);
     return table;
 }
 
