@@ -71,19 +71,25 @@ protected:
     bool logged(const std::vector<std::string>& event) const {
         return std::find(events.begin(), events.end(), event) != events.end();
     }
-    // The texts of the toasts on the layer.
+    // The texts of the toasts shown anywhere in the running scene, in drawing order.
     std::vector<std::string> toasts() const {
         std::vector<std::string> texts;
-        for (const auto& child : layer->getChildren()) {
-            if (const auto* toast = dynamic_cast<const Toast*>(child.get()))
-                texts.push_back(toast->getText());
-        }
+        collectToasts(*driver->runningScene(), texts);
         return texts;
     }
 
     std::vector<std::vector<std::string>> events;
     CountingShowHide windows;
     CountingClick redraws;
+
+private:
+    static void collectToasts(const engine::Node& node, std::vector<std::string>& texts) {
+        for (const auto& child : node.getChildren()) {
+            if (const auto* toast = dynamic_cast<const Toast*>(child.get()))
+                texts.push_back(toast->getText());
+            collectToasts(*child, texts);
+        }
+    }
 };
 
 }  // namespace buildings_testing
