@@ -63,10 +63,11 @@ void LoadScene::setNextScene(const char* name) {
     }
 }
 
-void LoadScene::setNextSceneBattle(std::string levelPath, int levelId) {
+void LoadScene::setNextSceneBattle(std::string levelPath, int levelId, std::string previousScene) {
     nextScene_ = "battle";
     levelPath_ = std::move(levelPath);
     levelId_ = levelId;
+    previousScene_ = std::move(previousScene);
     startListening();
     ResourceManager::getInstance()->loadBattleConfigs(std::string("battle") + kTextureListSuffix,
                                                       levelPath_, listener_.get());
@@ -87,5 +88,6 @@ void LoadScene::update(float) {
     unscheduleUpdate();
     engine::Director::instance().replaceScene(next);
     if (nextScene_ == "battle")
-        static_cast<BattleScene*>(next->getChildAt(0))->setLevel(levelPath_, levelId_);
+        static_cast<BattleScene*>(next->getChildAt(0))
+            ->setLevel(levelPath_, levelId_, previousScene_);
 }

@@ -33,8 +33,9 @@ public:
     // Remembers the screen to show next ("splash", "main", "levels_map", "rally") and starts
     // loading its resources.
     void setNextScene(const char* name);
-    // The same for the battle of a stage.
-    void setNextSceneBattle(std::string levelPath, int levelId);
+    // The same for the battle of a stage; `previousScene` is where the game goes back to when
+    // the stage cannot be fought.
+    void setNextSceneBattle(std::string levelPath, int levelId, std::string previousScene = "main");
 
     // Switches once the progress reaches 100.
     void update(float dt) override;
@@ -50,6 +51,7 @@ private:
     engine::Label* label_ = nullptr;
     std::string levelPath_;
     int levelId_ = 0;
+    std::string previousScene_;
     float progress_ = 0;
     std::string nextScene_;
     std::unique_ptr<UpdateResourceListener> listener_;

@@ -17,6 +17,7 @@
 #include "battle/SpriteViewFactory.h"
 #include "engine/app/Application.h"
 #include "engine/cache/TextureCache.h"
+#include "engine/core/Log.h"
 #include "engine/native/NativeBridge.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
@@ -51,7 +52,8 @@ BattleScene::~BattleScene() {
     DictionaryCache::DeleteInstance();
 }
 
-void BattleScene::setLevel(const std::string& levelPath, int levelId) {
+void BattleScene::setLevel(const std::string& levelPath, int levelId,
+                           const std::string& previousScene) {
     levelPath_ = levelPath;
     levelId_ = levelId;
 
@@ -64,12 +66,18 @@ void BattleScene::setLevel(const std::string& levelPath, int levelId) {
         background = engine::TextureCache::instance().addImage(stage.getBackground());
     }
     view_ = LevelView::create(this, background, {stage.getMapWidth(), stage.getMapHeight()});
-    view_->setArmyMenuListener(&menuListener_);
     const engine::Size fieldSize = view_->getContentSize();
 
     views_ = std::make_unique<SpriteViewFactory>(view_, sounds_.get());
     controller_ =
         std::make_unique<LevelController>(levelPath_, levelId_, *host_, *views_, fieldSize);
+    if (!controller_->isLoaded()) {
+        controller_.reset();
+        engine::log("No battle on stage %s: back to %s", levelPath_.c_str(), previousScene.c_str());
+        leave(previousScene);
+        return;
+    }
+    view_->setArmyMenuListener(&menuListener_);
     controller_->setLeaveListener([this] { leave(); });
     controller_->setResultListener([this](int stars) { showResult(stars); });
     view_->setOnClickListener([this](float x, float y) { battleClick(x, y); });
@@ -197,12 +205,12 @@ void BattleScene::showResult(int stars) {
     resultWindow_->setContinueCallback([this] { controller_->continueCallback(); });
 }
 
-void BattleScene::leave() {
+void BattleScene::leave(const std::string& next) {
     if (leaving_) {
         return;
     }
     leaving_ = true;
     engine::Scene* loading = SceneFactory::getScene("scene_load");
     engine::Director::instance().replaceScene(loading);
-    static_cast<LoadScene*>(loading->getChildAt(0))->setNextScene("main");
+    static_cast<LoadScene*>(loading->getChildAt(0))->setNextScene(next.c_str());
 }

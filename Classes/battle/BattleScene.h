@@ -26,11 +26,15 @@ public:
     BattleScene();
     ~BattleScene() override;
 
-    // Builds the field and the battle of the stage file and opens the deployment window.
-    void setLevel(const std::string& levelPath, int levelId);
+    // Builds the field and the battle of the stage file and opens the deployment window. A
+    // stage whose file or enemy army cannot be read is not fought: the battle logs the file and
+    // the game goes back to `previousScene` (a screen name as LoadScene takes it), the save
+    // file untouched.
+    void setLevel(const std::string& levelPath, int levelId,
+                  const std::string& previousScene = "main");
     const std::string& getLevelPath() const { return levelPath_; }
     int getLevelId() const { return levelId_; }
-    // The battle, or null before setLevel.
+    // The battle, or null before setLevel and when the stage could not be read.
     LevelController* getLevelController() const { return controller_.get(); }
     // The battlefield view the units stand on, in map points.
     LevelView* getView() const { return view_; }
@@ -76,8 +80,8 @@ private:
     void startPowersTutorial();
     // Opens the result window with its stars.
     void showResult(int stars);
-    // Goes back to the base through the loading screen, once.
-    void leave();
+    // Goes to the screen (the base by default) through the loading screen, once.
+    void leave(const std::string& next = "main");
 
     std::string levelPath_;
     int levelId_ = 0;

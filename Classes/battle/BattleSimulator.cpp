@@ -64,6 +64,11 @@ BattleSimulator::Result BattleSimulator::run(const std::string& levelPath,
     GameSizedViewFactory views;
     RecordingBattleHost host(playerArmy);
     LevelController battle(levelPath, 0, host, views, fieldSize(levelPath));
+    if (!battle.isLoaded()) {
+        Result unfought;
+        unfought.unreadableFile = battle.getUnreadableFile();
+        return unfought;
+    }
     const LevelModel& model = *battle.getModel();
     deploy(*model.getUserArmy(), options.rallyColumns, options.rallyRows, DeploymentGrid::USER);
     deploy(*model.getEnemyArmy(), model.getConfig()->getGridWidth(),

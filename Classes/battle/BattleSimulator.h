@@ -41,6 +41,8 @@ public:
         // What the battle would have done to the player's gold and experience.
         int coins = 0;
         int exp = 0;
+        // The stage or enemy army file that could not be read; the battle was then not fought.
+        std::string unreadableFile;
     };
 
     // Called after every frame, with the controller.

@@ -14,6 +14,8 @@ public:
     const std::string& getBackground() const { return stringValue("background"); }
     // The enemy army file, read afresh on every call; null when it cannot be read.
     engine::RefPtr<engine::Dictionary> getArmyDict() const;
+    // The enemy army file's name as the stage gives it.
+    const std::string& getArmyPath() const { return stringValue("npc_army"); }
     int getNededCoins() const { return intValue("coins_need"); }
     int getId() const { return intValue("id"); }
     int getRewardGold() const { return intValue("reward_gold"); }

@@ -1,6 +1,7 @@
 #include "battle/LevelController.h"
 
 #include "catalogue/UnitInfo.h"
+#include "engine/core/Log.h"
 #include "powers/PowerStage.h"
 
 LevelController::LevelController(const std::string& levelPath, int number, IBattleHost& host,
@@ -9,6 +10,20 @@ LevelController::LevelController(const std::string& levelPath, int number, IBatt
     endTimer_.setAction([this] { showEndAnimation(); });
 
     auto config = std::make_unique<LevelConfig>(levelPath);
+    if (!config->getDictionary()) {
+        engine::log("Stage %s not read: no battle", levelPath.c_str());
+        unreadableFile_ = levelPath;
+        return;
+    }
+    const std::string& armyName = config->getArmyPath();
+    const engine::RefPtr<engine::Dictionary> enemyArmy = config->getArmyDict();
+    if (!enemyArmy) {
+        // A stage that names no army is itself the file at fault.
+        unreadableFile_ = armyName.empty() ? levelPath : armyName;
+        engine::log("Enemy army %s of stage %s not read: no battle", unreadableFile_.c_str(),
+                    levelPath.c_str());
+        return;
+    }
     BattleField field = BattleField::ofMap(config->getMapWidth(), config->getMapHeight());
     if (viewSize) {
         field.width = viewSize->width;
@@ -20,8 +35,8 @@ LevelController::LevelController(const std::string& levelPath, int number, IBatt
     world_->SetContinuousPhysics(true);
 
     const engine::RefPtr<engine::Dictionary> playerArmy = host_.getArmyConfig();
-    model_ = std::make_unique<LevelModel>(config.release(), playerArmy.get(), field, world_.get(),
-                                          views);
+    model_ = std::make_unique<LevelModel>(config.release(), playerArmy.get(), enemyArmy.get(),
+                                          field, world_.get(), views);
 
     userHealth_.setMax(static_cast<int>(model_->getUserArmy()->getMaxHealth()));
     model_->getUserArmy()->setUnitHealthListener([this](int delta) { userHealth_.update(delta); });
@@ -41,7 +56,7 @@ LevelController::~LevelController() {
 }
 
 void LevelController::begin() {
-    if (started_) {
+    if (started_ || !model_) {
         return;
     }
     model_->getEnemyArmy()->reposition();
@@ -77,6 +92,9 @@ void LevelController::update(float dt) {
 }
 
 void LevelController::battleClick(float x, float y) {
+    if (!model_) {
+        return;
+    }
     // Before the fight, while it is paused and once it is decided a tap only clears the choice.
     if (!running_ || ended_) {
         powers_->getModel()->setCurrent(Power::NONE);

@@ -36,7 +36,8 @@ public:
 
     // `number` is the stage number reported to analytics. `viewSize` is the battle view's size
     // (its background); without one the view is the stage's map. The host and the factory must
-    // outlive the controller.
+    // outlive the controller. A stage whose file or enemy army cannot be read gives no battle:
+    // the controller logs the file and holds no model, and begin() does nothing.
     LevelController(const std::string& levelPath, int number, IBattleHost& host,
                     IBattleViewFactory& views, std::optional<engine::Size> viewSize = {});
     ~LevelController();
@@ -74,6 +75,11 @@ public:
     void showEndAnimation();
     bool isResultShown() const { return resultShown_; }
 
+    // False when the stage or its enemy army could not be read.
+    bool isLoaded() const { return model_ != nullptr; }
+    // The file that could not be read (the stage's path or the army's name); empty when loaded.
+    const std::string& getUnreadableFile() const { return unreadableFile_; }
+    // Null when not loaded.
     LevelModel* getModel() const { return model_.get(); }
     PowersController* getPowers() const { return powers_.get(); }
     b2World* getWorld() const { return world_.get(); }
@@ -96,6 +102,7 @@ private:
     IBattleHost& host_;
     IBattleViewFactory& views_;
     int number_;
+    std::string unreadableFile_;
     float elapsed_ = 0;
     bool running_ = false;
     bool started_ = false;

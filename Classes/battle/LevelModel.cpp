@@ -6,12 +6,12 @@ constexpr float kWallThickness = 10;
 }  // namespace
 
 LevelModel::LevelModel(LevelConfig* config, engine::Dictionary* playerArmy,
-                       const BattleField& field, b2World* world, IBattleViewFactory& views)
+                       engine::Dictionary* enemyArmy, const BattleField& field, b2World* world,
+                       IBattleViewFactory& views)
     : config_(config), field_(field), world_(world) {
     userArmy_ = std::make_unique<Army>(new ArmyConfig(playerArmy), world_, views, field_);
     userArmy_->setType(Army::USER);
-    const engine::RefPtr<engine::Dictionary> enemyArmy = config_->getArmyDict();
-    enemyArmy_ = std::make_unique<Army>(new ArmyConfig(enemyArmy.get()), world_, views, field_);
+    enemyArmy_ = std::make_unique<Army>(new ArmyConfig(enemyArmy), world_, views, field_);
     enemyArmy_->setType(Army::ENEMY);
     enemyArmy_->initPhysics(kEnemyCategory, kUserCategory, kEnemyGroup);
     userArmy_->initPhysics(kUserCategory, kEnemyCategory, kUserGroup);

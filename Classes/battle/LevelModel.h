@@ -21,10 +21,10 @@ public:
     static constexpr int16_t kUserGroup = 4;
     static constexpr int16_t kEnemyGroup = 8;
 
-    // Takes ownership of the stage record. The player's army comes from `playerArmy`, the
-    // enemy's from the stage's "npc_army" file. The world and factory must outlive the model.
-    LevelModel(LevelConfig* config, engine::Dictionary* playerArmy, const BattleField& field,
-               b2World* world, IBattleViewFactory& views);
+    // Takes ownership of the stage record. The armies come from `playerArmy` and `enemyArmy`
+    // (the stage's "npc_army" file, as read). The world and factory must outlive the model.
+    LevelModel(LevelConfig* config, engine::Dictionary* playerArmy, engine::Dictionary* enemyArmy,
+               const BattleField& field, b2World* world, IBattleViewFactory& views);
     ~LevelModel();
     LevelModel(const LevelModel&) = delete;
     LevelModel& operator=(const LevelModel&) = delete;

@@ -62,7 +62,7 @@ void LevelsController::levelTouched(int id) {
     engine::Scene* loading = SceneFactory::getScene("scene_load");
     engine::Director::instance().replaceScene(loading);
     static_cast<LoadScene*>(loading->getChildAt(0))
-        ->setNextSceneBattle(chosen->getLevelPath(), chosen->getId());
+        ->setNextSceneBattle(chosen->getLevelPath(), chosen->getId(), "levels_map");
 }
 
 void LevelsController::close() {

@@ -2,9 +2,12 @@
 // with the outcome in the save file.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <thread>
 
 #include "app/DictionaryCache.h"
@@ -158,3 +161,50 @@ TEST_F(BattleSceneTest, DeployedFoughtToItsEndAndLeftForTheBase) {
         EXPECT_EQ(manager->getProfile()->getLevels()[0]->id, 1);
     }
 }
+
+namespace {
+
+std::string bytesOf(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+class UnreadableBattleTest : public BattleSceneTest,
+                             public ::testing::WithParamInterface<const char*> {};
+
+}  // namespace
+
+TEST_P(UnreadableBattleTest, AStageThatCannotBeReadGoesBackWithTheSaveUntouched) {
+    enlist(2, 0, 0);
+    ASSERT_TRUE(ProfileManager::getInstance()->getProfile()->saveToSd());
+    const std::string save = folder_ + "/profile.plist";
+    const std::string before = bytesOf(save);
+    ASSERT_FALSE(before.empty());
+
+    // Entered from the campaign map, as the loading screen enters it.
+    engine::Director& director = engine::Director::instance();
+    engine::Scene* scene = SceneFactory::getScene("battle");
+    director.runWithScene(scene);
+    auto* battle = static_cast<BattleScene*>(scene->getChildAt(0));
+    battle->setLevel(std::string(SV_TEST_DATA_DIR) + "/" + GetParam(), 21, "levels_map");
+    EXPECT_EQ(battle->getLevelController(), nullptr);
+    director.mainLoopStep(1.0f / 60);
+    ASSERT_NE(director.getRunningScene(), scene);
+    auto* loading = dynamic_cast<LoadScene*>(director.getRunningScene()->getChildAt(0));
+    ASSERT_NE(loading, nullptr);
+    EXPECT_EQ(loading->getNextSceneName(), "levels_map");
+
+    ProfileManager::DeleteInstance();
+    EXPECT_EQ(bytesOf(save), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Stages, UnreadableBattleTest,
+                         ::testing::Values("stage_nowhere.plist", "stage_truncated.plist",
+                                           "stage_missing_army.plist",
+                                           "stage_truncated_army.plist"),
+                         [](const ::testing::TestParamInfo<const char*>& info) {
+                             std::string name = info.param;
+                             name = name.substr(0, name.find('.'));
+                             name.erase(std::remove(name.begin(), name.end(), '_'), name.end());
+                             return name;
+                         });

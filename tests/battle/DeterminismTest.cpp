@@ -63,3 +63,20 @@ TEST(DeterminismTest, TheSkirmishIsDecided) {
     DictionaryCache::DeleteInstance();
     engine::Files::instance().setResourceFolders({});
 }
+
+TEST(BattleSimulatorTest, AStageThatCannotBeReadIsNotFought) {
+    engine::Files::instance().setResourceFolders({SV_TEST_DATA_DIR});
+    const engine::RefPtr<engine::Dictionary> army =
+        engine::plist::readFile(std::string(SV_TEST_DATA_DIR) + "/army_skirmish.plist");
+    for (const char* stage : {"stage_nowhere.plist", "stage_truncated_army.plist"}) {
+        const BattleSimulator::Result result =
+            BattleSimulator::run(stage, army.get(), BattleSimulator::Options{});
+        EXPECT_FALSE(result.unreadableFile.empty()) << stage;
+        EXPECT_EQ(result.winner, BattleSimulator::Winner::NONE) << stage;
+        EXPECT_EQ(result.frames, 0) << stage;
+        EXPECT_EQ(result.stars, 0) << stage;
+        EXPECT_EQ(result.coins, 0) << stage;
+    }
+    DictionaryCache::DeleteInstance();
+    engine::Files::instance().setResourceFolders({});
+}

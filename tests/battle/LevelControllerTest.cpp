@@ -209,3 +209,50 @@ TEST_F(LevelControllerTest, ABattleDownToMedicsEndsAsALossAfterTheStalemateDelay
     EXPECT_TRUE(host.getLevels().empty());
     EXPECT_EQ(host.getEvents().back().parameters.at(""), "Loose");
 }
+
+namespace {
+
+struct UnreadableStage {
+    const char* name;
+    const char* stage;
+    // The file the battle names as the one it could not read.
+    const char* unreadable;
+};
+
+class UnreadableStageTest : public LevelControllerTest,
+                            public ::testing::WithParamInterface<UnreadableStage> {};
+
+}  // namespace
+
+TEST_P(UnreadableStageTest, GivesNoBattleAndLeavesTheProfileAlone) {
+    RecordingBattleHost host(armyOf({soldier(0, 0, 1, 1)}).get());
+    LevelController battle(GetParam().stage, 7, host, views_);
+    EXPECT_FALSE(battle.isLoaded());
+    EXPECT_EQ(battle.getUnreadableFile(), GetParam().unreadable);
+    EXPECT_EQ(battle.getModel(), nullptr);
+    battle.begin();
+    battle.battleClick(100, 100);
+    for (int frame = 0; frame < 40; ++frame) {
+        battle.update(0.25f);
+    }
+    EXPECT_FALSE(battle.isStarted());
+    EXPECT_FALSE(battle.isBattleEnd());
+    EXPECT_FALSE(battle.isWin());
+    EXPECT_EQ(host.getCoins(), 0);
+    EXPECT_EQ(host.getExp(), 0);
+    EXPECT_TRUE(host.getLevels().empty());
+    EXPECT_EQ(host.getSaves(), 0);
+    EXPECT_TRUE(host.getEvents().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Stages, UnreadableStageTest,
+    ::testing::Values(
+        UnreadableStage{"MissingStage", "stage_nowhere.plist", "stage_nowhere.plist"},
+        UnreadableStage{"TruncatedStage", "stage_truncated.plist", "stage_truncated.plist"},
+        UnreadableStage{"StageWithoutArmy", "stage_without_army.plist", "stage_without_army.plist"},
+        UnreadableStage{"MissingArmy", "stage_missing_army.plist", "army_missing.plist"},
+        UnreadableStage{"TruncatedArmy", "stage_truncated_army.plist", "army_truncated.plist"}),
+    [](const ::testing::TestParamInfo<UnreadableStage>& info) {
+        return std::string(info.param.name);
+    });

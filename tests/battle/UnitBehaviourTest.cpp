@@ -154,6 +154,28 @@ TEST(ArtilleryTest, BacksOffInsideItsMinimalRangeWithoutFiring) {
     EXPECT_FALSE(artillery->getBullets().empty());
 }
 
+// The search sees the soldiers in the order of the world's body list, newest first, so of two
+// enemies at the same distance the one that came later is taken; the dead are not seen.
+TEST(ArtilleryTest, TakesTheNewestOfEquallyNearEnemiesAndNeverTheDead) {
+    SmallWorld field;
+    auto* artillery = field.add<UnitRangeBullet>(unitDict("bullet", 100, 0, 400).get(),
+                                                 SmallWorld::USER, {480, 270});
+    UnitModel* older = field.add(dummyDict().get(), SmallWorld::ENEMY, {380, 270});
+    UnitModel* newer = field.add(dummyDict().get(), SmallWorld::ENEMY, {580, 270});
+    artillery->findTarget();
+    EXPECT_EQ(artillery->getTargetUnit(), newer);
+
+    newer->bit(100000);
+    field.step();
+    EXPECT_EQ(newer->getBody(), nullptr);
+    artillery->findTarget();
+    EXPECT_EQ(artillery->getTargetUnit(), older);
+    // A reinforcement is seen at once.
+    UnitModel* reinforcement = field.add(dummyDict().get(), SmallWorld::ENEMY, {380, 270});
+    artillery->findTarget();
+    EXPECT_EQ(artillery->getTargetUnit(), reinforcement);
+}
+
 TEST(MedicTest, HealsTheNearestWoundedFriendUpToItsMaximum) {
     SmallWorld field;
     UnitModel* farther = field.add(unitDict("melee", 100).get(), SmallWorld::USER, {500, 300});

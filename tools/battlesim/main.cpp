@@ -14,6 +14,7 @@
 // uses the seed S + i, so a run's seed given back with --runs 1 replays it exactly.
 #include <unistd.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
@@ -51,6 +52,11 @@ void usage() {
     std::cerr << "usage: battlesim STAGE (--army FILE | --profile [SAVE]) [--runs N] [--seed S]\n"
                  "                 [--dt SECONDS] [--time-limit SECONDS] [--resources DIR] "
                  "[--json] [--trace]\n";
+}
+
+// Frame times and time limits: a number of seconds above 0 (not "nan", not "inf").
+bool isPositiveSeconds(float seconds) {
+    return std::isfinite(seconds) && seconds > 0;
 }
 
 std::optional<Arguments> parse(int argc, char** argv) {
@@ -101,7 +107,8 @@ std::optional<Arguments> parse(int argc, char** argv) {
                 auto v = value();
                 if (!v)
                     return std::nullopt;
-                args.resources = *v;
+                // Made absolute at once: the data's names are looked up under it.
+                args.resources = std::filesystem::absolute(*v).string();
             } else if (word == "--json") {
                 args.json = true;
             } else if (word == "--balance") {
@@ -119,17 +126,19 @@ std::optional<Arguments> parse(int argc, char** argv) {
             return std::nullopt;
         }
     }
+    if (!isPositiveSeconds(args.frameTime) || !isPositiveSeconds(args.timeLimit)) {
+        std::cerr << "--dt and --time-limit take a number of seconds above 0\n";
+        return std::nullopt;
+    }
     if (args.balance) {
-        if (!args.stage.empty() || !args.army.empty() || args.fromProfile || args.runs < 1 ||
-            !(args.frameTime > 0)) {
+        if (!args.stage.empty() || !args.army.empty() || args.fromProfile || args.runs < 1) {
             return std::nullopt;
         }
         if (!args.runsGiven)
             args.runs = 100;
         return args;
     }
-    if (args.stage.empty() || args.army.empty() == !args.fromProfile || args.runs < 1 ||
-        !(args.frameTime > 0)) {
+    if (args.stage.empty() || args.army.empty() == !args.fromProfile || args.runs < 1) {
         return std::nullopt;
     }
     return args;
@@ -143,17 +152,20 @@ std::string locate(const std::string& name) {
     return engine::Files::instance().fullPath(name);
 }
 
-// The rally grid of a save file. The profile is read from a scratch copy, so whatever the
-// profile code writes never reaches the player's save.
+// The rally grid of a save file; none, with a line naming the file, when it cannot be read. The
+// profile is read from a scratch copy, so whatever the profile code writes never reaches the
+// player's save.
 engine::RefPtr<engine::Dictionary> armyFromProfile(const std::string& save) {
     namespace fs = std::filesystem;
-    const fs::path scratch = fs::temp_directory_path() / ("battlesim-" + std::to_string(getpid()));
-    fs::create_directories(scratch);
     const std::string source =
         save.empty() ? engine::Files::instance().writableFolder() + "profile.plist" : save;
-    if (fs::is_regular_file(source)) {
-        fs::copy_file(source, scratch / "profile.plist", fs::copy_options::overwrite_existing);
+    if (!fs::is_regular_file(source) || !engine::plist::readFile(source)) {
+        std::cerr << "cannot read the save file " << source << "\n";
+        return nullptr;
     }
+    const fs::path scratch = fs::temp_directory_path() / ("battlesim-" + std::to_string(getpid()));
+    fs::create_directories(scratch);
+    fs::copy_file(source, scratch / "profile.plist", fs::copy_options::overwrite_existing);
     engine::Files::instance().setWritableFolder(scratch.string() + "/");
     engine::RefPtr<engine::Dictionary> army = ProfileManager::getInstance()->getArmyConfig();
     ProfileManager::DeleteInstance();
@@ -237,9 +249,11 @@ int main(int argc, char** argv) {
     } else {
         const std::string path = locate(args->army);
         army = path.empty() ? nullptr : engine::plist::readFile(path);
+        if (!army) {
+            std::cerr << "cannot read the army file " << args->army << "\n";
+        }
     }
     if (!army) {
-        std::cerr << "no army to fight with\n";
         return 1;
     }
 
@@ -252,6 +266,11 @@ int main(int argc, char** argv) {
         const BattleSimulator::FrameObserver observer =
             args->trace && i == 0 ? tracer() : BattleSimulator::FrameObserver{};
         runs.push_back({options.seed, BattleSimulator::run(stage, army.get(), options, observer)});
+        if (!runs.back().result.unreadableFile.empty()) {
+            std::cerr << "cannot read " << runs.back().result.unreadableFile << ", named by "
+                      << args->stage << ": no battle fought\n";
+            return 1;
+        }
         engine::ReleasePool::current().drain();
     }
     if (args->json) {
