@@ -6,18 +6,22 @@
 LevelArmyProgressView* LevelArmyProgressView::create(engine::Node* layer, const char* backgroundKey,
                                                      const char* barKey, ORIENTATION orientation) {
     auto* view = engine::makeAutoreleased<LevelArmyProgressView>();
-    ResourceManager* resources = ResourceManager::getInstance();
-    engine::Sprite* background = engine::Sprite::fromTexture(resources->getTexture(backgroundKey));
-    background->setAnchorPoint({0, 0});
-    view->addChild(background, 0);
-    view->bar_ =
-        engine::ProgressTimer::create(engine::Sprite::fromTexture(resources->getTexture(barKey)));
-    view->bar_->setAnchorPoint({0, 0});
-    view->addChild(view->bar_, 1);
-    view->setContentSize(background->getContentSize());
+    view->setProgressBar(backgroundKey, barKey);
     view->setOrientation(orientation);
     layer->addChild(view, 20);
     return view;
+}
+
+void LevelArmyProgressView::setProgressBar(const char* backgroundKey, const char* barKey) {
+    ResourceManager* resources = ResourceManager::getInstance();
+    engine::Sprite* background = engine::Sprite::fromTexture(resources->getTexture(backgroundKey));
+    background->setAnchorPoint({0, 0});
+    addChild(background, 0);
+    bar_ =
+        engine::ProgressTimer::create(engine::Sprite::fromTexture(resources->getTexture(barKey)));
+    bar_->setAnchorPoint({0, 0});
+    addChild(bar_, 1);
+    setContentSize(background->getContentSize());
 }
 
 void LevelArmyProgressView::setOrientation(ORIENTATION orientation) {

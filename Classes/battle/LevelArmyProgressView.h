@@ -13,6 +13,8 @@ public:
     static LevelArmyProgressView* create(engine::Node* layer, const char* backgroundKey,
                                          const char* barKey, ORIENTATION orientation);
 
+    // Builds the bar once, from the two pictures (texture keys), and takes their size.
+    void setProgressBar(const char* backgroundKey, const char* barKey);
     void setOrientation(ORIENTATION orientation);
     // Sets both the maximum and the health.
     void setMax(int max);

@@ -163,6 +163,13 @@ TEST_F(PowersInBattleTest, EachPowerIsUsedWithItsButtonAndATapOnTheField) {
     EXPECT_EQ(ProfileManager::getInstance()->getEnergy(), 0);
     EXPECT_EQ(savedCount(Power::REINFORCEMENTS), 1);
     EXPECT_GT(battle->getView()->getUserProgressView()->getMax(), barMax);
+
+    // Within a second every button left shows that the energy is short.
+    ASSERT_EQ(battle->getPowersView()->getItems().size(), 3u);
+    driver->step(65);
+    for (const PowerItemView* item : battle->getPowersView()->getItems()) {
+        EXPECT_TRUE(item->isEnergyShort()) << "power type " << item->getType();
+    }
 }
 
 TEST_F(PowersInBattleTest, TheBackKeyPausesOnlyAFightThatRuns) {
