@@ -19,10 +19,6 @@ constexpr float kCountScale = 0.6f;
 
 }  // namespace
 
-RallyUnitView::RallyUnitView() {
-    setSwallowsTouches(false);
-}
-
 void RallyUnitView::addImage(engine::Sprite* picture) {
     const engine::Size pictureSize = picture->getContentSize();
     setContentSize({kRowWidth, pictureSize.height + kPad});
@@ -71,9 +67,11 @@ void RallyUnitView::updateCountLabel() {
         countLabel_->setString("x" + std::to_string(models_.size()));
 }
 
-void RallyUnitView::onTouchEvent(TouchEvent event, engine::Touch*) {
-    // Picking the last soldier up takes this row out of its list.
+bool RallyUnitView::onTouchBegan(engine::Touch* touch) {
+    if (!isEnabled() || !hitTest(touch->getLocation()))
+        return false;
     engine::RefPtr<RallyUnitView> keep(this);
-    if (event == TouchEvent::Began && listener_ && !models_.empty())
+    if (listener_ && !models_.empty())
         listener_->touch(models_.back());
+    return false;
 }

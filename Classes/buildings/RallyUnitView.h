@@ -16,7 +16,7 @@ class RallyModel;
 // row never keeps the touch, so the window sees it too. The models stay the controller's.
 class RallyUnitView : public engine::Widget {
 public:
-    RallyUnitView();
+    RallyUnitView() = default;
 
     // The row's picture (the first soldier's), with the kind's name beside it.
     void addImage(engine::Sprite* picture);
@@ -33,8 +33,9 @@ public:
     const std::vector<RallyModel*>& getModels() const { return models_; }
     engine::Label* getCountLabel() const { return countLabel_; }
 
-protected:
-    void onTouchEvent(TouchEvent event, engine::Touch* touch) override;
+    // Tells the listener of a touch that begins on the row, and never claims it: the row may go
+    // (its last soldier picked up) while the list and the window follow the touch.
+    bool onTouchBegan(engine::Touch* touch) override;
 
 private:
     engine::Label* countLabel_ = nullptr;

@@ -69,6 +69,7 @@ RallyView::RallyView(engine::Layer* layer) : parent_(layer) {
                                                spriteOfKey(Resources::RALLY_DEPLOY_BTN),
                                                [this](engine::MenuItem*) { deploy(); });
     const engine::Size deploySize = deployButton->getContentSize();
+    deployButton_ = deployButton;
     engine::Menu* deployMenu = engine::Menu::create(deployButton);
     deployMenu->setPosition(size.width - deploySize.width / 2 - 12, deploySize.height / 2 - 18);
     addChild(deployMenu, kButtonsZ);
@@ -153,6 +154,7 @@ void RallyView::remove() {
     engine::RefPtr<RallyView> keep(this);
     movingSprite_ = nullptr;
     movingModel_ = nullptr;
+    deployButton_ = nullptr;
     unitsView_ = nullptr;
     gridView_ = nullptr;
     removeAllChildren();

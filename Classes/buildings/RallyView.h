@@ -8,8 +8,9 @@
 #include "engine/ui/XTLayer.h"
 
 namespace engine {
+class MenuItem;
 class Sprite;
-}
+}  // namespace engine
 class IOnClickListener;
 class RallyGridView;
 class RallyModel;
@@ -33,6 +34,7 @@ public:
     // The dragged soldier, or null.
     RallyModel* getMovingModel() const { return movingModel_; }
     engine::Sprite* getMovingSprite() const { return movingSprite_.get(); }
+    engine::MenuItem* getDeployButton() const { return deployButton_; }
     // Not owned; null for none.
     void setOnCloseCliclListener(IOnClickListener* listener) { closeListener_ = listener; }
     void setOnDeployClickListener(IOnClickListener* listener) { deployListener_ = listener; }
@@ -52,6 +54,7 @@ private:
     engine::RefPtr<engine::Sprite> movingSprite_;
     RallyModel* movingModel_ = nullptr;
     engine::Sprite* title_ = nullptr;
+    engine::MenuItem* deployButton_ = nullptr;
     engine::Layer* parent_;
     IOnClickListener* closeListener_ = nullptr;
     IOnClickListener* deployListener_ = nullptr;

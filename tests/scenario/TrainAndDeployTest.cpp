@@ -1,0 +1,117 @@
+// A new player trains a soldier in the barracks, waits for it, places it on the rally grid,
+// deploys, and the base's battle button leads to the campaign map.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "base/BuildMenuView.h"
+#include "base/MainMenuScene.h"
+#include "base/MapBuildView.h"
+#include "buildings/BarrackUnitsView.h"
+#include "buildings/GridUnitView.h"
+#include "buildings/RallyGridView.h"
+#include "buildings/RallyUnitView.h"
+#include "buildings/RallyView.h"
+#include "campaign/LevelsMapScene.h"
+#include "catalogue/MapBuildConfig.h"
+#include "app/SoundMenuItem.h"
+#include "engine/ui/MenuItem.h"
+#include "profile/ProfileManager.h"
+#include "scenario/ScenarioFixture.h"
+
+namespace {
+
+using scenario::ScenarioTest;
+
+class TrainAndDeployTest : public ScenarioTest {
+protected:
+    // The first shown node of that type in the running scene that `accept` takes, depth first.
+    template <class T, class Accept>
+    T* find(Accept accept, engine::Node* from = nullptr) const {
+        engine::Node* node = from ? from : driver->runningScene();
+        for (const auto& child : node->getChildren()) {
+            if (!child->isVisible())
+                continue;
+            if (auto* found = dynamic_cast<T*>(child.get()); found && accept(*found))
+                return found;
+            if (T* below = find<T>(accept, child.get()))
+                return below;
+        }
+        return nullptr;
+    }
+    template <class T>
+    T* find() const {
+        return find<T>([](const T&) { return true; });
+    }
+    // The centre of a node, in design points.
+    static engine::Vec2 centre(const engine::Node& node) {
+        const engine::Size size = node.getContentSize();
+        return node.convertToWorldSpace({size.width / 2, size.height / 2});
+    }
+    void tap(engine::Vec2 point) {
+        driver->tap(point);
+        driver->step(30);
+    }
+    // Taps a building on the strip, then its menu's content button.
+    void openBuilding(int buildType) {
+        MapBuildView* building = find<MapBuildView>(
+            [buildType](MapBuildView& view) { return view.getType() == buildType; });
+        ASSERT_NE(building, nullptr);
+        tap(centre(*building));
+        BuildMenuView* menu = find<BuildMenuView>();
+        ASSERT_NE(menu, nullptr);
+        const engine::Rect content = menu->getRectOfContent();
+        tap({content.midX(), content.midY()});
+    }
+    static std::size_t soldiers() { return ProfileManager::getInstance()->getUnits().size(); }
+    static std::size_t onGrid() { return ProfileManager::getInstance()->getGrid().size(); }
+};
+
+TEST_F(TrainAndDeployTest, ANewPlayerTrainsPlacesAndDeploysASoldierAndGoesToBattle) {
+    launchToTitle();
+    engine::Node* play = driver->findText("Play");
+    ASSERT_NE(play, nullptr);
+    tap(centre(*play));
+    ASSERT_TRUE(driver->stepUntilLoaded());
+    driver->step(30);
+    ASSERT_NE(dynamic_cast<MainMenuScene*>(runningLayer()), nullptr);
+    const std::size_t before = soldiers();
+
+    openBuilding(MapBuildConfig::BARRACKS);
+    auto* barracks = find<BarrackUnitsView>();
+    ASSERT_NE(barracks, nullptr);
+    EXPECT_NE(driver->findText("0/3"), nullptr);
+    tap(centre(*find<GridUnitView>([](GridUnitView& tile) { return !tile.isLock(); })));
+    EXPECT_NE(driver->findText("1/3"), nullptr);
+    tap(centre(*barracks->getCloseButton()));
+    EXPECT_EQ(find<BarrackUnitsView>(), nullptr);
+
+    // The game is put away while the soldier trains.
+    driver->sendToBackground();
+    driver->advanceWall(31);
+    driver->bringToForeground();
+    driver->step(90);
+    EXPECT_EQ(soldiers(), before + 1);
+
+    openBuilding(MapBuildConfig::RALLY);
+    auto* rally = find<RallyView>();
+    ASSERT_NE(rally, nullptr);
+    EXPECT_NE(driver->findText("x" + std::to_string(before + 1)), nullptr);
+    const RallyGridView* grid = rally->getGridView();
+    driver->drag(centre(*find<RallyUnitView>()),
+                 grid->convertToWorldSpace(grid->getBucketPosition(0)), 20);
+    driver->step(10);
+    EXPECT_NE(driver->findText("x" + std::to_string(before)), nullptr);
+    tap(centre(*rally->getDeployButton()));
+    EXPECT_EQ(find<RallyView>(), nullptr);
+    EXPECT_EQ(onGrid(), 1u);
+
+    engine::Node* toBattle = driver->findText("To battle");
+    ASSERT_NE(toBattle, nullptr);
+    tap(toBattle->convertToWorldSpace({0, 0}));
+    ASSERT_TRUE(driver->stepUntilLoaded());
+    driver->step(5);
+    EXPECT_NE(dynamic_cast<LevelsMapScene*>(runningLayer()), nullptr);
+}
+
+}  // namespace
