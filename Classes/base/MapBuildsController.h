@@ -80,8 +80,8 @@ private:
     void createWalkers();
     // The first model of that kind, or null.
     MapBuildModel* modelOfType(int buildType) const;
-    // Ends the upgrade's bar when its job ends, should the bar not have filled by then.
-    void endWithJob(TimeProgressBar* bar, int buildJobId);
+    // Ends the job's bar when its job ends (and is freed), should the bar not have filled by then.
+    void endWithJob(TimeProgressBar* bar, const Training* job);
     // Redraws the view of the model under its current level's name.
     void redraw(const MapBuildModel& model);
     // Takes the bar's number (unit id or building kind) back, ends the bar and forgets it.

@@ -6,6 +6,7 @@
 #include "BaseTestSupport.h"
 #include "base/BuildMenuProgressView.h"
 #include "base/BuildingLevels.h"
+#include "base/MapUnitView.h"
 #include "catalogue/MapBuildConfig.h"
 #include "engine/scene/Label.h"
 #include "ui/ProgressBar.h"
@@ -107,6 +108,48 @@ TEST_F(MapJobsTest, ARunningUpgradeShowsTheNewPictureWhenItEnds) {
     run(2);
     EXPECT_EQ(BuildingLevels::currentId(kShop), 2);
     EXPECT_EQ(building(kShop)->getName(), "shop2");
+}
+
+}  // namespace
+
+namespace {
+
+class BarracksJobTest : public base_testing::BaseTest {
+protected:
+    static void trainMarine(float seconds) {
+        TrainingManager::getInstance()->addTrainingUnit(1, seconds, MapBuildConfig::BARRACKS, 10);
+    }
+    static ITrackedBar* barracksBar() {
+        return ProgressesManager::getInstance()->getProgressBarByBuildType(
+            MapBuildConfig::BARRACKS);
+    }
+};
+
+TEST_F(BarracksJobTest, ATrainedSoldierWalksOutOfTheBarracks) {
+    trainMarine(3);
+    openBase();
+    ASSERT_NE(barracksBar(), nullptr);
+    const std::size_t standing = builds()->getWalkers().size();
+    run(3.5);
+    ASSERT_EQ(builds()->getWalkers().size(), standing + 1);
+    EXPECT_TRUE(builds()->getWalkers().back()->isWalking());
+    EXPECT_FALSE(building(MapBuildConfig::BARRACKS)->isHasBar());
+    EXPECT_EQ(barracksBar(), nullptr);
+}
+
+TEST_F(BarracksJobTest, ATrainingOverByTheWallClockEndsItsBarAtOnce) {
+    trainMarine(60);
+    trainMarine(60);
+    openBase();
+    ASSERT_NE(barracksBar(), nullptr);
+    driver->advanceWall(61);
+    run(1.5);
+    EXPECT_TRUE(builds()->getWalkers().back()->isWalking());
+    // The second soldier's training now has the bar.
+    ASSERT_NE(barracksBar(), nullptr);
+    driver->advanceWall(61);
+    run(1.5);
+    EXPECT_EQ(profile()->getUnits().size(), 5u);
 }
 
 }  // namespace
