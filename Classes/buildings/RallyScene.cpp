@@ -29,6 +29,13 @@ RallyScene::RallyScene() : rallyController_(std::make_unique<RallyController>(th
 }
 
 RallyScene::~RallyScene() {
+    releaseScreen();
+}
+
+void RallyScene::releaseScreen() {
+    if (released_)
+        return;
+    released_ = true;
     rallyController_.reset();
     GameManager::DeleteInstance();
     ProfileManager::DeleteInstance();
@@ -39,6 +46,8 @@ void RallyScene::menuCloseCallback() {
 }
 
 void RallyScene::onKeyReleased(int keyCode) {
-    if (keyCode == engine::kKeyBackspace)
-        engine::Director::instance().replaceScene(SceneFactory::getScene("main"));
+    if (keyCode != engine::kKeyBackspace || released_)
+        return;
+    releaseScreen();
+    engine::Director::instance().replaceScene(SceneFactory::getScene("main"));
 }
