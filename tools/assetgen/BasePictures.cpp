@@ -382,7 +382,7 @@ void drawShopButton(cairo_t* context, const Rect& bounds) {
 std::vector<Picture> basePictures() {
     std::vector<Picture> table = {
         {"mainmenu/map/background.png", 1600, 720, drawMapBackground},
-        {"mainmenu/map/ground.png", 1700, 200, drawMapGround},
+        {"mainmenu/map/ground.png", 1700, 150, drawMapGround},
         {"mainmenu/status/coins_background.png", 170, 44, counterPlate},
         {"mainmenu/status/diamond_background.png", 130, 44, counterPlate},
         {"mainmenu/status/exp_background.png", 200, 30, drawExpTrough},
