@@ -1,8 +1,11 @@
 #include "battle/LevelArmyMenuView.h"
 
+#include <vector>
+
 #include "app/ResourceManager.h"
 #include "app/Resources.h"
 #include "app/SoundMenuItem.h"
+#include "battle/BareButtonSize.h"
 #include "battle/ILevelArmyMenuListener.h"
 #include "catalogue/GameManager.h"
 #include "engine/scene/Director.h"
@@ -32,20 +35,24 @@ LevelArmyMenuView::LevelArmyMenuView(
     auto* leave = SoundMenuItem::create(spriteOfKey(Resources::BATTLE_EXIT_BTN),
                                         spriteOfKey(Resources::BATTLE_EXIT_BTN),
                                         [this](engine::MenuItem*) { exit(); });
+    ResourceManager* resources = ResourceManager::getInstance();
+    const std::string& font = GameManager::getInstance()->getCurrentFont();
+    const std::pair<engine::MenuItem*, const char*> buttons[] = {
+        {start, Resources::STRING_BATTLE_BEGIN}, {leave, Resources::STRING_EXIT}};
+    std::vector<engine::Label*> labels;
+    for (const auto& [item, key] : buttons) {
+        labels.push_back(engine::Label::create(resources->getString(key), font));
+        labels.back()->setScale(GameManager::FONT_SCALE_MIDDLE);
+        sizeBareButtonByLabel(*item, *labels.back());
+    }
+
     leave->setPosition(0, -(start->getContentSize().height + kButtonGap));
     engine::Menu* menu = engine::Menu::create(start, leave);
     menu->setPosition(middle, window.height / 2);
     addChild(menu, 2);
-
-    ResourceManager* resources = ResourceManager::getInstance();
-    const std::string& font = GameManager::getInstance()->getCurrentFont();
-    const std::pair<engine::MenuItem*, const char*> labels[] = {
-        {start, Resources::STRING_BATTLE_BEGIN}, {leave, Resources::STRING_EXIT}};
-    for (const auto& [item, key] : labels) {
-        engine::Label* label = engine::Label::create(resources->getString(key), font);
-        label->setScale(GameManager::FONT_SCALE_MIDDLE);
-        label->setPosition(menu->getPosition() + item->getPosition());
-        addChild(label, 3);
+    for (std::size_t i = 0; i < labels.size(); ++i) {
+        labels[i]->setPosition(menu->getPosition() + buttons[i].first->getPosition());
+        addChild(labels[i], 3);
     }
 
     userGrid_ = engine::makeAutoreleased<GridArmyView>(playerUnits, DeploymentGrid::USER, middle,

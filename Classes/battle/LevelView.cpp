@@ -3,6 +3,7 @@
 #include "app/ResourceManager.h"
 #include "app/Resources.h"
 #include "app/SoundMenuItem.h"
+#include "battle/BareButtonSize.h"
 #include "battle/ILevelArmyMenuListener.h"
 #include "catalogue/GameManager.h"
 #include "engine/actions/InstantActions.h"
@@ -186,23 +187,26 @@ void LevelView::createPauseMenu() {
     auto* leave = SoundMenuItem::create(spriteOfKey(Resources::BATTLE_EXIT_BTN),
                                         spriteOfKey(Resources::BATTLE_EXIT_BTN),
                                         [this](engine::MenuItem*) { exit(); });
-    leave->setPosition(0, -(proceed->getContentSize().height + kItemGap));
-    pauseMenu_ = engine::Menu::create(proceed, leave);
-    pauseMenu_->setPosition(screen.width / 2, screen.height / 1.8f);
-    hud_->addChild(pauseMenu_, kPauseZ);
-
-    pauseLabels_ = engine::Node::create();
     ResourceManager* resources = ResourceManager::getInstance();
     const std::string& font = GameManager::getInstance()->getCurrentFont();
     engine::Label* proceedLabel =
         engine::Label::create(resources->getString(Resources::STRING_CONTINUE), font);
     proceedLabel->setScaleX(GameManager::FONT_SCALE_MIDDLE - 0.28f);
     proceedLabel->setScaleY(GameManager::FONT_SCALE_MIDDLE + 0.08f);
-    proceedLabel->setPosition(pauseMenu_->getPosition() + proceed->getPosition());
-    pauseLabels_->addChild(proceedLabel);
+    sizeBareButtonByLabel(*proceed, *proceedLabel);
     engine::Label* leaveLabel =
         engine::Label::create(resources->getString(Resources::STRING_EXIT), font);
     leaveLabel->setScale(GameManager::FONT_SCALE_MIDDLE + 0.05f);
+    sizeBareButtonByLabel(*leave, *leaveLabel);
+
+    leave->setPosition(0, -(proceed->getContentSize().height + kItemGap));
+    pauseMenu_ = engine::Menu::create(proceed, leave);
+    pauseMenu_->setPosition(screen.width / 2, screen.height / 1.8f);
+    hud_->addChild(pauseMenu_, kPauseZ);
+
+    pauseLabels_ = engine::Node::create();
+    proceedLabel->setPosition(pauseMenu_->getPosition() + proceed->getPosition());
+    pauseLabels_->addChild(proceedLabel);
     leaveLabel->setPosition(pauseMenu_->getPosition() + leave->getPosition());
     pauseLabels_->addChild(leaveLabel);
     hud_->addChild(pauseLabels_, kPauseZ + 1);

@@ -7,7 +7,9 @@
 #include "app/DictionaryCache.h"
 #include "app/ResourceManager.h"
 #include "battle/ILevelArmyMenuListener.h"
+#include "battle/LevelArmyMenuView.h"
 #include "battle/LevelView.h"
+#include "battle/UnitController.h"
 #include "catalogue/GameManager.h"
 #include "engine/app/Platforms.h"
 #include "engine/core/Files.h"
@@ -16,6 +18,7 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Menu.h"
 #include "profile/ProfileManager.h"
 
 namespace {
@@ -128,4 +131,35 @@ TEST_F(LevelViewTest, TheEnergyGaugeFollowsTheProfile) {
     ProfileManager::getInstance()->setEnergy(100);
     ProfileManager::getInstance()->addEnergy(-40);
     EXPECT_FLOAT_EQ(view_->getEnergyView()->getPercentage(), 60);
+}
+
+// Without the textures loaded every button of the windows lacks its picture.
+TEST_F(LevelViewTest, ButtonsWithoutTheirPicturesCanStillBePressedAndDoNotCoverEachOther) {
+    const std::vector<std::unique_ptr<UnitController>> none;
+    auto* window = engine::makeAutoreleased<LevelArmyMenuView>(none, none, 3, 3, 3, 3);
+    layer_->addChild(window);
+    view_->createPauseMenu();
+    for (engine::Node* parent : {static_cast<engine::Node*>(window), view_->getParent()}) {
+        // The window's menu, and the pause menu: the last one put on the screen.
+        engine::Menu* menu = nullptr;
+        for (const auto& child : parent->getChildren()) {
+            if (auto* found = dynamic_cast<engine::Menu*>(child.get())) {
+                menu = found;
+            }
+        }
+        ASSERT_NE(menu, nullptr);
+        ASSERT_EQ(menu->getChildren().size(), 2u);
+        auto* upper = static_cast<engine::MenuItem*>(menu->getChildren()[0].get());
+        auto* lower = static_cast<engine::MenuItem*>(menu->getChildren()[1].get());
+        for (engine::MenuItem* item : {upper, lower}) {
+            const engine::Size size = item->getContentSize();
+            ASSERT_GT(size.height, 0);
+            engine::RefPtr<engine::Touch> touch = engine::makeRef<engine::Touch>(
+                1, item->convertToWorldSpace({size.width / 2, size.height / 2}));
+            ASSERT_TRUE(menu->onTouchBegan(touch.get()));
+            EXPECT_EQ(menu->getSelectedItem(), item);
+            menu->onTouchCancelled(touch.get());
+        }
+        EXPECT_FALSE(upper->getBoundingBox().intersects(lower->getBoundingBox()));
+    }
 }

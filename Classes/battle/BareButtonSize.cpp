@@ -1,0 +1,13 @@
+#include "battle/BareButtonSize.h"
+
+#include "engine/scene/Label.h"
+#include "engine/ui/MenuItem.h"
+
+void sizeBareButtonByLabel(engine::MenuItem& button, const engine::Label& label) {
+    const engine::Size size = button.getContentSize();
+    if (size.width > 0 && size.height > 0) {
+        return;
+    }
+    const engine::Size text = label.getContentSize();
+    button.setContentSize({text.width * label.getScaleX(), text.height * label.getScaleY()});
+}
