@@ -80,3 +80,26 @@ TEST_F(UnknownLevelTest, ALevelIdWithoutARecordDrawsNothingForThatBuildingAlone)
 }
 
 }  // namespace
+
+namespace {
+
+// A base whose list names a picture that was never drawn.
+class MissingPictureTest : public base_testing::BaseTest {
+protected:
+    std::vector<std::string> dataFolders() const override {
+        return {SV_TEST_DATA_DIR "/missing_picture"};
+    }
+};
+
+TEST_F(MissingPictureTest, ABuildingWithoutItsPictureIsLoggedAndDrawsNothing) {
+    openBase();
+    EXPECT_TRUE(log->contains("mainmenu/map/ghost1.png"));
+    const MapBuildView* barracks = building(MapBuildConfig::BARRACKS);
+    ASSERT_NE(barracks, nullptr);
+    EXPECT_EQ(barracks->getContentSize().width, 0);
+    EXPECT_GT(building(MapBuildConfig::RALLY)->getContentSize().width, 0);
+    tapBuilding(MapBuildConfig::RALLY);
+    EXPECT_NE(menus()->getBuildMenu(), nullptr);
+}
+
+}  // namespace
