@@ -1,5 +1,6 @@
 #include "buildings/LabItemView.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "app/ResourceManager.h"
@@ -18,10 +19,14 @@ constexpr float kNameSize = 16;
 constexpr float kParamSize = 20;
 // The bands of the tile's picture, in fractions of its height from the top: the name plate,
 // the portrait, the panel of numbers and the price strip.
-constexpr float kNameBand = 0.07f;
+constexpr float kNameBand = 0.082f;
 constexpr float kParamsTop = 0.54f;
 constexpr float kParamsBottom = 0.88f;
 constexpr float kPriceBand = 0.94f;
+// The share of the tile's width the numbers may take.
+constexpr float kParamsWidth = 0.84f;
+// The share of a line's step its text may take.
+constexpr float kLineFill = 0.92f;
 // The price sits right of the coin drawn in the strip.
 constexpr float kPriceOffset = 0.08f;
 const engine::Color3B kParamColour{28, 78, 168};
@@ -68,6 +73,12 @@ LabItemView::LabItemView(LabItemModel* model) : model_(model) {
             resources->getString(param.name.c_str()) + " " + paramText(param.current, param.upped),
             kFont, kParamSize);
         label->setColor(kParamColour);
+        // A long line, or many of them, shrink to the panel rather than spill over it.
+        const engine::Size text = label->getContentSize();
+        if (text.width > 0 && text.height > 0) {
+            label->setScale(std::min(
+                {1.0f, size.width * kParamsWidth / text.width, step * kLineFill / text.height}));
+        }
         label->setPosition(size.width / 2, top - step * (static_cast<float>(i) + 0.5f));
         addChild(label, 1);
         params_.push_back(label);

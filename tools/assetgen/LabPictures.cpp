@@ -139,7 +139,7 @@ void drawLabTile(cairo_t* context, const Rect& bounds,
 }
 
 Picture unitTile(const std::string& name, UnitKind kind) {
-    return {"lab_item_image/" + name + ".png", 200, 260, [kind](cairo_t* context, const Rect& b) {
+    return {"lab_item_image/" + name + ".png", 220, 260, [kind](cairo_t* context, const Rect& b) {
                 drawLabTile(context, b, [kind](cairo_t* c, const Rect& area) {
                     drawUnitPortrait(c, area, {kind, Side::player});
                 });
@@ -147,7 +147,7 @@ Picture unitTile(const std::string& name, UnitKind kind) {
 }
 
 Picture powerTile(const std::string& name, PowerIcon icon) {
-    return {"lab_item_image/" + name + ".png", 200, 260, [icon](cairo_t* context, const Rect& b) {
+    return {"lab_item_image/" + name + ".png", 220, 260, [icon](cairo_t* context, const Rect& b) {
                 drawLabTile(context, b, [icon](cairo_t* c, const Rect& area) {
                     const double side = std::min(area.width, area.height);
                     drawPowerButton(
