@@ -12,12 +12,17 @@
 #include "battle/RecordingBattleHost.h"
 #include "catalogue/UnitInfo.h"
 #include "engine/core/Files.h"
+#include "powers/PowerPolicy.h"
 
 namespace {
 
+// Reinforcements brought by a power (post id -1) are nobody's survivors.
 std::vector<BattleSimulator::Survivor> survivorsOf(const Army& army) {
     std::vector<BattleSimulator::Survivor> survivors;
     for (const UnitInfo* info : army.getLivingUnits()) {
+        if (info->getPostId() < 0) {
+            continue;
+        }
         survivors.push_back({info->getName(), static_cast<int>(info->getHealth()),
                              static_cast<int>(info->getMaxHealth())});
     }
@@ -63,6 +68,7 @@ BattleSimulator::Result BattleSimulator::run(const std::string& levelPath,
     BattleRandom::instance().seed(options.seed);
     GameSizedViewFactory views;
     RecordingBattleHost host(playerArmy);
+    host.setPowers(options.powers);
     LevelController battle(levelPath, 0, host, views, fieldSize(levelPath));
     if (!battle.isLoaded()) {
         Result unfought;
@@ -75,8 +81,10 @@ BattleSimulator::Result BattleSimulator::run(const std::string& levelPath,
            model.getConfig()->getGridHeight(), DeploymentGrid::ENEMY);
 
     Result result;
+    PowerPolicy powers;
     battle.begin();
     while (!battle.isBattleEnd() && battle.getElapsed() < options.timeLimit) {
+        result.powersUsed += powers.update(battle, host);
         battle.update(options.frameTime);
         ++result.frames;
         if (observer) {

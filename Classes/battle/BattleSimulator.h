@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/IBattleHost.h"
 #include "battle/LevelController.h"
 #include "engine/core/Value.h"
 
@@ -20,6 +21,8 @@ public:
         // The player's deployment grid (the rally point's); the game's own fallback is 3 x 3.
         int rallyColumns = 3;
         int rallyRows = 3;
+        // The powers the player holds, used as PowerPolicy plays them; none by default.
+        std::vector<IBattleHost::HeldPower> powers;
     };
 
     enum class Winner { USER, ENEMY, NONE };
@@ -41,6 +44,8 @@ public:
         // What the battle would have done to the player's gold and experience.
         int coins = 0;
         int exp = 0;
+        // How many powers the player used.
+        int powersUsed = 0;
         // The stage or enemy army file that could not be read; the battle was then not fought.
         std::string unreadableFile;
     };
