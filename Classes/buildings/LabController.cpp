@@ -9,7 +9,6 @@
 #include "buildings/LabView.h"
 #include "catalogue/Lab.h"
 #include "catalogue/MapBuildConfig.h"
-#include "engine/native/NativeBridge.h"
 #include "ui/IShowHideListener.h"
 #include "ui/Toast.h"
 
@@ -23,8 +22,7 @@ void LabController::show() {
         getShowHideListener()->show();
     model_->update();
     labView_ = engine::makeAutoreleased<LabView>(layer_);
-    engine::NativeBridge::instance().call(engine::analytics::kService, engine::analytics::kLogEvent,
-                                          {"Lab", "", "Use"});
+    BuildingWindows::logEvent("Lab", "Use");
     labView_->setItems(model_->getItems());
     labView_->setOnItemClickListener(&itemListener_);
     labView_->setCloseClickListener(&closeListener_);
@@ -48,10 +46,7 @@ void LabController::buy(void* tile) {
 }
 
 void LabController::close() {
-    if (labView_) {
-        labView_->remove();
-        labView_ = nullptr;
-    }
+    BuildingWindows::removeWindow(labView_);
     BuildingWindows::removeWindow(upgradeView_);
     if (getShowHideListener())
         getShowHideListener()->hide();

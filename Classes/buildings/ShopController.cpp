@@ -3,6 +3,7 @@
 #include "app/ResourceManager.h"
 #include "app/Resources.h"
 #include "buildings/BuildingUpgrade.h"
+#include "buildings/BuildingWindows.h"
 #include "buildings/ShopInfoView.h"
 #include "buildings/ShopItemView.h"
 #include "buildings/ShopModel.h"
@@ -12,7 +13,6 @@
 #include "catalogue/MapBuildConfig.h"
 #include "catalogue/Shop.h"
 #include "engine/core/Log.h"
-#include "engine/native/NativeBridge.h"
 #include "profile/ProfileManager.h"
 #include "profile/TrainingManager.h"
 #include "tutorial/TutorialManager.h"
@@ -23,11 +23,6 @@ namespace {
 
 // The tutorial that walks a new player through the shop.
 constexpr int kShopTutorial = 5;
-
-void logShopEvent(const char* value) {
-    engine::NativeBridge::instance().call(engine::analytics::kService, engine::analytics::kLogEvent,
-                                          {"Shop", "", value});
-}
 
 bool shopTutorialRuns() {
     return TutorialManager::getInstance()->getNumberOfCurrentTutorial() == kShopTutorial;
@@ -43,7 +38,7 @@ ShopController::~ShopController() = default;
 void ShopController::show() {
     model_->update();
     openShopWindow();
-    logShopEvent("Use");
+    BuildingWindows::logEvent("Shop", "Use");
     if (shopTutorialRuns())
         TutorialManager::getInstance()->startTutorial(kShopTutorial, 3);
 }
@@ -79,7 +74,7 @@ void ShopController::showUpgrade() {
     upgradeView_->setCloseClickListener(&closeListener_);
     upgradeView_->setOnUpgradeClickListener(&upgradeListener_);
     upgradeView_->setOnInstantClickListener(&instantListener_);
-    logShopEvent("Upgrade");
+    BuildingWindows::logEvent("Shop", "Upgrade");
 }
 
 void ShopController::showInfo() {
@@ -90,7 +85,7 @@ void ShopController::showInfo() {
     infoView_->setCloseClickListener(&closeListener_);
     if (getShowHideListener())
         getShowHideListener()->show();
-    logShopEvent("Info");
+    BuildingWindows::logEvent("Shop", "Info");
 }
 
 void ShopController::OnShopItemClickListener::onCLick(void* tile) {
@@ -166,7 +161,7 @@ void ShopController::upgrade(const Shop& level) {
     } else {
         BuildingUpgrade::startTimed(MapBuildConfig::SHOP, level, layer_);
     }
-    removeUpgradeView();
+    BuildingWindows::removeWindow(upgradeView_);
     if (getShowHideListener())
         getShowHideListener()->hide();
 }
@@ -176,31 +171,18 @@ void ShopController::upgradeInstantly(const Shop& level) {
     if (BuildingUpgrade::finishInstant(MapBuildConfig::SHOP, level, layer_) !=
         BuildingUpgrade::Result::DONE)
         return;
-    removeUpgradeView();
+    BuildingWindows::removeWindow(upgradeView_);
     if (getBuildsNeedUpdateListener())
         getBuildsNeedUpdateListener()->onCLick(nullptr);
     if (getShowHideListener())
         getShowHideListener()->hide();
 }
 
-void ShopController::removeUpgradeView() {
-    if (upgradeView_) {
-        upgradeView_->remove();
-        upgradeView_ = nullptr;
-    }
-}
-
 void ShopController::close() {
     purchaseOnly_ = false;
-    if (shopView_) {
-        shopView_->remove();
-        shopView_ = nullptr;
-    }
-    removeUpgradeView();
-    if (infoView_) {
-        infoView_->remove();
-        infoView_ = nullptr;
-    }
+    BuildingWindows::removeWindow(shopView_);
+    BuildingWindows::removeWindow(upgradeView_);
+    BuildingWindows::removeWindow(infoView_);
     if (getShowHideListener())
         getShowHideListener()->hide();
 }

@@ -84,7 +84,6 @@ private:
     void upgrade(const Shop& level);
     void upgradeInstantly(const Shop& level);
     void close();
-    void removeUpgradeView();
 
     std::unique_ptr<ShopModel> model_;
     engine::Layer* layer_;
