@@ -1,6 +1,8 @@
 // The details of one unit kind: its picture and its numbers.
 #pragma once
 
+#include <string>
+
 #include "ui/WindowView.h"
 
 class UnitInfo;
@@ -12,4 +14,9 @@ public:
     BarrackItemInfoView(engine::Layer* layer, UnitInfo* unit);
 
     bool onTouchBegan(engine::Touch* touch) override;
+
+private:
+    // A label at `left` and its value ending at `right`, on one line at `y`.
+    void addRow(const std::string& name, const std::string& value, float left, float right,
+                float y);
 };

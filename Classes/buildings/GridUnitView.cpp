@@ -8,6 +8,7 @@
 #include "app/SoundMenuItem.h"
 #include "buildings/BarrackItemInfoView.h"
 #include "buildings/BarracksModal.h"
+#include "buildings/DisplayNames.h"
 #include "catalogue/GameManager.h"
 #include "catalogue/UnitInfo.h"
 #include "engine/scene/Director.h"
@@ -23,6 +24,12 @@ namespace {
 constexpr int kPictureZ = 1;
 constexpr int kTopZ = 2;
 constexpr float kLockTextScale = 0.38f;
+constexpr float kNameScale = 0.45f;
+constexpr float kIconScale = 0.8f;
+// Rows of the strip below the picture, from the tile's bottom.
+constexpr float kNameRow = 66;
+constexpr float kPriceRow = 44;
+constexpr float kTimeRow = 21;
 // A locked kind's picture is greyed under its lock.
 constexpr engine::Color3B kLockedTint{130, 130, 130};
 
@@ -54,34 +61,29 @@ GridUnitView::GridUnitView(UnitInfo* unit, bool locked) : unit_(unit), locked_(l
     picture->setPosition(size.width / 2, size.height - margin_ - pictureHeight / 2);
     addChild(picture, kPictureZ);
 
+    // The strip below the picture: the name, then the price and time or what unlocks the kind.
     GameManager* catalogue = GameManager::getInstance();
-    const float firstRow = size.height - 2 * margin_ - pictureHeight - 14;
-    const float secondRow = firstRow - 30;
+    addLabel(DisplayNames::of(unit_->getName()), catalogue->getCurrentFont(),
+             {size.width / 2, kNameRow}, kNameScale);
     if (locked_) {
+        picture->setColor(kLockedTint);
         engine::Sprite* lock = spriteOfKey(Resources::BARRACKS_ITEM_LOCK);
         lock->setPosition(size.width / 2, picture->getPositionY());
         addChild(lock, kTopZ);
         auto* text = engine::Label::create(
             BarracksModal::getLockText(*unit_), catalogue->getCurrentFont(),
-            (size.width - 2 * margin_) / kLockTextScale, engine::TextAlign::Center);
+            (size.width - 4 * margin_) / kLockTextScale, engine::TextAlign::Center);
         text->setScale(kLockTextScale);
-        text->setPosition(size.width / 2, (firstRow + secondRow) / 2);
+        text->setPosition(size.width / 2, (kPriceRow + kTimeRow) / 2);
         addChild(text, kTopZ);
     } else {
-        engine::Sprite* coin = spriteOfKey(Resources::BARRACKS_ITEM_COIN);
-        coin->setPosition(margin_ + coin->getContentSize().width / 2 + 8, firstRow);
-        addChild(coin, kTopZ);
         const bool affordable = unit_->getTrainingPrice() <=
                                 static_cast<float>(ProfileManager::getInstance()->getCoins());
-        addLabel(priceText(unit_->getTrainingPrice()),
-                 affordable ? catalogue->getCurrentFont() : catalogue->getCurrentFontRed(),
-                 {size.width / 2 + 12, firstRow}, GameManager::FONT_SCALE_SMALL);
-
-        engine::Sprite* watch = spriteOfKey(Resources::BARRACKS_ITEM_WATCH);
-        watch->setPosition(coin->getPositionX(), secondRow);
-        addChild(watch, kTopZ);
-        addLabel(std::to_string(unit_->getTrainingTime()) + "s", catalogue->getCurrentFont(),
-                 {size.width / 2 + 12, secondRow}, GameManager::FONT_SCALE_SMALL);
+        addIconRow(Resources::BARRACKS_ITEM_COIN, priceText(unit_->getTrainingPrice()),
+                   affordable ? catalogue->getCurrentFont() : catalogue->getCurrentFontRed(),
+                   kPriceRow);
+        addIconRow(Resources::BARRACKS_ITEM_WATCH, std::to_string(unit_->getTrainingTime()) + "s",
+                   catalogue->getCurrentFont(), kTimeRow);
     }
 
     engine::Sprite* info = spriteOfKey(Resources::BARRACKS_ITEM_INFO);
@@ -100,6 +102,16 @@ void GridUnitView::addLabel(const std::string& text, const std::string& font, en
     label->setScale(scale);
     label->setPosition(position);
     addChild(label, kTopZ);
+}
+
+void GridUnitView::addIconRow(const char* iconKey, const std::string& text, const std::string& font,
+                              float y) {
+    const engine::Size size = getContentSize();
+    engine::Sprite* icon = spriteOfKey(iconKey);
+    icon->setScale(kIconScale);
+    icon->setPosition(margin_ + 22, y);
+    addChild(icon, kTopZ);
+    addLabel(text, font, {size.width / 2 + 12, y}, GameManager::FONT_SCALE_SMALL);
 }
 
 void GridUnitView::remove() {

@@ -1,6 +1,8 @@
 // One unit tile of the barracks: picture, price and training time, or the lock.
 #pragma once
 
+#include <string>
+
 #include "engine/scene/Node.h"
 
 class UnitInfo;
@@ -23,6 +25,8 @@ public:
 private:
     void addLabel(const std::string& text, const std::string& font, engine::Vec2 position,
                   float scale);
+    // An icon at the left of the row and its text.
+    void addIconRow(const char* iconKey, const std::string& text, const std::string& font, float y);
 
     UnitInfo* unit_;
     float margin_ = 7.0f;
