@@ -233,6 +233,7 @@ std::vector<StageBalance> balanceCampaign(const BalanceOptions& options) {
         battle.timeLimit = options.timeLimit;
         battle.rallyColumns = player.columns;
         battle.rallyRows = player.rows;
+        battle.powers = options.powers;
         int wins = 0;
         int stars = 0;
         std::size_t losses = 0;

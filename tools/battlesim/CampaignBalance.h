@@ -40,6 +40,8 @@ struct BalanceOptions {
     long seed = 1;
     float frameTime = 1.0f / 60.0f;
     float timeLimit = 600;
+    // The powers the model player takes to every battle (--powers).
+    std::vector<IBattleHost::HeldPower> powers;
 };
 
 // Walks the campaign map's stages in order. Before each stage the model player has won every

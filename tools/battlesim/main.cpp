@@ -1,7 +1,7 @@
 // battlesim: fights a stage many times without a window and reports who wins and how well.
 //
 //   battlesim STAGE (--army FILE | --profile [SAVE]) [--runs N] [--seed S] [--dt SECONDS]
-//             [--time-limit SECONDS] [--resources DIR] [--json] [--trace]
+//             [--time-limit SECONDS] [--resources DIR] [--powers IDS] [--json] [--trace]
 //   battlesim --balance [--runs N] [--seed S] [--dt SECONDS] [--time-limit SECONDS]
 //             [--resources DIR] [--json]
 //
@@ -10,11 +10,15 @@
 //
 // --trace prints every unit's state, place and health once a battle second (first run only).
 //
+// --powers gives the player the powers of the catalogue ids, comma-separated ("1,2,3"; an id
+// given twice is held twice), used as PowerPolicy plays them.
+//
 // STAGE and FILE are paths, or names inside the game's data ("levels/level_1_1.plist"). Run i
 // uses the seed S + i, so a run's seed given back with --runs 1 replays it exactly.
 #include <unistd.h>
 
 #include <cmath>
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
@@ -25,6 +29,7 @@
 #include "CampaignBalance.h"
 #include "SimulationReport.h"
 #include "battle/BattleSimulator.h"
+#include "catalogue/PowersManager.h"
 #include "catalogue/UnitInfo.h"
 #include "engine/core/Files.h"
 #include "engine/core/Plist.h"
@@ -46,12 +51,13 @@ struct Arguments {
     bool trace = false;
     bool balance = false;
     bool runsGiven = false;
+    std::string powers;
 };
 
 void usage() {
     std::cerr << "usage: battlesim STAGE (--army FILE | --profile [SAVE]) [--runs N] [--seed S]\n"
                  "                 [--dt SECONDS] [--time-limit SECONDS] [--resources DIR] "
-                 "[--json] [--trace]\n";
+                 "[--powers IDS] [--json] [--trace]\n";
 }
 
 // Frame times and time limits: a number of seconds above 0 (not "nan", not "inf").
@@ -109,6 +115,11 @@ std::optional<Arguments> parse(int argc, char** argv) {
                     return std::nullopt;
                 // Made absolute at once: the data's names are looked up under it.
                 args.resources = std::filesystem::absolute(*v).string();
+            } else if (word == "--powers") {
+                auto v = value();
+                if (!v)
+                    return std::nullopt;
+                args.powers = *v;
             } else if (word == "--json") {
                 args.json = true;
             } else if (word == "--balance") {
@@ -197,6 +208,35 @@ BattleSimulator::FrameObserver tracer() {
     };
 }
 
+// The powers of the comma-separated catalogue ids, one stock per id; none when an id is not a
+// number or not in the catalogue.
+std::optional<std::vector<IBattleHost::HeldPower>> heldPowers(const std::string& ids) {
+    std::vector<IBattleHost::HeldPower> held;
+    std::size_t start = 0;
+    while (start < ids.size()) {
+        const std::size_t end = std::min(ids.find(',', start), ids.size());
+        const std::string id = ids.substr(start, end - start);
+        start = end + 1;
+        char* rest = nullptr;
+        const long number = std::strtol(id.c_str(), &rest, 10);
+        const Power* power = id.empty() || *rest != '\0'
+                                 ? nullptr
+                                 : PowersManager::getInstance()->getPowerById(static_cast<int>(number));
+        if (!power) {
+            std::cerr << "no power " << id << " in the catalogue\n";
+            return std::nullopt;
+        }
+        const auto same = std::find_if(held.begin(), held.end(),
+                                       [&](const auto& stock) { return stock.id == power->getId(); });
+        if (same != held.end()) {
+            ++same->count;
+        } else {
+            held.push_back({power->getId(), 1, power->getPowerType()});
+        }
+    }
+    return held;
+}
+
 // The campaign's balance report. The model player's profile lives in a scratch folder, so the
 // player's own save is never read or written.
 int balance(const Arguments& args) {
@@ -210,6 +250,13 @@ int balance(const Arguments& args) {
     options.seed = args.seed;
     options.frameTime = args.frameTime;
     options.timeLimit = args.timeLimit;
+    if (!args.powers.empty()) {
+        const auto powers = heldPowers(args.powers);
+        if (!powers) {
+            return 1;
+        }
+        options.powers = *powers;
+    }
     const std::vector<StageBalance> stages = balanceCampaign(options);
     fs::remove_all(scratch);
     if (stages.empty()) {
@@ -260,6 +307,13 @@ int main(int argc, char** argv) {
     BattleSimulator::Options options;
     options.frameTime = args->frameTime;
     options.timeLimit = args->timeLimit;
+    if (!args->powers.empty()) {
+        const auto powers = heldPowers(args->powers);
+        if (!powers) {
+            return 1;
+        }
+        options.powers = *powers;
+    }
     std::vector<SimulationRun> runs;
     for (int i = 0; i < args->runs; ++i) {
         options.seed = args->seed + i;
