@@ -2,9 +2,11 @@
 // purchase-only window, the shop's own windows and the shop tutorial.
 #include <gtest/gtest.h>
 
+#include "app/SoundMenuItem.h"
 #include "buildings/BuildingsTestSupport.h"
 #include "buildings/ShopController.h"
 #include "buildings/ShopInfoView.h"
+#include "buildings/ShopItemInfoView.h"
 #include "buildings/ShopItemView.h"
 #include "buildings/ShopModel.h"
 #include "buildings/ShopStoreView.h"
@@ -302,6 +304,28 @@ TEST_F(ShopTest, ShopTutorialMovesOnWhenTheShopOpensAndAfterAPurchase) {
     EXPECT_EQ(TutorialManager::getInstance()->getNumberOfCurrentStep(), 5);
     EXPECT_EQ(shop->getShopView(), nullptr);
     EXPECT_EQ(windows.open(), 0);
+}
+
+TEST_F(ShopTest, TheInfoButtonDescribesAnOfferExceptDuringATutorial) {
+    shop->show();
+    const auto infoWindows = [this] {
+        int count = 0;
+        for (const auto& child : layer->getChildren())
+            count += dynamic_cast<const ShopItemInfoView*>(child.get()) != nullptr;
+        return count;
+    };
+    TutorialManager::getInstance()->startTutorial(5, 3);
+    tapOn(storeTile("reinforcement")->getInfoButton());
+    EXPECT_EQ(infoWindows(), 0);
+    TutorialManager::getInstance()->stopTutorial();
+    tapOn(storeTile("reinforcement")->getInfoButton());
+    EXPECT_EQ(infoWindows(), 1);
+    EXPECT_NE(driver->findText("Calls a squad of fresh commandos onto the field wherever you tap."),
+              nullptr);
+    // The window takes the taps: the tile under it buys nothing.
+    const int coins = profile()->getCoins();
+    tapTile("reinforcement");
+    EXPECT_EQ(profile()->getCoins(), coins);
 }
 
 }  // namespace
