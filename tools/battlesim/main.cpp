@@ -219,15 +219,17 @@ std::optional<std::vector<IBattleHost::HeldPower>> heldPowers(const std::string&
         start = end + 1;
         char* rest = nullptr;
         const long number = std::strtol(id.c_str(), &rest, 10);
-        const Power* power = id.empty() || *rest != '\0'
-                                 ? nullptr
-                                 : PowersManager::getInstance()->getPowerById(static_cast<int>(number));
+        const Power* power = nullptr;
+        if (!id.empty() && *rest == '\0') {
+            power = PowersManager::getInstance()->getPowerById(static_cast<int>(number));
+        }
         if (!power) {
             std::cerr << "no power " << id << " in the catalogue\n";
             return std::nullopt;
         }
-        const auto same = std::find_if(held.begin(), held.end(),
-                                       [&](const auto& stock) { return stock.id == power->getId(); });
+        const auto same = std::find_if(held.begin(), held.end(), [&](const auto& stock) {
+            return stock.id == power->getId();
+        });
         if (same != held.end()) {
             ++same->count;
         } else {
