@@ -17,8 +17,8 @@
 // uses the seed S + i, so a run's seed given back with --runs 1 replays it exactly.
 #include <unistd.h>
 
-#include <cmath>
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
