@@ -1,6 +1,6 @@
 // A player buys a power for gold and finds it in the warehouse, buys diamonds through the
-// sandbox store (credited once, also when the store answers twice), and improves the marines in
-// the laboratory, whose soldier keeps its place on the rally grid.
+// sandbox store (credited once, also when the store answers twice; a pack the store does not sell
+// is refused), and improves the marines in the laboratory, whose soldier keeps its grid place.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -23,6 +23,7 @@ using scenario::ScenarioTest;
 constexpr engine::Vec2 kShop{400, 80};
 constexpr engine::Vec2 kLab{690, 80};
 constexpr engine::Vec2 kFirstShopTile{187, 350};
+constexpr engine::Vec2 kSecondShopTile{374, 350};
 constexpr engine::Vec2 kHandfulTile{748, 350};
 constexpr engine::Vec2 kWareHouseTab{398, 43};
 constexpr engine::Vec2 kShopClose{878, 492};
@@ -127,6 +128,16 @@ TEST_F(ShopAndLabTest, DiamondsFromTheSandboxStoreAreGrantedOnce) {
     driver->step(60);
     EXPECT_EQ(diamonds(), before + 60);
     EXPECT_NE(driver->findText(std::to_string(before + 60)), nullptr);
+
+    // The sandbox store does not sell the second pack: it answers with a failure.
+    tap(kSecondShopTile);
+    bool refused = false;
+    for (int frame = 0; frame < 300 && !refused; ++frame) {
+        refused = driver->findText("The purchase did not go through.") != nullptr;
+        driver->step(1);
+    }
+    EXPECT_TRUE(refused);
+    EXPECT_EQ(diamonds(), before + 60);
 }
 
 TEST_F(ShopAndLabTest, AStoreThatAnswersTwiceGrantsTheDiamondsOnce) {
