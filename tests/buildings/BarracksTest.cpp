@@ -170,6 +170,14 @@ TEST_F(BarracksTest, APriceOfExactlyThePlayersGoldCanBeOrdered) {
     EXPECT_EQ(profile()->getCoins(), 0);
 }
 
+TEST_F(BarracksTest, APriceAboveThePlayersGoldIsWrittenInRed) {
+    setCoins(19);
+    barracks->show();
+    const auto* price = dynamic_cast<const engine::Label*>(driver->findText("20"));
+    ASSERT_NE(price, nullptr);
+    EXPECT_EQ(price->getFontFile(), GameManager::getInstance()->getCurrentFontRed());
+}
+
 TEST_F(BarracksTest, ALockedTileShowsTheLockToast) {
     barracks->show();
     tapTile("sniper");
