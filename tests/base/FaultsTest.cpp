@@ -103,3 +103,26 @@ TEST_F(MissingPictureTest, ABuildingWithoutItsPictureIsLoggedAndDrawsNothing) {
 }
 
 }  // namespace
+
+namespace {
+
+// A base whose list names no building.
+class EmptyItemsTest : public base_testing::BaseTest {
+protected:
+    std::vector<std::string> dataFolders() const override {
+        return {SV_TEST_DATA_DIR "/empty_items"};
+    }
+};
+
+TEST_F(EmptyItemsTest, TheStripIsOnlyItsMarginsAndNoBarCanBeShown) {
+    TrainingManager::getInstance()->addTrainingBuild(600, MapBuildConfig::SHOP, 100);
+    openBase();
+    EXPECT_FLOAT_EQ(builds()->getMenuListView()->getContentSize().width, 170);
+    EXPECT_TRUE(builds()->getModels().empty());
+    EXPECT_EQ(builds()->addProgress(TrainingManager::getInstance()->getBuildTrainings()[0].get(), 0,
+                                    MapBuildConfig::SHOP, 600, 0),
+              nullptr);
+    EXPECT_EQ(ProgressesManager::getInstance()->size(), 0u);
+}
+
+}  // namespace

@@ -137,6 +137,19 @@ TEST_F(BarracksJobTest, ATrainedSoldierWalksOutOfTheBarracks) {
     EXPECT_EQ(barracksBar(), nullptr);
 }
 
+TEST_F(BarracksJobTest, ATapOnItsBarOpensTheProgressMenuAndOnTheBarracksItsWindow) {
+    trainMarine(600);
+    openBase();
+    tapOn(dynamic_cast<ProgressBar*>(barracksBar()));
+    ASSERT_NE(menus()->getProgressMenu(), nullptr);
+    EXPECT_EQ(menus()->getProgressMenu()->getParent(), building(MapBuildConfig::BARRACKS));
+    menus()->closeMenu();
+    tapBuilding(MapBuildConfig::BARRACKS);
+    EXPECT_EQ(menus()->getBuildMenu(), nullptr);
+    EXPECT_EQ(menus()->getProgressMenu(), nullptr);
+    EXPECT_TRUE(map()->isModalOpen());
+}
+
 TEST_F(BarracksJobTest, ATrainingOverByTheWallClockEndsItsBarAtOnce) {
     trainMarine(60);
     trainMarine(60);
