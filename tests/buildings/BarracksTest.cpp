@@ -213,6 +213,20 @@ TEST_F(BarracksTest, AFinishedTrainingAddsTheSoldierAndRefreshesTheQueue) {
     EXPECT_EQ(queue()->getHeadBar()->getTimeText(), "30s");
 }
 
+TEST_F(BarracksTest, TrainingsThatEndedWhileTheGameWasClosedAddTheirSoldiersAtTheNextStart) {
+    const std::size_t soldiers = profile()->getUnits().size();
+    barracks->show();
+    tapTile("marine");
+    tapTile("marine");
+    barracks.reset();
+    TrainingManager::DeleteInstance();
+    ProfileManager::DeleteInstance();
+    driver->clock().advanceWall(3600);
+    TrainingManager::getInstance();
+    EXPECT_EQ(profile()->getUnits().size(), soldiers + 2);
+    EXPECT_EQ(queued(), 0);
+}
+
 TEST_F(BarracksTest, ClosingRemovesTheWindowAndTellsHideAndLaterEndsRefreshNothing) {
     barracks->show();
     tapTile("marine");
