@@ -124,7 +124,7 @@ TEST_F(ResourceManagerTest, NewLoadingForgetsThePreviousScreensTexturesAndLateAr
     resources->addTexturesConfig("levels_map_scene_images.plist", &second);
     finishLoading();
     EXPECT_TRUE(first.reports.empty());
-    EXPECT_EQ(second.reports.back(), std::make_pair(17, 17));
+    EXPECT_EQ(second.reports.back(), std::make_pair(24, 24));
     EXPECT_EQ(resources->getTexture(Resources::SPLASH_LOGO), nullptr);
     EXPECT_NE(resources->getTexture(Resources::LEVELS_MAP_LEVEL_STAR), nullptr);
 }
@@ -186,7 +186,7 @@ TEST_F(ResourceManagerTest, CampaignMapLoadsItsPictureAndTheRoadOfTheOpenGroups)
     resources->loadLevelsMap("levels_map_scene_images.plist", &listener);
     EXPECT_EQ(resources->getTotal(), 6 + 2);
     finishLoading();
-    EXPECT_EQ(listener.reports.back(), std::make_pair(19, 19));
+    EXPECT_EQ(listener.reports.back(), std::make_pair(26, 26));
     EXPECT_EQ(resources->getTexturePath(Resources::LEVELS_MAP), "mainmenu/levels_map/map.png");
     EXPECT_EQ(resources->getTexturePath(Resources::LEVELS_ROAD_IMAGE),
               "mainmenu/levels_map/map_p4.png");

@@ -162,16 +162,6 @@ void trainArmy(PlayerModel& player, const ModelProfile& profile) {
     }
 }
 
-// The training price of `count` of the army's soldiers, an average soldier each.
-int replacementCost(const PlayerModel& player, double count) {
-    if (player.units.empty())
-        return 0;
-    double total = 0;
-    for (const int kind : player.units)
-        total += GameManager::getInstance()->getUnitById(kind)->getTrainingPrice();
-    return static_cast<int>(total / player.units.size() * count + 0.5);
-}
-
 // Experience as the profile adds it: each level's count passed raises the level by one.
 void addExperience(PlayerModel& player, int& exp, int gained) {
     exp += gained;
@@ -250,10 +240,10 @@ std::vector<StageBalance> balanceCampaign(const BalanceOptions& options) {
         stage.meanLosses = static_cast<double>(losses) / options.runs;
         report.push_back(stage);
 
-        // The stage won once: its cost paid, its rewards earned, the lost soldiers retrained.
+        // The stage won once: its cost paid, its rewards earned. The mine's gold retrains the
+        // soldiers lost, so the next army does not hang on this stage's luck.
         const LevelConfig config(path);
-        player.gold += config.getRewardGold() - config.getNededCoins() -
-                       replacementCost(player, stage.meanLosses);
+        player.gold += config.getRewardGold() - config.getNededCoins();
         addExperience(player, exp, config.getRewardExp());
         profile.won(config.getId());
     }

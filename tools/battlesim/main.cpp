@@ -9,6 +9,7 @@
 // by then (100 runs unless --runs says otherwise) and prints the win rate, stars and losses.
 //
 // --trace prints every unit's state, place and health once a battle second (first run only).
+// --grid CxR is the player's deployment grid, as the rally point gives it (3x3 unless given).
 //
 // --powers gives the player the powers of the catalogue ids, comma-separated ("1,2,3"; an id
 // given twice is held twice), used as PowerPolicy plays them.
@@ -51,13 +52,16 @@ struct Arguments {
     bool trace = false;
     bool balance = false;
     bool runsGiven = false;
+    // The player's deployment grid, columns by rows (the rally point's).
+    int gridColumns = 3;
+    int gridRows = 3;
     std::string powers;
 };
 
 void usage() {
     std::cerr << "usage: battlesim STAGE (--army FILE | --profile [SAVE]) [--runs N] [--seed S]\n"
                  "                 [--dt SECONDS] [--time-limit SECONDS] [--resources DIR] "
-                 "[--powers IDS] [--json] [--trace]\n";
+                 "[--powers IDS] [--grid CxR] [--json] [--trace]\n";
 }
 
 // Frame times and time limits: a number of seconds above 0 (not "nan", not "inf").
@@ -120,6 +124,13 @@ std::optional<Arguments> parse(int argc, char** argv) {
                 if (!v)
                     return std::nullopt;
                 args.powers = *v;
+            } else if (word == "--grid") {
+                auto v = value();
+                const std::size_t by = v ? v->find('x') : std::string::npos;
+                if (by == std::string::npos)
+                    return std::nullopt;
+                args.gridColumns = std::stoi(v->substr(0, by));
+                args.gridRows = std::stoi(v->substr(by + 1));
             } else if (word == "--json") {
                 args.json = true;
             } else if (word == "--balance") {
@@ -149,7 +160,8 @@ std::optional<Arguments> parse(int argc, char** argv) {
             args.runs = 100;
         return args;
     }
-    if (args.stage.empty() || args.army.empty() == !args.fromProfile || args.runs < 1) {
+    if (args.stage.empty() || args.army.empty() == !args.fromProfile || args.runs < 1 ||
+        args.gridColumns < 1 || args.gridRows < 1) {
         return std::nullopt;
     }
     return args;
@@ -308,6 +320,8 @@ int main(int argc, char** argv) {
 
     BattleSimulator::Options options;
     options.frameTime = args->frameTime;
+    options.rallyColumns = args->gridColumns;
+    options.rallyRows = args->gridRows;
     options.timeLimit = args->timeLimit;
     if (!args->powers.empty()) {
         const auto powers = heldPowers(args->powers);
