@@ -1,0 +1,92 @@
+// The simulator's command line never reports a battle that was not fought: a file it cannot
+// read, or a time it cannot use, ends it with a non-zero status and a line naming the culprit.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <string>
+
+namespace {
+
+struct Outcome {
+    int status = -1;
+    std::string output;
+};
+
+// Runs battlesim in the folder with the arguments, "{data}" standing for the tests' data folder;
+// standard error is part of the output.
+Outcome battlesim(const std::string& folder, std::string arguments) {
+    const std::string data = SV_TEST_DATA_DIR;
+    for (std::size_t at = arguments.find("{data}"); at != std::string::npos;
+         at = arguments.find("{data}")) {
+        arguments.replace(at, 6, data);
+    }
+    const std::string command =
+        "cd '" + folder + "' && '" + SV_BATTLESIM + "' " + arguments + " 2>&1";
+    Outcome outcome;
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) {
+        return outcome;
+    }
+    char buffer[4096];
+    while (const std::size_t read = fread(buffer, 1, sizeof buffer, pipe)) {
+        outcome.output.append(buffer, read);
+    }
+    const int status = pclose(pipe);
+    outcome.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return outcome;
+}
+
+struct Refusal {
+    const char* name;
+    const char* arguments;
+    // What the line must name.
+    const char* named;
+};
+
+class BattlesimRefusalTest : public ::testing::TestWithParam<Refusal> {};
+
+}  // namespace
+
+TEST_P(BattlesimRefusalTest, ExitsWithAnErrorNamingTheCulprit) {
+    const Outcome outcome =
+        battlesim(SV_TEST_DATA_DIR, std::string(GetParam().arguments) + " --runs 1");
+    EXPECT_NE(outcome.status, 0) << outcome.output;
+    EXPECT_NE(outcome.output.find(GetParam().named), std::string::npos) << outcome.output;
+    EXPECT_EQ(outcome.output.find("win rate"), std::string::npos) << outcome.output;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Inputs, BattlesimRefusalTest,
+    ::testing::Values(
+        Refusal{"MissingStage", "{data}/stage_nowhere.plist --army army_skirmish.plist",
+                "stage_nowhere.plist"},
+        Refusal{"TruncatedStage", "./stage_truncated.plist --army army_skirmish.plist",
+                "stage_truncated.plist"},
+        Refusal{"StageOfATruncatedArmy", "./stage_truncated_army.plist --army army_skirmish.plist",
+                "army_truncated.plist"},
+        Refusal{"MissingArmyFile", "./stage_skirmish.plist --army ./army_nowhere.plist",
+                "army_nowhere.plist"},
+        Refusal{"TruncatedArmyFile", "./stage_skirmish.plist --army ./army_truncated.plist",
+                "army_truncated.plist"},
+        Refusal{"MissingSave", "./stage_skirmish.plist --profile ./save_nowhere.plist",
+                "save_nowhere.plist"},
+        Refusal{"TruncatedSave", "./stage_skirmish.plist --profile ./army_truncated.plist",
+                "army_truncated.plist"},
+        Refusal{"TimeLimitNotANumber",
+                "./stage_skirmish.plist --army army_skirmish.plist --time-limit nan",
+                "--time-limit"}),
+    [](const ::testing::TestParamInfo<Refusal>& info) { return std::string(info.param.name); });
+
+// A relative resource folder is taken from the working folder once: the stage and its army are
+// found in it and fought.
+TEST(BattlesimCommandTest, ARelativeResourceFolderFindsTheStageAndItsArmy) {
+    const Outcome outcome =
+        battlesim(SV_TEST_DATA_DIR "/..",
+                  "stage_skirmish.plist --army data/army_skirmish.plist --resources data "
+                  "--runs 1 --time-limit 4 --json");
+    EXPECT_EQ(outcome.status, 0) << outcome.output;
+    EXPECT_NE(outcome.output.find("\"runs\""), std::string::npos) << outcome.output;
+    EXPECT_EQ(outcome.output.find("\"enemy_survivors\": []"), std::string::npos) << outcome.output;
+}
