@@ -33,6 +33,20 @@ std::optional<engine::Vec2> densestGroup(const Army& army, float range) {
     return best;
 }
 
+// The mean place of the army's living soldiers; none when nobody lives.
+std::optional<engine::Vec2> centre(const Army& army) {
+    engine::Vec2 sum;
+    int living = 0;
+    for (const auto& unit : army.getUnits()) {
+        if (alive(*unit)) {
+            sum += unit->getUnitModel()->getPosition();
+            ++living;
+        }
+    }
+    return living > 0 ? std::optional<engine::Vec2>(sum / static_cast<float>(living))
+                      : std::nullopt;
+}
+
 engine::Vec2 frontSoldier(const LevelController& battle) {
     std::optional<engine::Vec2> front;
     for (const auto& unit : battle.getModel()->getUserArmy()->getUnits()) {
@@ -84,8 +98,9 @@ int PowerPolicy::update(LevelController& battle, const IBattleHost& host) {
         use(Power::AIR_STRIKE, *group);
     }
     use(Power::REINFORCEMENTS, frontSoldier(battle));
-    if (group && !fighting(*model.getUserArmy())) {
-        use(Power::FLAG, *group);
+    const std::optional<engine::Vec2> ranks = centre(*model.getUserArmy());
+    if (ranks && !fighting(*model.getUserArmy())) {
+        use(Power::FLAG, *ranks);
     }
     return used;
 }

@@ -14,7 +14,9 @@ class LevelController;
 //    (the first of equals);
 // 2. reinforcements at the player's front soldier (the living one furthest right), or on the
 //    army's starting line when nobody is left;
-// 3. the flag on the densest enemy group, while none of the player's soldiers is fighting.
+// 3. the flag on the centre of the player's living soldiers, while none of them is fighting:
+//    the army closes its ranks before it meets the enemy (soldiers on the march do not fight,
+//    so a flag among the enemy would lead them to their deaths).
 class PowerPolicy {
 public:
     // Battle seconds between two looks at the battle.
