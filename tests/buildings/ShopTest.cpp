@@ -328,4 +328,16 @@ TEST_F(ShopTest, TheInfoButtonDescribesAnOfferExceptDuringATutorial) {
     EXPECT_EQ(profile()->getCoins(), coins);
 }
 
+TEST_F(ShopTest, DraggingTheListOverATileBuysNothing) {
+    setCoins(150);
+    shop->show();
+    ShopItemView* tile = storeTile("reinforcement");
+    const engine::Size size = tile->getContentSize();
+    const engine::Vec2 centre = tile->convertToWorldSpace({size.width / 2, size.height / 2});
+    driver->drag(centre, {centre.x, centre.y + 120}, 10);
+    driver->step(20);
+    EXPECT_EQ(profile()->getCoins(), 150);
+    EXPECT_EQ(profile()->countPower(1), 0);
+}
+
 }  // namespace
