@@ -68,9 +68,13 @@ void LevelsController::levelTouched(int id) {
 void LevelsController::close() {
     if (TutorialManager::getInstance()->isNowTutorial())
         return;
-    if (view_)
+    if (view_) {
+        // Called from the window's own close button: the window lives to the end of the frame.
+        view_->retain();
+        view_->autorelease();
         view_->remove();
-    view_ = nullptr;
+        view_ = nullptr;
+    }
     showing_ = false;
 }
 

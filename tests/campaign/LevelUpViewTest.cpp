@@ -1,0 +1,64 @@
+// The level-up window: the new level, the barracks level it unlocks, and one notice per rise.
+#include <gtest/gtest.h>
+
+#include "campaign/CampaignTestSupport.h"
+#include "campaign/LevelUpView.h"
+#include "engine/scene/Label.h"
+#include "engine/scene/Sprite.h"
+#include "engine/ui/Menu.h"
+
+namespace {
+
+using base_testing::BaseTest;
+
+// The level-up windows on the running scene's layer.
+std::vector<LevelUpView*> notices(engine::Node* layer) {
+    std::vector<LevelUpView*> found;
+    for (const auto& child : layer->getChildren()) {
+        if (auto* notice = dynamic_cast<LevelUpView*>(child.get()))
+            found.push_back(notice);
+    }
+    return found;
+}
+
+TEST_F(BaseTest, LevelWithABarracksPictureAnnouncesTheBarracksLevel) {
+    auto* notice = engine::makeAutoreleased<LevelUpView>(layer, 3);
+    EXPECT_EQ(notice->getZOrder(), LevelUpView::kLevelUpZOrder);
+    EXPECT_EQ(notice->getCloseButton(), nullptr);
+    ASSERT_NE(notice->getLevelPicture(), nullptr);
+    ASSERT_NE(notice->getUnlockLabel(), nullptr);
+    EXPECT_EQ(notice->getUnlockLabel()->getString(), "Now available:\nBarracks level 3");
+    // The picture stands 5 points above the continue button, which sits on the lower edge.
+    const engine::Sprite* picture = notice->getLevelPicture();
+    EXPECT_FLOAT_EQ(notice->getContinueMenu()->getPositionY(), 0);
+    EXPECT_GT(picture->getPositionY() - picture->getContentSize().height * picture->getScale() / 2,
+              0);
+}
+
+TEST_F(BaseTest, LevelWithoutABarracksPictureShowsNeitherPictureNorUnlockLabel) {
+    auto* notice = engine::makeAutoreleased<LevelUpView>(layer, 40);
+    EXPECT_EQ(notice->getLevelPicture(), nullptr);
+    EXPECT_EQ(notice->getUnlockLabel(), nullptr);
+    EXPECT_NE(notice->getStars(), nullptr);
+    EXPECT_NE(notice->getContinueMenu(), nullptr);
+}
+
+TEST_F(BaseTest, ContinueClosesTheNotice) {
+    engine::makeAutoreleased<LevelUpView>(layer, 2)->clickContinue();
+    EXPECT_TRUE(notices(layer).empty());
+}
+
+TEST_F(BaseTest, TwoLevelUpsBeforeTheBaseGiveOneNoticeForTheCurrentLevel) {
+    // 100 experience passes level 1, 250 more level 2.
+    profile()->addExp(100);
+    profile()->addExp(250);
+    ASSERT_EQ(profile()->getProfile()->getLevel(), 3);
+    openBase();
+    driver->step(3);
+    const std::vector<LevelUpView*> shown = notices(base);
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_NE(shown[0]->getUnlockLabel()->getString().find("level 3"), std::string::npos);
+    EXPECT_TRUE(profile()->isLevelNotify());
+}
+
+}  // namespace
