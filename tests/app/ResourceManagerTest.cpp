@@ -140,13 +140,18 @@ TEST_F(ResourceManagerTest, MainLoaderCountsEverySoldierOfAKnownKind) {
     profile->pushUnit(987654);  // not in the catalogue: skipped
     RecordingListener listener;
     ResourceManager* resources = ResourceManager::getInstance();
+    // The shipped list's own textures, then one picture for each soldier of a known kind.
+    const int listed = static_cast<int>(DictionaryCache::getInstance()
+                                            ->getDictionary("main_scene_images.plist")
+                                            ->arrayValue("textures")
+                                            ->size());
     resources->loadMainResources("main_scene_images.plist", &listener);
-    EXPECT_EQ(resources->getTotal(), 7 + 3);
+    EXPECT_EQ(resources->getTotal(), listed + 3);
     const std::string unitLine = "Load name = " + kinds[0]->getName() + ", path = unit_image/" +
                                  kinds[0]->getName() + ".png";
     EXPECT_EQ(logLinesWith(unitLine).size(), 2u);
     finishLoading();
-    EXPECT_EQ(listener.reports.back(), std::make_pair(10, 10));
+    EXPECT_EQ(listener.reports.back(), std::make_pair(listed + 3, listed + 3));
     EXPECT_EQ(resources->getTotal(), 0);
     EXPECT_EQ(resources->getLoaded(), 0);
 }
