@@ -4,7 +4,6 @@
 #include "base/BaseAnalytics.h"
 #include "base/BuildMenuController.h"
 #include "base/MapBackgroundView.h"
-#include "base/MapBuildView.h"
 #include "base/MapBuildsController.h"
 #include "base/MapMenuList.h"
 #include "base/ShowShopView.h"
