@@ -82,7 +82,8 @@ void printText(std::ostream& out, const std::vector<SimulationRun>& runs) {
     for (std::size_t i = 0; i < runs.size(); ++i) {
         const BattleSimulator::Result& r = runs[i].result;
         out << "run " << i + 1 << " (seed " << runs[i].seed << "): winner " << winnerName(r.winner)
-            << ", stars " << r.stars << ", time " << r.battleTime << " s\n  player survivors: ";
+            << ", stars " << r.stars << ", time " << r.battleTime << " s, powers used "
+            << r.powersUsed << "\n  player survivors: ";
         printSurvivors(out, r.userSurvivors);
         out << "\n  enemy survivors: ";
         printSurvivors(out, r.enemySurvivors);
@@ -106,7 +107,7 @@ void printJson(std::ostream& out, const std::vector<SimulationRun>& runs) {
         out << "    {\"seed\": " << runs[i].seed << ", \"winner\": \"" << winnerName(r.winner)
             << "\", \"stars\": " << r.stars << ", \"battle_time\": " << r.battleTime
             << ", \"frames\": " << r.frames << ", \"coins\": " << r.coins << ", \"exp\": " << r.exp
-            << ", \"player_survivors\": ";
+            << ", \"powers_used\": " << r.powersUsed << ", \"player_survivors\": ";
         printJsonSurvivors(out, r.userSurvivors);
         out << ", \"enemy_survivors\": ";
         printJsonSurvivors(out, r.enemySurvivors);
