@@ -1,0 +1,116 @@
+// A player with an army on the rally grid goes from the base through the campaign map to the
+// first stage, wins its battle, and finds the stars on the stage's tile afterwards.
+#include <gtest/gtest.h>
+
+#include "app/Resources.h"
+#include "base/MainMenuScene.h"
+#include "battle/BattleScene.h"
+#include "battle/LevelController.h"
+#include "battle/LevelWinView.h"
+#include "campaign/LevelesMapItemView.h"
+#include "campaign/LevelsController.h"
+#include "campaign/LevelsItemView.h"
+#include "campaign/LevelsMapController.h"
+#include "campaign/LevelsMapScene.h"
+#include "campaign/LevelsMapView.h"
+#include "campaign/LevelsView.h"
+#include "engine/scene/Sprite.h"
+#include "scenario/ScenarioFixture.h"
+
+namespace {
+
+using scenario::ScenarioTest;
+
+class CampaignRouteTest : public ScenarioTest {
+protected:
+    // Four commandos on the starting rally grid (2 x 2) and the tutorials behind the player.
+    void SetUp() override {
+        ScenarioTest::SetUp();
+        ProfileManager* manager = ProfileManager::getInstance();
+        for (int cell = 0; cell < 4; ++cell) {
+            manager->pushUnit(kCommando);
+            manager->addGridItem(kCommando, manager->getUnits().back()->postId, cell / 2, cell % 2);
+        }
+        for (int tutorial = 1; tutorial <= 7; ++tutorial)
+            manager->getProfile()->getCompletedTutorials().push_back(tutorial);
+        manager->getProfile()->saveToSd();
+        ProfileManager::DeleteInstance();
+    }
+
+    void tapCentre(const engine::Node* node) {
+        ASSERT_NE(node, nullptr);
+        const engine::Size size = node->getContentSize();
+        driver->tap(node->convertToWorldSpace({size.width / 2, size.height / 2}));
+        driver->step(30);
+    }
+    void tapText(const char* stringKey) {
+        tapCentre(driver->findText(ResourceManager::getInstance()->getString(stringKey)));
+    }
+    void waitForNextScreen() {
+        ASSERT_TRUE(driver->stepUntilLoaded());
+        driver->step(5);
+    }
+
+    // From the base, the battle button, then the first group's window.
+    LevelsController* openFirstGroup() {
+        tapText(Resources::STRING_TO_BATTLE);
+        waitForNextScreen();
+        auto* map = dynamic_cast<LevelsMapScene*>(runningLayer());
+        EXPECT_NE(map, nullptr);
+        if (!map)
+            return nullptr;
+        tapCentre(map->getController()->getView()->getItemViews().front()->getMark());
+        LevelsController* stages = map->getController()->getLevelsController();
+        EXPECT_TRUE(stages->isShowing());
+        return stages;
+    }
+
+    static constexpr int kCommando = 2;
+};
+
+TEST_F(CampaignRouteTest, BaseMapFirstStageWonAndItsStarsOnTheTile) {
+    launchToTitle();
+    tapText(Resources::STRING_PLAY);
+    waitForNextScreen();
+    ASSERT_NE(dynamic_cast<MainMenuScene*>(runningLayer()), nullptr);
+
+    LevelsController* stages = openFirstGroup();
+    ASSERT_NE(stages, nullptr);
+    const LevelsItemView* first = stages->getView()->getItemViews().front();
+    EXPECT_EQ(first->getStars()->getTexture(),
+              ResourceManager::getInstance()->getTexture(Resources::LEVELS_ITEM_VIEW_STAR_0));
+    tapCentre(first);
+    waitForNextScreen();
+    auto* battle = dynamic_cast<BattleScene*>(runningLayer());
+    ASSERT_NE(battle, nullptr);
+    EXPECT_EQ(battle->getLevelPath(), "levels/level_1_1.plist");
+
+    tapText(Resources::STRING_BATTLE_BEGIN);
+    const LevelController* fight = battle->getLevelController();
+    ASSERT_TRUE(fight->isStarted());
+    for (int second = 0; second < 180 && !battle->getResultWindow(); ++second)
+        driver->step(60);
+    ASSERT_NE(battle->getResultWindow(), nullptr);
+    ASSERT_TRUE(fight->isWin());
+    const int stars = fight->getStarsCount();
+    ASSERT_GT(stars, 0);
+
+    // The result window's continue button, once it has dropped in, leads to the base.
+    for (int wait = 0; wait < 10 && !battle->getResultWindow()->isContinueShown(); ++wait)
+        driver->step(60);
+    tapText(Resources::STRING_CONTINUE);
+    waitForNextScreen();
+    ASSERT_NE(dynamic_cast<MainMenuScene*>(runningLayer()), nullptr);
+
+    stages = openFirstGroup();
+    ASSERT_NE(stages, nullptr);
+    const char* starKeys[] = {
+        Resources::LEVELS_ITEM_VIEW_STAR_0, Resources::LEVELS_ITEM_VIEW_STAR_1,
+        Resources::LEVELS_ITEM_VIEW_STAR_2, Resources::LEVELS_ITEM_VIEW_STAR_3};
+    EXPECT_EQ(stages->getView()->getItemViews().front()->getStars()->getTexture(),
+              ResourceManager::getInstance()->getTexture(starKeys[stars]));
+    // The second stage opened with the win.
+    EXPECT_EQ(stages->getView()->getItemViews()[1]->getLock(), nullptr);
+}
+
+}  // namespace
