@@ -9,6 +9,7 @@
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/ListView.h"
+#include "profile/ProgressesManager.h"
 #include "profile/Training.h"
 #include "ui/TimeProgressBar.h"
 
@@ -71,6 +72,8 @@ void UnitsQueueView::setHeadTraining(Training* training) {
         this, total, static_cast<int>(std::clamp<int64_t>(elapsed, 0, total))));
     headBar_->setTraining(training);
     headBar_->setZOrder(kBarZ);
+    // Catches up with the wall clock when the game comes back from the background.
+    ProgressesManager::getInstance()->registerProgressBar(headBar_.get());
     const engine::Size barSize = headBar_->getContentSize();
     headBar_->setPosition(arrow_->getPositionX() - barSize.width / 2, 34);
 }

@@ -227,6 +227,14 @@ TEST_F(BarracksTest, TrainingsThatEndedWhileTheGameWasClosedAddTheirSoldiersAtTh
     EXPECT_EQ(queued(), 0);
 }
 
+TEST_F(BarracksTest, TheRunningJobsBarCatchesUpWhenTheGameComesBack) {
+    barracks->show();
+    tapTile("marine");
+    driver->clock().advanceWall(20);
+    ProgressesManager::getInstance()->updateAll();
+    EXPECT_LE(queue()->getHeadBar()->getTotal() - queue()->getHeadBar()->getElapsed(), 10.0f);
+}
+
 TEST_F(BarracksTest, ClosingRemovesTheWindowAndTellsHideAndLaterEndsRefreshNothing) {
     barracks->show();
     tapTile("marine");
