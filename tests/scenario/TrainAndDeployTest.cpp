@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "app/SoundMenuItem.h"
 #include "base/BuildMenuView.h"
 #include "base/MainMenuScene.h"
 #include "base/MapBuildView.h"
@@ -14,10 +15,10 @@
 #include "buildings/RallyView.h"
 #include "campaign/LevelsMapScene.h"
 #include "catalogue/MapBuildConfig.h"
-#include "app/SoundMenuItem.h"
 #include "engine/ui/MenuItem.h"
 #include "profile/ProfileManager.h"
 #include "scenario/ScenarioFixture.h"
+#include "tutorial/TutorialManager.h"
 
 namespace {
 
@@ -63,6 +64,15 @@ protected:
         const engine::Rect content = menu->getRectOfContent();
         tap({content.midX(), content.midY()});
     }
+    // A person who knows the way skips the tutorial that runs, if any, with its skip button.
+    void skipTutorial() {
+        if (!TutorialManager::getInstance()->isNowTutorial())
+            return;
+        engine::Node* skip = driver->findText("Skip");
+        ASSERT_NE(skip, nullptr);
+        tap(skip->convertToWorldSpace({0, 0}));
+        EXPECT_FALSE(TutorialManager::getInstance()->isNowTutorial());
+    }
     static std::size_t soldiers() { return ProfileManager::getInstance()->getUnits().size(); }
     static std::size_t onGrid() { return ProfileManager::getInstance()->getGrid().size(); }
 };
@@ -76,15 +86,21 @@ TEST_F(TrainAndDeployTest, ANewPlayerTrainsPlacesAndDeploysASoldierAndGoesToBatt
     driver->step(30);
     ASSERT_NE(dynamic_cast<MainMenuScene*>(runningLayer()), nullptr);
     const std::size_t before = soldiers();
+    skipTutorial();
 
     openBuilding(MapBuildConfig::BARRACKS);
     auto* barracks = find<BarrackUnitsView>();
     ASSERT_NE(barracks, nullptr);
     EXPECT_NE(driver->findText("0/3"), nullptr);
     tap(centre(*find<GridUnitView>([](GridUnitView& tile) { return !tile.isLock(); })));
-    EXPECT_NE(driver->findText("1/3"), nullptr);
-    tap(centre(*barracks->getCloseButton()));
+    EXPECT_EQ(TrainingManager::getInstance()->getValidUnitTrainingsSize(), 1);
+    // The first order leads on to the next tutorial, which closes the window; else close it.
+    if (find<BarrackUnitsView>()) {
+        EXPECT_NE(driver->findText("1/3"), nullptr);
+        tap(centre(*barracks->getCloseButton()));
+    }
     EXPECT_EQ(find<BarrackUnitsView>(), nullptr);
+    skipTutorial();
 
     // The game is put away while the soldier trains.
     driver->sendToBackground();
