@@ -137,7 +137,13 @@ void BattleScene::startPowersTutorial() {
     if (!controller_->getPowers()->getModel()->getPowers().empty() &&
         profile->isCompliteTutorial(kShopTutorial) &&
         !profile->isCompliteTutorial(kPowersTutorial)) {
-        TutorialManager::getInstance()->startTutorial(kPowersTutorial, 1);
+        TutorialManager* tutorials = TutorialManager::getInstance();
+        tutorials->startTutorial(kPowersTutorial, 1);
+        // The first step points at the first power's button, wherever the bar put it.
+        if (tutorials->getNumberOfCurrentTutorial() == kPowersTutorial &&
+            !powersView_->getItems().empty()) {
+            tutorials->setEreaseWithArrow(powersView_->getItems().front()->getButtonRect());
+        }
     }
 }
 

@@ -100,6 +100,10 @@ void PowerItemView::updateEnergy() {
     }
 }
 
+engine::Rect PowerItemView::getButtonRect() const {
+    return {convertToWorldSpace({0, 0}), getContentSize()};
+}
+
 bool PowerItemView::isEnergyShort() const {
     return energyOff_->isVisible();
 }

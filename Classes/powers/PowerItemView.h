@@ -40,6 +40,8 @@ public:
     void updateEnergy();
     bool isEnergyShort() const;
     engine::MenuItemSprite* getButton() const { return button_; }
+    // The button's place on the screen, in design points.
+    engine::Rect getButtonRect() const;
 
 private:
     engine::Sprite* buttonImage(const std::string& key) const;

@@ -15,6 +15,7 @@
 #include "powers/PowersController.h"
 #include "powers/PowersView.h"
 #include "scenario/ScenarioFixture.h"
+#include "tutorial/TutorialManager.h"
 
 namespace {
 
@@ -22,9 +23,13 @@ using scenario::ScenarioTest;
 
 class PowersInBattleTest : public ScenarioTest {
 protected:
-    // Three soldiers on the rally grid and the powers, as (id, count, type), in the save file.
-    void prepareProfile(const std::vector<Profile::ProfilePower>& powers) {
+    // Three soldiers on the rally grid and the powers, as (id, count, type), in the save file;
+    // the tutorials up to `tutorialsDone` completed (all of them unless told).
+    void prepareProfile(const std::vector<Profile::ProfilePower>& powers, int tutorialsDone = 7) {
         ProfileManager* manager = ProfileManager::getInstance();
+        for (int tutorial = 1; tutorial <= tutorialsDone; ++tutorial) {
+            manager->setCompleteTutorial(tutorial);
+        }
         for (int row = 0; row < 3; ++row) {
             manager->addGridItem(1, manager->getUnits()[row]->postId, 0, row);
         }
@@ -170,6 +175,52 @@ TEST_F(PowersInBattleTest, EachPowerIsUsedWithItsButtonAndATapOnTheField) {
     for (const PowerItemView* item : battle->getPowersView()->getItems()) {
         EXPECT_TRUE(item->isEnergyShort()) << "power type " << item->getType();
     }
+}
+
+TEST_F(PowersInBattleTest, TheLastOfAKindTakesItsButtonAwayAndTheOthersKeepTheirPlaces) {
+    prepareProfile({{1, 1, 1}, {2, 1, 2}, {3, 1, 3}});
+    BattleScene* battle = enterBattle();
+    ASSERT_NE(battle, nullptr);
+    tapNode(driver->findText(ResourceManager::getInstance()->getString("begin_battle")));
+    driver->step(2);
+    const std::vector<PowerItemView*> items = battle->getPowersView()->getItems();
+    ASSERT_EQ(items.size(), 3u);
+    const float reinforcements = items[0]->getPositionX();
+    const float airStrike = items[2]->getPositionX();
+    // Reinforcements at the right edge, then the flag, then the air strike, a quarter apart.
+    EXPECT_GT(reinforcements, items[1]->getPositionX());
+    EXPECT_GT(items[1]->getPositionX(), airStrike);
+
+    tapNode(button(*battle, Power::FLAG));
+    EXPECT_TRUE(items[1]->isEnable());
+    tapField(*battle, {300, 300});
+    ASSERT_EQ(battle->getPowersView()->getItems().size(), 2u);
+    EXPECT_EQ(button(*battle, Power::FLAG), nullptr);
+    EXPECT_FLOAT_EQ(battle->getPowersView()->getItems()[0]->getPositionX(), reinforcements);
+    EXPECT_FLOAT_EQ(battle->getPowersView()->getItems()[1]->getPositionX(), airStrike);
+    EXPECT_FALSE(battle->getPowersView()->getItems()[0]->isEnable());
+    EXPECT_EQ(savedCount(Power::FLAG), 0);
+}
+
+TEST_F(PowersInBattleTest, TheFirstBattleWithAPowerLeadsThroughItsTutorial) {
+    prepareProfile({{1, 1, 1}, {2, 1, 2}}, 5);
+    BattleScene* battle = enterBattle();
+    ASSERT_NE(battle, nullptr);
+    TutorialManager* tutorials = TutorialManager::getInstance();
+    if (tutorials->getTutorialCount() < 6) {
+        GTEST_SKIP() << "the tutorial file has no powers tutorial";
+    }
+    tapNode(driver->findText(ResourceManager::getInstance()->getString("begin_battle")));
+    driver->step(2);
+    ASSERT_EQ(tutorials->getNumberOfCurrentTutorial(), 6);
+    EXPECT_EQ(tutorials->getNumberOfCurrentStep(), 1);
+
+    // The first step lets the first power's button through; then the field.
+    tapNode(button(*battle, Power::REINFORCEMENTS));
+    EXPECT_EQ(tutorials->getNumberOfCurrentStep(), 2);
+    tapField(*battle, {300, 300});
+    EXPECT_EQ(tutorials->getNumberOfCurrentStep(), 3);
+    EXPECT_EQ(battle->getLevelController()->getModel()->getUserArmy()->getUnits().size(), 4u);
 }
 
 TEST_F(PowersInBattleTest, TheBackKeyPausesOnlyAFightThatRuns) {
