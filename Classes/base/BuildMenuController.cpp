@@ -2,10 +2,10 @@
 
 #include "base/BuildMenuProgressView.h"
 #include "base/BuildMenuView.h"
-#include "base/BuildingLevels.h"
 #include "base/MapBuildView.h"
 #include "base/MapBuildsController.h"
 #include "catalogue/MapBuildConfig.h"
+#include "profile/BuildingLevels.h"
 #include "profile/ProgressesManager.h"
 #include "profile/Training.h"
 #include "profile/TrainingManager.h"

@@ -1,10 +1,10 @@
 #include "base/MapBuildView.h"
 
 #include "app/Resources.h"
-#include "base/BuildingLevels.h"
 #include "catalogue/UpgradeBuildModel.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Sprite.h"
+#include "profile/BuildingLevels.h"
 #include "ui/IOnClickListener.h"
 #include "ui/TimeProgressBar.h"
 

@@ -4,7 +4,6 @@
 #include <cstdlib>
 
 #include "app/SoundManager.h"
-#include "base/BuildingLevels.h"
 #include "base/MapBuildModel.h"
 #include "base/MapBuildView.h"
 #include "base/MapMenuList.h"
@@ -16,6 +15,7 @@
 #include "catalogue/UnitInfo.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
+#include "profile/BuildingLevels.h"
 #include "profile/ProfileManager.h"
 #include "profile/ProgressesManager.h"
 #include "profile/Training.h"

@@ -4,11 +4,11 @@
 
 #include "app/ResourceManager.h"
 #include "app/Resources.h"
-#include "base/BuildingLevels.h"
 #include "catalogue/GameManager.h"
 #include "catalogue/MapBuildConfig.h"
 #include "catalogue/UpgradeBuildModel.h"
 #include "engine/core/Log.h"
+#include "profile/BuildingLevels.h"
 #include "profile/ProfileManager.h"
 #include "profile/TrainingManager.h"
 #include "ui/Toast.h"

@@ -5,10 +5,10 @@
 #include <type_traits>
 
 #include "BaseTestSupport.h"
-#include "base/BuildingLevels.h"
 #include "base/MapUnitView.h"
 #include "buildings/MappesControllers.h"
 #include "catalogue/MapBuildConfig.h"
+#include "profile/BuildingLevels.h"
 
 namespace {
 

@@ -5,10 +5,10 @@
 
 #include "BaseTestSupport.h"
 #include "base/BuildMenuProgressView.h"
-#include "base/BuildingLevels.h"
 #include "base/MapUnitView.h"
 #include "catalogue/MapBuildConfig.h"
 #include "engine/scene/Label.h"
+#include "profile/BuildingLevels.h"
 #include "ui/ProgressBar.h"
 
 namespace {

@@ -10,7 +10,6 @@
 #include "app/SoundMenuItem.h"
 #include "base/BuildMenuController.h"
 #include "base/BuildMenuView.h"
-#include "base/BuildingLevels.h"
 #include "base/MainController.h"
 #include "base/MainMenuScene.h"
 #include "base/MapBuildView.h"
@@ -23,6 +22,7 @@
 #include "catalogue/MapBuildConfig.h"
 #include "engine/scene/Director.h"
 #include "engine/ui/Menu.h"
+#include "profile/BuildingLevels.h"
 #include "scenario/ScenarioFixture.h"
 #include "ui/ConfirmationWindow.h"
 

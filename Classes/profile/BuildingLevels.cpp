@@ -1,4 +1,4 @@
-#include "base/BuildingLevels.h"
+#include "profile/BuildingLevels.h"
 
 #include "catalogue/GameManager.h"
 #include "catalogue/MapBuildConfig.h"
