@@ -189,7 +189,7 @@ TEST_F(ResourceManagerTest, CampaignMapLoadsItsPictureAndTheRoadOfTheOpenGroups)
     RecordingListener listener;
     ResourceManager* resources = ResourceManager::getInstance();
     resources->loadLevelsMap("levels_map_scene_images.plist", &listener);
-    EXPECT_EQ(resources->getTotal(), 6 + 2);
+    EXPECT_EQ(resources->getTotal(), 24 + 2);
     finishLoading();
     EXPECT_EQ(listener.reports.back(), std::make_pair(26, 26));
     EXPECT_EQ(resources->getTexturePath(Resources::LEVELS_MAP), "mainmenu/levels_map/map.png");
