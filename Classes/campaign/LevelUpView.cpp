@@ -20,7 +20,7 @@ constexpr float kButtonLabelScale = 0.65f;
 constexpr float kPictureScale = 0.65f;
 constexpr float kPictureGap = 5;
 constexpr float kUnlockScale = 0.4f;
-constexpr float kUnlockAbovePlate = 25;
+constexpr float kUnlockBelowPlate = 25;
 
 std::string text(const char* key) {
     return ResourceManager::getInstance()->getString(key);
@@ -77,8 +77,9 @@ LevelUpView::LevelUpView(engine::Layer* layer, int level) : WindowView(layer) {
                                          GameManager::getInstance()->getCurrentFont());
     unlockLabel_->setAlignment(engine::TextAlign::Center);
     unlockLabel_->setScale(kUnlockScale);
+    // Below the plate, where the window shows it (above the plate's edge it would be hidden).
     unlockLabel_->setPosition(levelPicture_->getPositionX(),
-                              plate->getPositionY() - plateHeight / 2 + kUnlockAbovePlate);
+                              plate->getPositionY() - plateHeight / 2 - kUnlockBelowPlate);
     addChild(unlockLabel_, kContentZ);
 }
 

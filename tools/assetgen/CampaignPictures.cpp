@@ -374,12 +374,14 @@ void drawLevelUpTitle(cairo_t* context, const Rect& bounds) {
                palette::red);
 }
 
+// Three stars in the upper half only: the picture's centre sits on the title plate's upper edge.
 void drawLevelUpStars(cairo_t* context, const Rect& bounds) {
-    const double cy = bounds.centreY() + 6;
-    drawStar(context, bounds.centreX(), cy - 8, bounds.height * 0.45, palette::gold);
+    const double base = bounds.centreY() - 4;
+    drawStar(context, bounds.centreX(), base - bounds.height * 0.24, bounds.height * 0.24,
+             palette::gold);
     for (double side : {-1.0, 1.0}) {
-        drawStar(context, bounds.centreX() + side * bounds.width * 0.3, cy + 4,
-                 bounds.height * 0.32, palette::gold);
+        drawStar(context, bounds.centreX() + side * bounds.width * 0.26,
+                 base - bounds.height * 0.14, bounds.height * 0.17, palette::gold);
     }
 }
 
@@ -403,9 +405,9 @@ std::vector<Picture> campaignPictures() {
         {"mainmenu/levels_map/levels_title.png", 360, 64, drawStageWindowTitle},
         {"mainmenu/levels_map/item_background.png", 146, 160, drawTileBackground},
         {"mainmenu/levels_map/item_title.png", 146, 34, drawTileTitle},
-        {"level_up/background.png", 520, 330, drawLevelUpBackground},
+        {"level_up/background.png", 460, 300, drawLevelUpBackground},
         {"level_up/title.png", 380, 70, drawLevelUpTitle},
-        {"level_up/stars.png", 200, 80, drawLevelUpStars},
+        {"level_up/stars.png", 200, 120, drawLevelUpStars},
         {"level_up/continue.png", 220, 64, drawLevelUpContinue},
     };
     for (int open = 1; open <= kGroups; ++open) {
