@@ -209,8 +209,10 @@ TEST_F(BarracksTest, AFinishedTrainingAddsTheSoldierAndRefreshesTheQueue) {
     TrainingManager::getInstance()->update();
     EXPECT_EQ(profile()->getUnits().size(), soldiers + 1);
     EXPECT_EQ(counter(), "1/3");
+    // The next job runs from the end of the first, a moment ago.
     ASSERT_NE(queue()->getHeadBar(), nullptr);
-    EXPECT_EQ(queue()->getHeadBar()->getTimeText(), "30s");
+    EXPECT_EQ(queue()->getHeadBar()->getTotal(), 30.0f);
+    EXPECT_LE(queue()->getHeadBar()->getElapsed(), 2.0f);
 }
 
 TEST_F(BarracksTest, TrainingsThatEndedWhileTheGameWasClosedAddTheirSoldiersAtTheNextStart) {
