@@ -1,4 +1,6 @@
 // Load and save of a large profile, against parsing and writing the same file with bare pugixml.
+// The save's ratio compares it with pugixml's text put through the same durable replace; the
+// bare pugixml write (no flush to disk) is shown beside it.
 #include <benchmark/benchmark.h>
 #include <pugixml.hpp>
 
@@ -110,8 +112,9 @@ void BM_ProfileSave(benchmark::State& state) {
     const double runs = static_cast<double>(state.iterations());
     state.counters["save_ms"] = ours / runs;
     state.counters["pugixml_write_ms"] = bare / runs;
-    state.counters["ratio"] = ours / bare;
     state.counters["durable_replace_ms"] = durable / runs;
+    // Like with like: both texts reach the disk through the same durable replace.
+    state.counters["ratio"] = ours / durable;
     state.counters["bytes"] = static_cast<double>(std::filesystem::file_size(path));
 }
 BENCHMARK(BM_ProfileSave)->Unit(benchmark::kMillisecond);

@@ -8,6 +8,7 @@ packages=(
   libbox2d-dev libpugixml-dev libcairo2-dev libfreetype-dev fonts-dejavu-core
   libgtest-dev libgmock-dev libbenchmark-dev
   python3 libplist-utils xvfb xauth
+  clang libclang-rt-dev
 )
 
 missing=()

@@ -17,6 +17,7 @@
 #include "profile/BillingManager.h"
 #include "profile/BillingNative.h"
 #include "profile/ProfileManager.h"
+#include "profile/ProfileStorage.h"
 #include "profile/ProgressesManager.h"
 #include "profile/TrainingManager.h"
 #include "tutorial/TutorialManager.h"
@@ -68,6 +69,8 @@ void AppDelegate::applicationDidFinishLaunching() {
     InterfaceHooks::install();
     ResourceManager::getInstance();
     GameManager::getInstance();
+    // Saves cut short by a kill in an earlier run leave their temporaries beside the save file.
+    ProfileStorage::removeStaleTemporaries();
     ProfileManager::getInstance();
 
     engine::Director& director = engine::Director::instance();

@@ -29,7 +29,7 @@ engine::Dictionary* DictionaryCache::getDictionary(const std::string& path) {
     engine::RefPtr<engine::Dictionary> dictionary =
         fullPath.empty() ? nullptr : engine::plist::readFile(fullPath);
     if (!dictionary) {
-        engine::log("Dict %s not found", path.c_str());
+        engine::log("Dict %s not found", engine::logName(path).c_str());
         return nullptr;
     }
     items_.push_back(DictionaryItem{dictionary, path});

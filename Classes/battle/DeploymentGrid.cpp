@@ -1,15 +1,25 @@
 #include "battle/DeploymentGrid.h"
 
+#include <algorithm>
+
 #include "battle/UnitController.h"
+#include "engine/core/Log.h"
 
 namespace {
 // Larger than any distance on the screen: the search for the nearest cell starts from it.
 constexpr float kFarAway = 9991.0f;
+
+// A side of a grid as a file gives it, held between 1 and kMaxSide.
+int boundedSide(int cells) {
+    if (cells > DeploymentGrid::kMaxSide)
+        engine::log("Deployment grid side of %d cells held at %d", cells, DeploymentGrid::kMaxSide);
+    return std::clamp(cells, 1, DeploymentGrid::kMaxSide);
+}
 }  // namespace
 
 DeploymentGrid::DeploymentGrid(int columns, int rows, engine::Size cellSize, SIDE side)
-    : columns_(columns > 0 ? columns : 1),
-      rows_(rows > 0 ? rows : 1),
+    : columns_(boundedSide(columns)),
+      rows_(boundedSide(rows)),
       cellSize_(cellSize),
       side_(side),
       shownOccupied_(static_cast<std::size_t>(columns_ * rows_), false) {}
@@ -54,6 +64,10 @@ int DeploymentGrid::addUnit(UnitController* unit) {
         }
     }
     if (cell < 0) {
+        // No icon, but a place in the grid all the same: the formation walks the columns and
+        // rows before a unit's own.
+        unit->setRelationPositionX(std::clamp(column, 0, columns_ - 1));
+        unit->setRelationPositionY(std::clamp(row, 0, rows_ - 1));
         return -1;
     }
     icons_.push_back({unit, cell});

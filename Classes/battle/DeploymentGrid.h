@@ -13,11 +13,16 @@ public:
     // The player's grid counts its columns from the left, the enemy's from the right.
     enum SIDE { USER = 0, ENEMY = 1 };
 
+    // The most columns or rows a grid has, whatever a file asks for.
+    static constexpr int kMaxSide = 64;
+
+    // Columns and rows are held between 1 and kMaxSide (a larger side logs a line).
     DeploymentGrid(int columns, int rows, engine::Size cellSize, SIDE side);
 
     // Adds the unit's icon on the cell of its grid position; a position outside the grid, or
     // on a cell taken already, gets the first free cell. Returns the icon's index, or -1 when
-    // the grid is full. The unit is borrowed.
+    // the grid is full: the unit's position is then moved to the nearest position inside the
+    // grid. Every unit added ends with a position inside the grid. The unit is borrowed.
     int addUnit(UnitController* unit);
 
     int getColumns() const { return columns_; }

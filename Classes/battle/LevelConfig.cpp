@@ -14,7 +14,7 @@ engine::RefPtr<engine::Dictionary> LevelConfig::getArmyDict() const {
     const std::string& name = stringValue("npc_army");
     const std::string path = engine::Files::instance().fullPath(name);
     if (path.empty()) {
-        engine::log("Dict %s not found", name.c_str());
+        engine::log("Dict %s not found", engine::logName(name).c_str());
         return nullptr;
     }
     return engine::plist::readFile(path);

@@ -1,11 +1,14 @@
 #include "profile/Profile.h"
 
 #include <algorithm>
+#include <set>
+#include <unordered_map>
+#include <utility>
 
 #include "catalogue/Experience.h"
 #include "catalogue/GameManager.h"
-#include "engine/core/Clock.h"
 #include "catalogue/MapBuildConfig.h"
+#include "engine/core/Clock.h"
 #include "profile/ProfileStorage.h"
 #include "profile/Training.h"
 
@@ -121,11 +124,12 @@ void Profile::loadUser(const Dictionary* user) {
 }
 
 void Profile::loadUnits(const Dictionary& root) {
-    forEachEntry(root, "units", [this](const Dictionary& entry) {
-        auto unit = std::make_unique<ProfileUnit>(
-            ProfileUnit{entry.intValue("id"), entry.intValue("post_id"), entry.intValue("count")});
-        checkUnitPostId(unit.get());
-        units_.push_back(std::move(unit));
+    // What checkUnitPostId would count, kept per kind as the list grows.
+    std::unordered_map<int, int> ofKind;
+    forEachEntry(root, "units", [this, &ofKind](const Dictionary& entry) {
+        const int kind = entry.intValue("id");
+        units_.push_back(std::make_unique<ProfileUnit>(
+            ProfileUnit{kind, ofKind[kind]++, entry.intValue("count")}));
     });
 }
 
@@ -147,19 +151,19 @@ void Profile::loadTrainings(const Dictionary& root) {
 }
 
 void Profile::loadGrid(const Dictionary& root) {
-    forEachEntry(root, "grid", [this](const Dictionary& entry) {
+    std::set<std::pair<int, int>> owned;
+    for (const auto& unit : units_)
+        owned.emplace(unit->id, unit->postId);
+    forEachEntry(root, "grid", [this, &owned](const Dictionary& entry) {
         ProfileUnitGrid cell{entry.intValue("post_unit_id"), entry.intValue("unit_id"),
                              entry.intValue("x"), entry.intValue("y")};
-        const bool owned = std::any_of(units_.begin(), units_.end(), [&](const auto& unit) {
-            return unit->id == cell.unitId && unit->postId == cell.postUnitId;
-        });
-        if (owned)
+        if (owned.count({cell.unitId, cell.postUnitId}) != 0)
             grid_.push_back(std::make_unique<ProfileUnitGrid>(cell));
     });
 }
 
 bool Profile::saveToSd() {
-    return ProfileStorage::write(*toDictionary());
+    return ProfileStorage::write(toDictionary());
 }
 
 RefPtr<Dictionary> Profile::toDictionary() {

@@ -1,15 +1,16 @@
 #include "profile/ProfileManager.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "app/Resources.h"
 #include "catalogue/Barrack.h"
 #include "catalogue/Experience.h"
 #include "catalogue/GameManager.h"
+#include "catalogue/MapBuildConfig.h"
 #include "catalogue/UnitInfo.h"
 #include "engine/core/Clock.h"
 #include "engine/native/NativeBridge.h"
-#include "catalogue/MapBuildConfig.h"
 #include "profile/Training.h"
 #include "ui/IOnClickListener.h"
 
@@ -21,6 +22,19 @@ ProfileManager::ToastHook toastHook;
 void logEvent(const std::vector<std::string>& nameAndParameters) {
     engine::NativeBridge::instance().call(engine::analytics::kService, engine::analytics::kLogEvent,
                                           nameAndParameters);
+}
+
+// The sum held at the int's bounds, so a balance read from a file near a bound never wraps.
+int boundedSum(int balance, long long change) {
+    const long long sum = static_cast<long long>(balance) + change;
+    return static_cast<int>(std::clamp<long long>(sum, std::numeric_limits<int>::min(),
+                                                  std::numeric_limits<int>::max()));
+}
+
+// A price in whole gold, truncated towards zero and held within the int's range.
+long long wholeGold(float price) {
+    constexpr float kLimit = static_cast<float>(std::numeric_limits<int>::max());
+    return static_cast<long long>(std::clamp(price, -kLimit, kLimit));
 }
 
 // Removes the first element that matches, if any.
@@ -107,23 +121,27 @@ void ProfileManager::setChangeBattleEnergyCallback(std::function<void(int)> list
 }
 
 void ProfileManager::addCoins(int coins) {
+    changeCoins(coins);
+}
+
+void ProfileManager::changeCoins(long long coins) {
     if (coins > 0)
         logEvent({"Collect coin"});
-    profile_->setCoins(profile_->getCoins() + coins);
+    profile_->setCoins(boundedSum(profile_->getCoins(), coins));
     save();
     if (coinsListener_)
         coinsListener_(profile_->getCoins());
 }
 
 void ProfileManager::addDiamonds(int diamonds) {
-    profile_->setDiamonds(profile_->getDiamonds() + diamonds);
+    profile_->setDiamonds(boundedSum(profile_->getDiamonds(), diamonds));
     if (diamondsListener_)
         diamondsListener_(profile_->getDiamonds());
     save();
 }
 
 void ProfileManager::addEnergy(int energy) {
-    profile_->setBattleEnergy(std::max(0, profile_->getBattleEnergy() + energy));
+    profile_->setBattleEnergy(std::max(0, boundedSum(profile_->getBattleEnergy(), energy)));
     if (energyListener_)
         energyListener_(profile_->getBattleEnergy());
 }
@@ -135,16 +153,17 @@ void ProfileManager::setEnergy(int energy) {
 }
 
 void ProfileManager::addExp(int exp) {
-    profile_->setExp(profile_->getExp() + exp);
+    profile_->setExp(boundedSum(profile_->getExp(), exp));
     // The table lists levels in increasing order, so one walk can pass several levels.
     for (const auto& entry : profile_->getExperiences()) {
         if (entry->getLevel() != profile_->getLevel() || profile_->getExp() < entry->getCount()) {
             continue;
         }
-        profile_->setLevel(profile_->getLevel() + 1);
+        profile_->setLevel(boundedSum(profile_->getLevel(), 1));
         logLevelUp();
         profile_->setLevelNotified(1);
-        profile_->setExp(profile_->getExp() - entry->getCount());
+        profile_->setExp(
+            boundedSum(profile_->getExp(), -static_cast<long long>(entry->getCount())));
     }
     save();
     if (expListener_)
@@ -269,7 +288,7 @@ void ProfileManager::clearGrid() {
 void ProfileManager::buyUnit(int unitId, const std::string& name, float price) {
     getCanBuyUnits().push_back(
         std::make_unique<Profile::ProfileCanBuy>(Profile::ProfileCanBuy{unitId, name}));
-    addCoins(-static_cast<int>(price));
+    changeCoins(-wholeGold(price));
 }
 
 void ProfileManager::buyPower(int id, int type, float price) {
@@ -282,7 +301,7 @@ void ProfileManager::buyPower(int id, int type, float price) {
         getPowers().push_back(
             std::make_unique<Profile::ProfilePower>(Profile::ProfilePower{id, 1, type}));
     }
-    addCoins(-static_cast<int>(price));
+    changeCoins(-wholeGold(price));
 }
 
 void ProfileManager::usePower(int type) {

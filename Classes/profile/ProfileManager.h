@@ -59,7 +59,8 @@ public:
     // Told when a building upgrade completes (not owned; may be null).
     void setNeedUpdateListener(IOnClickListener* listener) { needUpdateListener_ = listener; }
 
-    // Balances have no lower bound: callers check them before spending.
+    // Balances have no lower bound: callers check them before spending. Gold, diamonds and
+    // experience stay within the int's range: a sum past a bound stops at it.
     void addCoins(int coins);
     void addDiamonds(int diamonds);
     // Energy is not saved; addEnergy keeps it at 0 or above.
@@ -109,6 +110,8 @@ public:
 private:
     ProfileManager();
     void save() { profile_->saveToSd(); }
+    // addCoins for any whole amount (a price may be beyond an int's negation).
+    void changeCoins(long long coins);
     void logLevelUp() const;
 
     std::function<void(int)> diamondsListener_;

@@ -12,6 +12,19 @@ namespace ProfileStorage {
 
 namespace {
 
+// The profile whose last save to `path` failed, kept until a save there succeeds: the next
+// screen reads it instead of the older file.
+struct Unsaved {
+    std::string path;
+    engine::RefPtr<engine::Dictionary> root;
+};
+
+// Never destroyed, like the files: a manager alive at exit still saves through it.
+Unsaved& unsaved() {
+    static auto* kept = new Unsaved;
+    return *kept;
+}
+
 // The first name beside `path` that no file holds yet.
 std::string freeAsideName(const std::string& path) {
     const std::string stem = path + ".unreadable";
@@ -42,8 +55,14 @@ std::string savePath() {
     return engine::Files::instance().writableFolder() + Profile::FILE_NAME;
 }
 
+void removeStaleTemporaries() {
+    engine::Files::removeStaleTemporaries(savePath());
+}
+
 engine::RefPtr<engine::Dictionary> read() {
     const std::string saved = savePath();
+    if (unsaved().root && unsaved().path == saved)
+        return unsaved().root;
     if (engine::Files::exists(saved)) {
         if (auto root = engine::plist::readFile(saved))
             return root;
@@ -55,10 +74,13 @@ engine::RefPtr<engine::Dictionary> read() {
     return engine::plist::readFile(shipped);
 }
 
-bool write(const engine::Dictionary& root) {
+bool write(const engine::RefPtr<engine::Dictionary>& root) {
     const std::string path = savePath();
-    if (engine::plist::writeFile(root, path))
+    if (engine::plist::writeFile(*root, path)) {
+        unsaved() = {};
         return true;
+    }
+    unsaved() = {path, root};
     engine::log("Profile kept in memory; %s left as it was", path.c_str());
     return false;
 }

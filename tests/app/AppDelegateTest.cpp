@@ -54,6 +54,19 @@ protected:
     AppDelegate delegate;
 };
 
+TEST_F(AppDelegateTest, LaunchRemovesTheTemporariesOfSavesCutShort) {
+    for (const char* name : {"profile.plist.tmp.a1B2c3", "profile.plist.tmp.XyZ789"})
+        writeText(name, std::string(1000, 'x'));
+    writeText("profile.plist.tmp.note", "not a temporary of ours");
+    writeText("other.plist.tmp.a1B2c3", "another file's");
+    driver->start(delegate);
+    EXPECT_FALSE(std::filesystem::exists(file("profile.plist.tmp.a1B2c3")));
+    EXPECT_FALSE(std::filesystem::exists(file("profile.plist.tmp.XyZ789")));
+    EXPECT_TRUE(std::filesystem::exists(file("profile.plist.tmp.note")));
+    EXPECT_TRUE(std::filesystem::exists(file("other.plist.tmp.a1B2c3")));
+    EXPECT_EQ(logLinesWith("Removed 2 temporaries").size(), 1u);
+}
+
 TEST_F(AppDelegateTest, LaunchStartsASessionAndLoadsTheTitleScreen) {
     driver->start(delegate);
     EXPECT_EQ(analytics, std::vector<std::string>{"startSession"});

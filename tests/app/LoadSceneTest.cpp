@@ -73,7 +73,9 @@ TEST_F(LoadSceneTest, SwitchesOnTheFrameAfterEveryTextureArrived) {
 
 TEST_F(LoadSceneTest, WaitsWhileTexturesAreMissing) {
     LoadScene* loading = startLoading();
-    // The title's pictures stay on their way until the checks are done.
+    // The title's pictures stay on their way until the checks are done (frames do not wait for
+    // a decode held back on purpose).
+    engine::Director::instance().setHeadlessFramesWaitForLoads(false);
     auto release = std::make_shared<std::atomic<bool>>(false);
     engine::TextureCache::instance().setDecoder([release](const std::string&) {
         while (!*release)

@@ -85,3 +85,17 @@ TEST_F(DeploymentGridTest, AFullGridTakesNoMoreIcons) {
     EXPECT_EQ(grid.addUnit(unit(0)), 0);
     EXPECT_EQ(grid.addUnit(unit(1)), -1);
 }
+
+TEST_F(DeploymentGridTest, PositionsAndSidesFromAFileAreBoundedByTheGrid) {
+    DeploymentGrid full(1, 1, {60, 60}, DeploymentGrid::USER);
+    full.addUnit(unit(0));
+    unit(1)->setRelationPositionX(2147483647);
+    unit(1)->setRelationPositionY(-2147483647 - 1);
+    EXPECT_EQ(full.addUnit(unit(1)), -1);
+    EXPECT_EQ(unit(1)->getRelationPositionX(), 0);
+    EXPECT_EQ(unit(1)->getRelationPositionY(), 0);
+
+    const DeploymentGrid huge(2147483647, 2147483647, {1, 1}, DeploymentGrid::ENEMY);
+    EXPECT_EQ(huge.getColumns(), DeploymentGrid::kMaxSide);
+    EXPECT_EQ(huge.getRows(), DeploymentGrid::kMaxSide);
+}

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <sstream>
 
@@ -147,4 +149,13 @@ TEST_F(DesktopAnalyticsTest, AnEventsFileNameOutsideTheWritableFolderIsIgnored) 
     call(analytics::kLogEvent, {"e"});
     EXPECT_FALSE(engine::Files::exists(writable.file("escaped.jsonl")));
     EXPECT_EQ(linesOf(writable.file("data/analytics.jsonl")).size(), 1u);
+}
+
+TEST_F(DesktopAnalyticsTest, AFullDiskIsNamedAsTheReasonALineWasNotWritten) {
+    testing_support::WritableFolderScope device("/dev");
+    start("full");
+    testing_support::LogCapture log;
+    call(analytics::kLogEvent, {"e"});
+    ASSERT_EQ(log.lines.size(), 1u);
+    EXPECT_NE(log.lines[0].find(std::strerror(ENOSPC)), std::string::npos) << log.lines[0];
 }

@@ -136,6 +136,26 @@ TEST(PlistWrite, TooDeepADictionaryIsNotWritten) {
     EXPECT_FALSE(log.lines.empty());
 }
 
+TEST(PlistWrite, KeysThatWouldBeWrittenAlikeAreNotWritten) {
+    auto inner = engine::makeRef<Dictionary>();
+    inner->set("name\xFF", Value("first"));
+    inner->set("name\xFE", Value("second"));
+    auto root = engine::makeRef<Dictionary>();
+    root->set("unit", inner);
+    testing_support::TempFolder folder;
+    testing_support::LogCapture log;
+    EXPECT_EQ(plist::write(*root), "");
+    EXPECT_FALSE(plist::writeFile(*root, folder.file("twice.plist")));
+    EXPECT_FALSE(engine::Files::exists(folder.file("twice.plist")));
+    EXPECT_TRUE(log.contains("two keys")) << (log.lines.empty() ? "" : log.lines.front());
+
+    // One such key alone is written, replaced, as before.
+    inner->remove("name\xFE");
+    const RefPtr<Dictionary> read = plist::parse(plist::write(*root));
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->dictionaryValue("unit")->stringValue("name\xEF\xBF\xBD"), "first");
+}
+
 TEST(PlistWrite, WriteFileReplacesTheFileAndReadsBack) {
     testing_support::TempFolder folder;
     const std::string path = folder.file("saves/profile.plist");

@@ -3,10 +3,63 @@
 #include <string>
 #include <vector>
 
+#include "TestSupport.h"
 #include "engine/core/Value.h"
 
 using engine::Dictionary;
 using engine::Value;
+
+namespace {
+
+// A number from a file that does not fit its type: what each reader gives, always with a line.
+struct BoundedCase {
+    const char* name;
+    const char* text;
+    int asInt;
+    long long asInt64;
+    float asFloat;
+    double asDouble;
+};
+
+class ValueBounds : public ::testing::TestWithParam<BoundedCase> {};
+
+TEST_P(ValueBounds, OutOfRangeNumbersReadAsABoundOrZeroWithALogLine) {
+    const BoundedCase& c = GetParam();
+    const Value value(c.text);
+    testing_support::LogCapture log;
+    EXPECT_EQ(value.asInt(), c.asInt);
+    EXPECT_EQ(value.asInt64(), c.asInt64);
+    EXPECT_EQ(value.asFloat(), c.asFloat);
+    EXPECT_EQ(value.asDouble(), c.asDouble);
+    EXPECT_TRUE(log.contains(c.text)) << "no log line names " << c.text;
+}
+
+constexpr long long kBigCoins = 99999999999999LL;
+constexpr int kIntMax = 2147483647;
+constexpr int kIntMin = -kIntMax - 1;
+
+INSTANTIATE_TEST_SUITE_P(
+    Numbers, ValueBounds,
+    ::testing::Values(BoundedCase{"CoinsBeyondInt", "99999999999999", kIntMax, kBigCoins, 1e14f,
+                                  99999999999999.0},
+                      BoundedCase{"BelowInt", "-3000000000", kIntMin, -3000000000LL, -3e9f, -3e9},
+                      BoundedCase{"BeyondLong", "99999999999999999999", kIntMax,
+                                  9223372036854775807LL, 1e20f, 1e20},
+                      BoundedCase{"NotANumber", "nan", 0, 0, 0, 0},
+                      BoundedCase{"Infinite", "-inf", 0, 0, 0, 0},
+                      BoundedCase{"BeyondFloat", "1e39", 1, 1, 0, 1e39},
+                      BoundedCase{"BeyondDouble", "1e400", 1, 1, 0, 0}),
+    [](const ::testing::TestParamInfo<BoundedCase>& info) { return info.param.name; });
+
+TEST(Value, NumbersInRangeLeaveNoLogLine) {
+    testing_support::LogCapture log;
+    EXPECT_EQ(Value("2147483647").asInt(), kIntMax);
+    EXPECT_EQ(Value("-2147483648").asInt(), kIntMin);
+    EXPECT_EQ(Value("3.4e38").asFloat(), 3.4e38f);
+    EXPECT_TRUE(log.lines.empty());
+}
+
+}  // namespace
 
 TEST(Value, NumbersAreStoredAsText) {
     struct Case {

@@ -150,4 +150,27 @@ TEST_F(BitmapFontTest, TextWithoutACommonLineOrGlyphsIsNoFont) {
     EXPECT_EQ(font->page(0), nullptr);
 }
 
+TEST_F(BitmapFontTest, NumbersThatAreNotFiniteReadAsZeroWithALine) {
+    const auto noPages = [](const std::string&) -> Texture* { return nullptr; };
+    RefPtr<BitmapFont> font = BitmapFont::parse(
+        "common lineHeight=inf base=nan\n"
+        "page id=1e30 file=\"x.png\"\n"
+        "char id=nan xadvance=1\n"
+        "char id=66 x=-inf xadvance=1e39 page=3e38\n"
+        "kerning first=1e30 second=66 amount=2\n",
+        noPages, "odd.fnt");
+    ASSERT_TRUE(font);
+    EXPECT_EQ(font->lineHeight(), 0);
+    EXPECT_EQ(font->base(), 0);
+    ASSERT_NE(font->glyph(U'B'), nullptr);
+    EXPECT_EQ(font->glyph(U'B')->rect.origin.x, 0);
+    EXPECT_EQ(font->glyph(U'B')->advance, 0);
+    EXPECT_EQ(font->glyph(U'B')->page, 2147483520);
+    EXPECT_EQ(font->kerning(U'B', U'B'), 0);
+    int named = 0;
+    for (const std::string& line : logs)
+        named += line.find("odd.fnt") != std::string::npos ? 1 : 0;
+    EXPECT_EQ(named, 5) << logs.size();
+}
+
 }  // namespace

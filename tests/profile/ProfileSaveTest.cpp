@@ -12,6 +12,26 @@ namespace {
 
 using ProfileSave = ProfileFixture;
 
+// A full disk while alive: writes past a few bytes fail.
+class FullDisk {
+public:
+    FullDisk() : previous_(signal(SIGXFSZ, SIG_IGN)) {
+        getrlimit(RLIMIT_FSIZE, &limit_);
+        const rlimit tiny{64, limit_.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &tiny);
+    }
+    ~FullDisk() {
+        setrlimit(RLIMIT_FSIZE, &limit_);
+        signal(SIGXFSZ, previous_);
+    }
+    FullDisk(const FullDisk&) = delete;
+    FullDisk& operator=(const FullDisk&) = delete;
+
+private:
+    sighandler_t previous_;
+    rlimit limit_{};
+};
+
 // A save of every section, written as the game writes it.
 const char* const kFullSave = R"(
 <key>user</key><dict>
@@ -146,15 +166,11 @@ TEST_F(ProfileSave, FailedSaveKeepsTheOldFileAndTheProfileAndTriesAgainNextTime)
     Profile profile;
     profile.setCoins(999);
 
-    // A full disk: writes past a few bytes fail.
-    const auto previous = signal(SIGXFSZ, SIG_IGN);
-    rlimit limit{};
-    getrlimit(RLIMIT_FSIZE, &limit);
-    const rlimit tiny{64, limit.rlim_max};
-    setrlimit(RLIMIT_FSIZE, &tiny);
-    const bool saved = profile.saveToSd();
-    setrlimit(RLIMIT_FSIZE, &limit);
-    signal(SIGXFSZ, previous);
+    bool saved = true;
+    {
+        FullDisk full;
+        saved = profile.saveToSd();
+    }
 
     EXPECT_FALSE(saved);
     EXPECT_EQ(readText(savePath()), before);
@@ -166,6 +182,40 @@ TEST_F(ProfileSave, FailedSaveKeepsTheOldFileAndTheProfileAndTriesAgainNextTime)
 
     EXPECT_TRUE(profile.saveToSd());
     EXPECT_EQ(readSave()->dictionaryValue("user")->stringValue("coins"), "999");
+}
+
+TEST_F(ProfileSave, ProgressThatCouldNotBeSavedReachesTheNextScreen) {
+    writeSave(kFullSave);
+    {
+        FullDisk full;
+        ProfileManager::getInstance()->addCoins(1000);
+        // The screen goes, and its manager with it: that save fails too.
+        ProfileManager::DeleteInstance();
+        EXPECT_EQ(ProfileManager::getInstance()->getCoins(), 980);
+        ProfileManager::DeleteInstance();
+    }
+    EXPECT_EQ(readSave()->dictionaryValue("user")->stringValue("coins"), "-20");
+    // The disk has room again: the next save writes the kept progress, and the file is then
+    // what later screens read.
+    ProfileManager::getInstance()->addDiamonds(1);
+    EXPECT_EQ(readSave()->dictionaryValue("user")->stringValue("coins"), "980");
+    ProfileManager::DeleteInstance();
+    writeSave(kFullSave);
+    EXPECT_EQ(ProfileManager::getInstance()->getCoins(), -20);
+}
+
+TEST_F(ProfileSave, AManagerAliveAtExitSavesIntoTheWritableFolder) {
+    writeSave(kFullSave);
+    // The files and the log are first used after the manager's own storage was set up, as in a
+    // run that never deletes the manager: the exit must still save through them.
+    EXPECT_EXIT(
+        {
+            ProfileManager::getInstance()->getProfile()->setCoins(4321);
+            engine::setLogSink({});
+            std::exit(0);
+        },
+        ::testing::ExitedWithCode(0), "");
+    EXPECT_EQ(readSave()->dictionaryValue("user")->stringValue("coins"), "4321");
 }
 
 TEST_F(ProfileSave, SaveToReadOnlyFolderKeepsTheOldFile) {

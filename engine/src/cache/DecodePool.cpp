@@ -26,6 +26,11 @@ void DecodePool::submit(std::function<void()> job) {
     wake_.notify_one();
 }
 
+void DecodePool::waitUntilIdle() {
+    std::unique_lock lock(mutex_);
+    idle_.wait(lock, [this] { return jobs_.empty() && running_ == 0; });
+}
+
 void DecodePool::work() {
     for (;;) {
         std::function<void()> job;
@@ -36,8 +41,14 @@ void DecodePool::work() {
                 return;
             job = std::move(jobs_.front());
             jobs_.pop_front();
+            ++running_;
         }
         job();
+        {
+            std::lock_guard lock(mutex_);
+            --running_;
+        }
+        idle_.notify_all();
     }
 }
 

@@ -17,13 +17,17 @@ public:
     ~DecodePool();
 
     void submit(std::function<void()> job);
+    // Blocks until every job submitted so far has finished.
+    void waitUntilIdle();
 
 private:
     void work();
 
     std::mutex mutex_;
     std::condition_variable wake_;
+    std::condition_variable idle_;
     std::deque<std::function<void()>> jobs_;
+    unsigned running_ = 0;
     bool stopping_ = false;
     std::vector<std::thread> threads_;
 };

@@ -18,7 +18,7 @@ BitmapFont* FontCache::getFont(const std::string& fontPath) {
     const std::string fullPath = Files::instance().fullPath(fontPath);
     const auto text = fullPath.empty() ? std::nullopt : Files::readText(fullPath);
     if (!text) {
-        log("Bitmap font %s not found", fontPath.c_str());
+        log("Bitmap font %s not found", logName(fontPath).c_str());
         return nullptr;
     }
     // Pages sit beside the font: keep the font's folder so the texture keys stay relative.

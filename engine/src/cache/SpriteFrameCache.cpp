@@ -14,19 +14,19 @@ SpriteFrameCache& SpriteFrameCache::instance() {
 
 int SpriteFrameCache::addFramesFromFile(const std::string& plistPath, Texture* texture) {
     if (!texture) {
-        log("Frame list %s has no texture", plistPath.c_str());
+        log("Frame list %s has no texture", logName(plistPath).c_str());
         return 0;
     }
     const std::string fullPath = Files::instance().fullPath(plistPath);
     if (fullPath.empty()) {
-        log("Frame list %s not found", plistPath.c_str());
+        log("Frame list %s not found", logName(plistPath).c_str());
         return 0;
     }
     const RefPtr<Dictionary> root = plist::readFile(fullPath);
     const Dictionary* frames = root ? root->dictionaryValue("frames") : nullptr;
     if (!frames) {
         if (root)
-            log("Frame list %s has no frames", plistPath.c_str());
+            log("Frame list %s has no frames", logName(plistPath).c_str());
         return 0;
     }
     int added = 0;

@@ -45,7 +45,7 @@ Texture* TextureCache::addImage(const std::string& path) {
     const std::string fullPath = Files::instance().fullPath(path);
     std::unique_ptr<Image> image = fullPath.empty() ? nullptr : currentDecoder()(fullPath);
     if (!image || image->empty()) {
-        log("Cannot load the image %s", path.c_str());
+        log("Cannot load the image %s", logName(path).c_str());
         return nullptr;
     }
     return addTexture(std::move(*image), path);
@@ -85,7 +85,7 @@ void TextureCache::finishAsync(const std::string& path, std::unique_ptr<Image> i
     if (!texture && image && !image->empty())
         texture = addTexture(std::move(*image), path);
     if (!texture)
-        log("Cannot load the image %s", path.c_str());
+        log("Cannot load the image %s", logName(path).c_str());
     for (Completion& done : node.mapped()) {
         if (done)
             done(texture.get());
@@ -109,6 +109,11 @@ void TextureCache::removeTexture(const std::string& key) {
 
 void TextureCache::removeAll() {
     textures_.clear();
+}
+
+void TextureCache::waitForDecodes() {
+    if (pool_)
+        pool_->waitUntilIdle();
 }
 
 void TextureCache::cancelAsyncLoads() {

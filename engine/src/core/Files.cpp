@@ -8,8 +8,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "engine/core/Log.h"
 
@@ -22,6 +20,10 @@ std::string withTrailingSlash(std::string folder) {
         folder.push_back('/');
     return folder;
 }
+
+// What writeAtomically adds to the target's name for its temporary, before six random characters.
+constexpr const char* kTemporarySuffix = ".tmp.";
+constexpr std::size_t kTemporaryRandomLength = 6;
 
 // Writes every byte, retrying short writes and interruptions.
 bool writeAll(int fd, const std::string& contents) {
@@ -52,8 +54,9 @@ void syncFolder(const std::string& folder) {
 }  // namespace
 
 Files& Files::instance() {
-    static Files files;
-    return files;
+    // Never destroyed: a save made by a static's destructor at exit still finds its folder.
+    static Files* files = new Files;
+    return *files;
 }
 
 void Files::setResourceFolders(std::vector<std::string> folders) {
@@ -104,16 +107,45 @@ bool Files::exists(const std::string& path) {
 }
 
 std::optional<std::string> Files::readText(const std::string& path) {
+    // Checked before opening: opening a pipe would wait for a writer.
     if (!exists(path))
         return std::nullopt;
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
         return std::nullopt;
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (in.bad())
+    struct stat info;
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
         return std::nullopt;
-    return std::move(text).str();
+    }
+    // Read straight into the text, sized from the file; a file that changed size meanwhile is
+    // read to its end.
+    std::string text(static_cast<std::size_t>(info.st_size), '\0');
+    std::size_t filled = 0;
+    char more[4096];
+    for (;;) {
+        const bool sized = filled < text.size();
+        const ssize_t got = sized ? ::read(fd, text.data() + filled, text.size() - filled)
+                                  : ::read(fd, more, sizeof more);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0) {
+            ::close(fd);
+            return std::nullopt;
+        }
+        if (got == 0)
+            break;
+        if (sized) {
+            filled += static_cast<std::size_t>(got);
+        } else {
+            text.resize(filled);
+            text.append(more, static_cast<std::size_t>(got));
+            filled = text.size();
+        }
+    }
+    ::close(fd);
+    text.resize(filled);
+    return text;
 }
 
 bool Files::writeAtomically(const std::string& path, const std::string& contents) {
@@ -129,7 +161,7 @@ bool Files::writeAtomically(const std::string& path, const std::string& contents
     }
 
     // A unique temporary name beside the target, so the rename stays within one file system.
-    std::string temporary = path + ".tmp.XXXXXX";
+    std::string temporary = path + kTemporarySuffix + "XXXXXX";
     const int fd = ::mkstemp(temporary.data());
     if (fd < 0) {
         log("Cannot write %s: %s", path.c_str(), std::strerror(errno));
@@ -153,6 +185,32 @@ bool Files::writeAtomically(const std::string& path, const std::string& contents
     }
     syncFolder(folder);
     return true;
+}
+
+int Files::removeStaleTemporaries(const std::string& path) {
+    namespace fs = std::filesystem;
+    const fs::path target(path);
+    const std::string prefix = target.filename().string() + kTemporarySuffix;
+    const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
+    std::error_code error;
+    fs::directory_iterator entries(folder, error);
+    int removed = 0;
+    for (; !error && entries != fs::directory_iterator(); entries.increment(error)) {
+        const std::string name = entries->path().filename().string();
+        if (name.size() != prefix.size() + kTemporaryRandomLength || !name.starts_with(prefix) ||
+            !entries->is_regular_file())
+            continue;
+        std::error_code removeError;
+        if (fs::remove(entries->path(), removeError)) {
+            ++removed;
+        } else {
+            log("Cannot remove the stale temporary %s: %s", entries->path().c_str(),
+                removeError.message().c_str());
+        }
+    }
+    if (removed > 0)
+        log("Removed %d temporaries of %s left by a write cut short", removed, path.c_str());
+    return removed;
 }
 
 }  // namespace engine

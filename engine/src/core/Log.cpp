@@ -7,16 +7,17 @@
 namespace engine {
 
 namespace {
+// Both never destroyed, so that static destructors may still log at exit.
 std::function<void(const std::string&)>& sink() {
-    static std::function<void(const std::string&)> current;
-    return current;
+    static auto* current = new std::function<void(const std::string&)>;
+    return *current;
 }
 
 // Worker threads log too: one line at a time reaches the sink or standard error. Recursive, so
 // that a sink may itself log.
 std::recursive_mutex& sinkMutex() {
-    static std::recursive_mutex mutex;
-    return mutex;
+    static auto* mutex = new std::recursive_mutex;
+    return *mutex;
 }
 }  // namespace
 
@@ -37,6 +38,10 @@ void log(const char* format, ...) {
     } else {
         std::fprintf(stderr, "%s\n", line.c_str());
     }
+}
+
+std::string logName(std::string_view name) {
+    return name.empty() ? std::string("(no name)") : std::string(name);
 }
 
 void setLogSink(std::function<void(const std::string&)> newSink) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <pugixml.hpp>
+#include <unordered_set>
 #include <vector>
 
 #include "core/TextEncoding.h"
@@ -79,6 +80,7 @@ private:
     // comment or CDATA section splits a text into pieces).
     static std::string text(pugi::xml_node node) {
         std::string joined = node.value();
+        // Most elements hold their one text themselves and have no children to walk.
         for (pugi::xml_node child = node.first_child(); child; child = child.next_sibling()) {
             if (child.type() == pugi::node_pcdata || child.type() == pugi::node_cdata) {
                 joined += child.value();
@@ -173,12 +175,13 @@ std::size_t xmlCharacterLength(const unsigned char* bytes, std::size_t size) {
 
 // Appends text with XML escaping. What XML cannot carry (control characters other than tab and
 // newline, invalid UTF-8) becomes U+FFFD; a carriage return is written as a character reference
-// so that it survives the reader's line-end normalisation.
-void appendEscaped(std::string& out, std::string_view text) {
+// so that it survives the reader's line-end normalisation. True when something was replaced.
+bool appendEscaped(std::string& out, std::string_view text) {
     const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
     const std::size_t size = text.size();
     std::size_t plainFrom = 0;
     std::size_t i = 0;
+    bool replaced = false;
     while (i < size) {
         const unsigned char c = bytes[i];
         const bool plain =
@@ -209,22 +212,38 @@ void appendEscaped(std::string& out, std::string_view text) {
                 break;
             default:
                 out += kReplacementCharacter;
+                replaced = true;
                 break;
         }
         plainFrom = ++i;
     }
     out.append(text.data() + plainFrom, size - plainFrom);
+    return replaced;
+}
+
+// Whether two keys of the dictionary are written as the same text (they differ only in what
+// XML cannot carry): the file would then hold one key twice.
+bool keysCollide(const Dictionary& dictionary) {
+    std::unordered_set<std::string> written;
+    for (const auto& entry : dictionary.entries()) {
+        std::string text;
+        appendEscaped(text, entry.first);
+        if (!written.insert(std::move(text)).second)
+            return true;
+    }
+    return false;
 }
 
 // Writes values with one tab of indentation per level.
 class Writer {
 public:
     std::string out;
-    bool tooDeep = false;
+    // Why the text cannot be written; empty when it can.
+    std::string fault;
 
     void dictionary(const Dictionary& dictionary, int depth) {
         if (depth > kMaxDepth) {
-            tooDeep = true;
+            fail("nested more than " + std::to_string(kMaxDepth) + " levels deep");
             return;
         }
         if (dictionary.empty()) {
@@ -232,17 +251,25 @@ public:
             return;
         }
         line(depth, "<dict>");
+        bool replaced = false;
         for (const auto& [key, item] : dictionary.entries()) {
             indent(depth + 1);
             out += "<key>";
-            appendEscaped(out, key);
+            replaced = appendEscaped(out, key) || replaced;
             out += "</key>\n";
             value(item, depth + 1);
         }
+        if (replaced && keysCollide(dictionary))
+            fail("two keys differ only in characters XML cannot carry");
         line(depth, "</dict>");
     }
 
 private:
+    void fail(std::string reason) {
+        if (fault.empty())
+            fault = std::move(reason);
+    }
+
     void indent(int depth) { out.append(static_cast<std::size_t>(depth), '\t'); }
 
     void line(int depth, std::string_view text) {
@@ -253,7 +280,7 @@ private:
 
     void array(const Array& array, int depth) {
         if (depth > kMaxDepth) {
-            tooDeep = true;
+            fail("nested more than " + std::to_string(kMaxDepth) + " levels deep");
             return;
         }
         if (array.empty()) {
@@ -281,32 +308,25 @@ private:
 };
 
 void logFault(std::string_view source, std::string_view reason) {
-    log("Plist %.*s not read: %.*s", static_cast<int>(source.size()), source.data(),
-        static_cast<int>(reason.size()), reason.data());
+    log("Plist %s not read: %.*s", logName(source).c_str(), static_cast<int>(reason.size()),
+        reason.data());
 }
 
-}  // namespace
-
-RefPtr<Dictionary> parse(std::string_view text, std::string_view source) {
-    if (text.starts_with("bplist")) {
-        logFault(source, "a binary property list");
-        return nullptr;
-    }
-    pugi::xml_document document;
-    const pugi::xml_parse_result parsed =
-        document.load_buffer(text.data(), text.size(), kParseOptions, pugi::encoding_auto);
+// The values of a parsed document, or null with one log line naming `source`.
+RefPtr<Dictionary> convert(const pugi::xml_document& document, const pugi::xml_parse_result& parsed,
+                           std::string_view source) {
     if (!parsed) {
         logFault(source,
                  std::string(parsed.description()) + " at offset " + std::to_string(parsed.offset));
         return nullptr;
     }
     pugi::xml_node root = document.document_element();
-    if (std::strcmp(root.name(), "plist") == 0) {
+    if (named(root.name(), "plist")) {
         root = root.first_child();
         while (root && root.type() != pugi::node_element)
             root = root.next_sibling();
     }
-    if (!root || std::strcmp(root.name(), "dict") != 0) {
+    if (!root || !named(root.name(), "dict")) {
         logFault(source, "the root is not a dictionary");
         return nullptr;
     }
@@ -319,13 +339,37 @@ RefPtr<Dictionary> parse(std::string_view text, std::string_view source) {
     return result;
 }
 
+bool isBinary(std::string_view text, std::string_view source) {
+    if (!text.starts_with("bplist"))
+        return false;
+    logFault(source, "a binary property list");
+    return true;
+}
+
+}  // namespace
+
+RefPtr<Dictionary> parse(std::string_view text, std::string_view source) {
+    if (isBinary(text, source))
+        return nullptr;
+    pugi::xml_document document;
+    const pugi::xml_parse_result parsed =
+        document.load_buffer(text.data(), text.size(), kParseOptions, pugi::encoding_auto);
+    return convert(document, parsed, source);
+}
+
 RefPtr<Dictionary> readFile(const std::string& path) {
-    const std::optional<std::string> text = Files::readText(path);
+    std::optional<std::string> text = Files::readText(path);
     if (!text) {
         logFault(path, "cannot open the file");
         return nullptr;
     }
-    return parse(*text, path);
+    if (isBinary(*text, path))
+        return nullptr;
+    // The text read is ours to spend: the document is parsed inside it, with no copy.
+    pugi::xml_document document;
+    const pugi::xml_parse_result parsed = document.load_buffer_inplace(
+        text->data(), text->size(), kParseOptions, pugi::encoding_auto);
+    return convert(document, parsed, path);
 }
 
 std::string write(const Dictionary& dictionary) {
@@ -337,8 +381,8 @@ std::string write(const Dictionary& dictionary) {
         "\"http://www.apple.com/DTDs/PropertyList-1.0.dtd\">\n"
         "<plist version=\"1.0\">\n";
     writer.dictionary(dictionary, 0);
-    if (writer.tooDeep) {
-        log("Plist not written: nested more than %d levels deep", kMaxDepth);
+    if (!writer.fault.empty()) {
+        log("Plist not written: %s", writer.fault.c_str());
         return {};
     }
     writer.out += "</plist>\n";

@@ -1,8 +1,14 @@
 #include "engine/core/Value.h"
 
 #include <strings.h>
+
+#include <cerrno>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
+
+#include "engine/core/Log.h"
 
 namespace engine {
 
@@ -35,19 +41,41 @@ const std::string& Value::asString() const {
 }
 
 int Value::asInt() const {
-    return static_cast<int>(std::strtol(asString().c_str(), nullptr, 10));
+    const long long number = asInt64();
+    constexpr long long kLowest = std::numeric_limits<int>::min();
+    constexpr long long kHighest = std::numeric_limits<int>::max();
+    if (number >= kLowest && number <= kHighest)
+        return static_cast<int>(number);
+    const int bounded =
+        number < kLowest ? std::numeric_limits<int>::min() : std::numeric_limits<int>::max();
+    log("Number %s is out of range: read as %d", asString().c_str(), bounded);
+    return bounded;
 }
 
 long long Value::asInt64() const {
-    return std::strtoll(asString().c_str(), nullptr, 10);
+    const std::string& text = asString();
+    errno = 0;
+    const long long number = std::strtoll(text.c_str(), nullptr, 10);
+    if (errno == ERANGE)
+        log("Number %s is out of range: read as %lld", text.c_str(), number);
+    return number;
 }
 
 float Value::asFloat() const {
-    return static_cast<float>(asDouble());
+    const double number = asDouble();
+    if (std::abs(number) <= std::numeric_limits<float>::max())
+        return static_cast<float>(number);
+    log("Number %s is out of range: read as 0", asString().c_str());
+    return 0;
 }
 
 double Value::asDouble() const {
-    return std::strtod(asString().c_str(), nullptr);
+    const std::string& text = asString();
+    const double number = std::strtod(text.c_str(), nullptr);
+    if (std::isfinite(number))
+        return number;
+    log("Number %s is not finite: read as 0", text.c_str());
+    return 0;
 }
 
 bool Value::asBool() const {

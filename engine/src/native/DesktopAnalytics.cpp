@@ -163,9 +163,15 @@ bool DesktopAnalytics::append(const std::string& line) const {
     // One write per line, so lines from one process never interleave.
     const std::string text = line + '\n';
     const ssize_t written = ::write(fd, text.data(), text.size());
+    const int writeError = errno;
     ::close(fd);
+    if (written < 0) {
+        log("Analytics line not written to %s: %s", path.c_str(), std::strerror(writeError));
+        return false;
+    }
     if (written != static_cast<ssize_t>(text.size())) {
-        log("Analytics line not written to %s", path.c_str());
+        log("Analytics line cut short in %s: %zd of %zu bytes written (is the disk full?)",
+            path.c_str(), written, text.size());
         return false;
     }
     return true;

@@ -1,6 +1,8 @@
 #include "engine/render/BitmapFont.h"
 
+#include <algorithm>
 #include <charconv>
+#include <cmath>
 
 #include "engine/core/Log.h"
 
@@ -10,6 +12,7 @@ namespace {
 
 // One line of the file: its tag and its key=value pairs.
 struct FontLine {
+    std::string_view source;
     std::string_view tag;
     std::vector<std::pair<std::string_view, std::string_view>> pairs;
 
@@ -20,11 +23,25 @@ struct FontLine {
         }
         return {};
     }
+    // What is not a finite number ("nan", "inf", past a float's range) reads as 0, with a line.
     float number(std::string_view key) const {
         const std::string_view value = text(key);
         float result = 0;
-        std::from_chars(value.data(), value.data() + value.size(), result);
-        return result;
+        const std::errc error =
+            std::from_chars(value.data(), value.data() + value.size(), result).ec;
+        if (error == std::errc::result_out_of_range || !std::isfinite(result)) {
+            log("Bitmap font %s: %.*s=%.*s is not a finite number, read as 0",
+                logName(source).c_str(), static_cast<int>(key.size()), key.data(),
+                static_cast<int>(value.size()), value.data());
+            return 0;
+        }
+        return error == std::errc() ? result : 0;
+    }
+    // A whole number, held within an int's range.
+    int whole(std::string_view key) const {
+        constexpr float kLowest = -2147483648.0f;
+        constexpr float kHighest = 2147483520.0f;  // the largest float below 2^31
+        return static_cast<int>(std::clamp(number(key), kLowest, kHighest));
     }
 };
 
@@ -32,8 +49,9 @@ bool isSpace(char c) {
     return c == ' ' || c == '\t' || c == '\r';
 }
 
-FontLine splitLine(std::string_view line) {
+FontLine splitLine(std::string_view line, std::string_view source) {
     FontLine out;
+    out.source = source;
     std::size_t i = 0;
     const auto skipSpaces = [&] {
         while (i < line.size() && isSpace(line[i]))
@@ -83,14 +101,14 @@ RefPtr<BitmapFont> BitmapFont::parse(std::string_view text, const PageLoader& lo
         std::size_t end = text.find('\n', start);
         if (end == std::string_view::npos)
             end = text.size();
-        const FontLine line = splitLine(text.substr(start, end - start));
+        const FontLine line = splitLine(text.substr(start, end - start), source);
         start = end + 1;
         if (line.tag == "common") {
             hasCommon = true;
             font->lineHeight_ = line.number("lineHeight");
             font->base_ = line.number("base");
         } else if (line.tag == "page") {
-            const int id = static_cast<int>(line.number("id"));
+            const int id = line.whole("id");
             if (id < 0 || id > 255)
                 continue;
             if (font->pages_.size() <= static_cast<std::size_t>(id))
@@ -105,11 +123,11 @@ RefPtr<BitmapFont> BitmapFont::parse(std::string_view text, const PageLoader& lo
                           line.number("height")};
             glyph.offset = {line.number("xoffset"), line.number("yoffset")};
             glyph.advance = line.number("xadvance");
-            glyph.page = static_cast<int>(line.number("page"));
+            glyph.page = line.whole("page");
             font->glyphs_[static_cast<char32_t>(id)] = glyph;
         } else if (line.tag == "kerning") {
             const float first = line.number("first"), second = line.number("second");
-            if (first < 0 || second < 0)
+            if (first < 0 || second < 0 || first > 0x10FFFF || second > 0x10FFFF)
                 continue;
             font->kernings_[pairKey(static_cast<char32_t>(first), static_cast<char32_t>(second))] =
                 line.number("amount");

@@ -89,6 +89,9 @@ void Director::mainLoopStep(float dt) {
         drawFrame();
     }
     ReleasePool::current().drain();
+    // Headless frames are game time: what was asked for so far arrives at the next frame.
+    if (headlessFramesWait_ && platform_ && platform_->isHeadless())
+        TextureCache::instance().waitForDecodes();
     ++frames_;
 }
 
@@ -186,6 +189,7 @@ void Director::reset() {
     contentScale_ = 1;
     interval_ = 1.0 / 60;
     animating_ = true;
+    headlessFramesWait_ = true;
     frames_ = 0;
     clearColor_ = {0, 0, 0, 255};
 }

@@ -44,7 +44,7 @@ Sprite* Sprite::fromFrame(SpriteFrame* frame) {
 Sprite* Sprite::fromFrameName(const std::string& frameName) {
     SpriteFrame* frame = SpriteFrameCache::instance().getSpriteFrame(frameName);
     if (!frame)
-        log("Sprite frame %s not found", frameName.c_str());
+        log("Sprite frame %s not found", logName(frameName).c_str());
     return fromFrame(frame);
 }
 

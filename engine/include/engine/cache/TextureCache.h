@@ -45,6 +45,9 @@ public:
     std::size_t size() const { return textures_.size(); }
     // How many paths are being loaded asynchronously whose completions have not run yet.
     std::size_t pendingAsyncLoads() const { return waiting_.size(); }
+    // Blocks until every decode asked for so far has handed its result to the game thread's
+    // queue; the completions then run at the next GameThread::runPending.
+    void waitForDecodes();
     // Drops the asynchronous loads not started, waits for those decoding, and forgets their
     // completions (done before the platform that decodes goes away).
     void cancelAsyncLoads();

@@ -7,8 +7,9 @@
 
 namespace engine {
 
-// Where the game's files are: one instance, set up at launch. Game thread only, except the
-// static helpers, which any thread may call.
+// Where the game's files are: one instance, set up at launch and never destroyed (so that
+// static destructors may still save at exit). Game thread only, except the static helpers,
+// which any thread may call.
 class Files {
 public:
     static Files& instance();
@@ -37,6 +38,10 @@ public:
     // then renamed over the old one, and the folder synced. Creates missing folders. False (and
     // one log line) when any step failed; the old file is then untouched and no temporary is left.
     static bool writeAtomically(const std::string& path, const std::string& contents);
+    // Removes the temporaries that writeAtomically leaves beside `path` when the process is
+    // killed mid-write ("<name>.tmp.XXXXXX"); call it at start-up, before anything writes
+    // `path`. The number removed (one log line when any).
+    static int removeStaleTemporaries(const std::string& path);
 
 private:
     std::vector<std::string> resourceFolders_;

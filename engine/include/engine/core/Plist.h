@@ -17,7 +17,10 @@ RefPtr<Dictionary> parse(std::string_view text, std::string_view source = "<text
 // Reads a plist file by full path; a missing or unreadable file gives null and one log line.
 RefPtr<Dictionary> readFile(const std::string& path);
 
-// The standard XML plist text of the dictionary: text values as <string>, in key order.
+// The standard XML plist text of the dictionary: text values as <string>, in key order. What
+// XML cannot carry becomes U+FFFD. Empty (and one log line) when the dictionary nests more than
+// 256 levels deep, or when two keys of one dictionary would be written as the same text (they
+// differ only in invalid UTF-8 or control characters): the file would hold a key twice.
 std::string write(const Dictionary& dictionary);
 
 // Writes the dictionary to `path`, replacing the file atomically. False (and one log line) when

@@ -43,10 +43,12 @@ public:
 
     // The text of a text value; empty for anything else.
     const std::string& asString() const;
-    // Leading decimal integer of the text, like atoi ("25.9" reads as 25).
+    // Leading decimal integer of the text, like atoi ("25.9" reads as 25). A number beyond the
+    // type's range reads as its nearest bound, with a log line.
     int asInt() const;
     long long asInt64() const;
-    // Leading decimal number of the text, like atof.
+    // Leading decimal number of the text, like atof. What is not a finite number of the type
+    // ("nan", "inf", "1e39" as a float) reads as 0, with a log line.
     float asFloat() const;
     double asDouble() const;
     // False for empty text, "0" and "false" (any case); true for any other text.

@@ -58,8 +58,13 @@ public:
     void startAnimation();
     bool isAnimating() const { return animating_; }
     // One frame: tasks posted to the game thread, a pending scene change, timers, actions,
-    // drawing, then the release pool.
+    // drawing, then the release pool. On a headless platform frames are game time: a frame
+    // ends by waiting for the texture decodes in flight, so a load asked for before a frame ends
+    // completes at the start of the next one, on any machine.
     void mainLoopStep(float dt);
+    // Whether headless frames wait for decodes (on by default and after reset; a test that holds
+    // a decode back on purpose turns it off).
+    void setHeadlessFramesWaitForLoads(bool wait) { headlessFramesWait_ = wait; }
     // Hands one machine event to the input dispatcher or the frame loop.
     void handleEvent(const InputEvent& event);
     unsigned long long getFrameCount() const { return frames_; }
@@ -91,6 +96,7 @@ private:
     float contentScale_ = 1;
     double interval_ = 1.0 / 60;
     bool animating_ = true;
+    bool headlessFramesWait_ = true;
     unsigned long long frames_ = 0;
     std::unique_ptr<Scheduler> scheduler_;
     std::unique_ptr<ActionManager> actions_;
