@@ -30,6 +30,8 @@ public:
     void setType(TYPE type) { type_ = type; }
     TYPE getType() const { return type_; }
     const std::vector<std::unique_ptr<UnitController>>& getUnits() const { return units_; }
+    // The army dictionary the units were made from.
+    const ArmyConfig& getConfig() const { return *config_; }
 
     // Stores the filter given to every body.
     void initPhysics(uint16_t category, uint16_t mask, int16_t group);

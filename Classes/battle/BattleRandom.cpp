@@ -6,8 +6,10 @@ constexpr uint64_t kIncrement = 0xB;
 constexpr uint64_t kMask = (1ULL << 48) - 1;
 }  // namespace
 
+// One per thread: a battle runs on one thread, and battles on other threads (the forecast's)
+// draw from their own.
 BattleRandom& BattleRandom::instance() {
-    static BattleRandom random;
+    thread_local BattleRandom random;
     return random;
 }
 

@@ -7,7 +7,7 @@
 // behave like srand48() and lrand48(), but the state is ours and the same on every platform.
 class BattleRandom {
 public:
-    // The source every battle rule draws from.
+    // The source every battle rule draws from, one for each thread.
     static BattleRandom& instance();
 
     // Restarts the sequence, like srand48(seed).

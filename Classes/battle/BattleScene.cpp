@@ -5,6 +5,7 @@
 #include "app/ResourceManager.h"
 #include "app/SceneFactory.h"
 #include "app/SoundManager.h"
+#include "battle/BattleForecastController.h"
 #include "battle/BattleSounds.h"
 #include "battle/LevelArmyMenuController.h"
 #include "battle/LevelArmyMenuView.h"
@@ -105,6 +106,7 @@ void BattleScene::openArmyMenu() {
     armyMenu_ = std::make_unique<LevelArmyMenuController>(
         this, *model.getUserArmy(), *model.getEnemyArmy(), *model.getConfig());
     armyMenu_->setArmyMenuButtonListener(&menuListener_);
+    forecast_ = std::make_unique<BattleForecastController>(model, *armyMenu_->getView());
 }
 
 void BattleScene::openPowers() {
@@ -182,7 +184,11 @@ void BattleScene::update(float dt) {
         return;
     }
     if (armyMenu_ && controller_->isStarted()) {
+        forecast_.reset();
         armyMenu_.reset();
+    }
+    if (forecast_) {
+        forecast_->update();
     }
     controller_->update(dt);
     // The back key pauses only a fight that runs.

@@ -7,6 +7,7 @@
 #include "battle/ILevelArmyMenuListener.h"
 #include "tutorial/TutorialLayer.h"
 
+class BattleForecastController;
 class BattleSounds;
 class PhysicsDebugDraw;
 class LevelArmyMenuController;
@@ -42,6 +43,8 @@ public:
     LevelArmyMenuView* getArmyMenu() const;
     // The power bar.
     PowersView* getPowersView() const { return powersView_; }
+    // The deployment window's forecast, or null once the fight has begun.
+    BattleForecastController* getForecast() const { return forecast_.get(); }
     // The result window, or null until the battle's result is in.
     LevelWinView* getResultWindow() const { return resultWindow_; }
 
@@ -94,6 +97,8 @@ private:
     std::unique_ptr<PhysicsDebugDraw> debugDraw_;
     LevelArmyMenuListener menuListener_{this};
     std::unique_ptr<LevelArmyMenuController> armyMenu_;
+    // The deployment window's forecast; goes with the window.
+    std::unique_ptr<BattleForecastController> forecast_;
     PowersView* powersView_ = nullptr;
     LevelWinView* resultWindow_ = nullptr;
     bool leaving_ = false;

@@ -125,6 +125,9 @@ void GridArmyView::onTouchEnded(engine::Touch* touch) {
     icons_[static_cast<std::size_t>(dragged_)]->setZOrder(kIconZ);
     dragged_ = -1;
     layOut();
+    if (changeListener_) {
+        changeListener_();
+    }
 }
 
 // A cancelled drag puts the icon back on the cell it came from.

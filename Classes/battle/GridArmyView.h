@@ -2,6 +2,7 @@
 // grid) dragging icons to other cells.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -24,6 +25,10 @@ public:
 
     // Only an enabled grid lets its icons be dragged.
     void setGridEnable(bool enabled) { enabled_ = enabled; }
+    // Called after every drop of a dragged icon (moved or swapped).
+    void setChangeListener(std::function<void()> listener) {
+        changeListener_ = std::move(listener);
+    }
     // Gives every unit its icon's cell.
     void writeBack() const { grid_.writeBack(); }
     const DeploymentGrid& getGrid() const { return grid_; }
@@ -44,4 +49,5 @@ private:
     std::vector<engine::Sprite*> cells_;
     std::vector<engine::Sprite*> icons_;
     int dragged_ = -1;
+    std::function<void()> changeListener_;
 };

@@ -10,6 +10,8 @@ class LevelConfig : public Config {
 public:
     // Reads the stage through the dictionary cache.
     explicit LevelConfig(const std::string& path);
+    // A stage already read (retained; null reads as an empty stage).
+    explicit LevelConfig(engine::Dictionary* dictionary) : Config(dictionary) {}
 
     const std::string& getBackground() const { return stringValue("background"); }
     // The enemy army file, read afresh on every call; null when it cannot be read.

@@ -7,8 +7,9 @@
 
 namespace {
 
+// One table per thread, since a world is used on one thread only.
 std::unordered_map<const b2World*, std::vector<Wall*>>& wallsByWorld() {
-    static std::unordered_map<const b2World*, std::vector<Wall*>> walls;
+    thread_local std::unordered_map<const b2World*, std::vector<Wall*>> walls;
     return walls;
 }
 

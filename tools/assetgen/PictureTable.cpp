@@ -3,6 +3,7 @@
 #include "BarracksPictures.h"
 #include "BasePictures.h"
 #include "BattleHudPictures.h"
+#include "BattleToolsPictures.h"
 #include "BattlefieldPictures.h"
 #include "CampaignPictures.h"
 #include "DeploymentPictures.h"
@@ -113,6 +114,7 @@ std::vector<Picture> pictureTable() {
     append(table, upgradePictures());
     append(table, barracksPictures());
     append(table, rallyPictures());
+    append(table, battleToolsPictures());
     return table;
 }
 

@@ -1,0 +1,98 @@
+#include "battle/BattleForecastView.h"
+
+#include <cstdio>
+
+#include "app/ResourceManager.h"
+#include "app/Resources.h"
+#include "catalogue/GameManager.h"
+#include "engine/scene/Label.h"
+#include "engine/scene/Sprite.h"
+
+namespace {
+
+// Columns of the three figures, from the panel's centre.
+constexpr float kColumnSpacing = 92;
+constexpr float kCaptionY = 10;
+constexpr float kValueY = -10;
+constexpr float kTitleY = 34;
+constexpr float kBarY = -34;
+
+engine::Sprite* spriteOfKey(const char* key) {
+    return engine::Sprite::fromTexture(ResourceManager::getInstance()->getTexture(key));
+}
+
+std::string format(const char* pattern, double value) {
+    char text[32];
+    std::snprintf(text, sizeof text, pattern, value);
+    return text;
+}
+
+}  // namespace
+
+BattleForecastView* BattleForecastView::create() {
+    return engine::makeAutoreleased<BattleForecastView>();
+}
+
+BattleForecastView::BattleForecastView() {
+    ResourceManager* resources = ResourceManager::getInstance();
+    const std::string& font = GameManager::getInstance()->getCurrentFont();
+    addChild(spriteOfKey(Resources::BATTLE_FORECAST_PANEL), 0);
+
+    auto* title =
+        engine::Label::create(resources->getString(Resources::STRING_FORECAST_TITLE), font);
+    title->setScale(GameManager::FONT_SCALE_NOTE);
+    title->setPosition(0, kTitleY);
+    addChild(title, 1);
+
+    const char* captions[] = {Resources::STRING_FORECAST_WIN, Resources::STRING_FORECAST_STARS,
+                              Resources::STRING_FORECAST_LOSSES};
+    engine::Label** values[] = {&win_, &stars_, &losses_};
+    for (int i = 0; i < 3; ++i) {
+        const float x = (i - 1) * kColumnSpacing;
+        auto* caption = engine::Label::create(resources->getString(captions[i]), font);
+        caption->setScale(GameManager::FONT_SCALE_NOTE * 0.8f);
+        caption->setPosition(x, kCaptionY);
+        addChild(caption, 1);
+        *values[i] = engine::Label::create("", font);
+        (*values[i])->setScale(GameManager::FONT_SCALE_SMALL);
+        (*values[i])->setPosition(x, kValueY);
+        addChild(*values[i], 1);
+    }
+
+    engine::Sprite* trough = spriteOfKey(Resources::BATTLE_FORECAST_BAR_BACKGROUND);
+    trough->setPosition(0, kBarY);
+    addChild(trough, 1);
+    bar_ = spriteOfKey(Resources::BATTLE_FORECAST_BAR);
+    bar_->setAnchorPoint({0, 0.5f});
+    bar_->setPosition(-bar_->getContentSize().width / 2, kBarY);
+    bar_->setScaleX(0);
+    addChild(bar_, 2);
+    count_ = engine::Label::create("", font);
+    count_->setScale(GameManager::FONT_SCALE_NOTE * 0.7f);
+    count_->setPosition(0, kBarY);
+    addChild(count_, 3);
+}
+
+void BattleForecastView::show(const BattleForecast::Tally& tally) {
+    if (tally.done == 0) {
+        const std::string waiting = "…";
+        win_->setString(waiting);
+        stars_->setString(waiting);
+        losses_->setString(waiting);
+    } else {
+        win_->setString(format("%.0f%%", 100.0 * tally.winChance()));
+        stars_->setString(format("%.1f", tally.expectedStars()));
+        losses_->setString(format("%.1f", tally.expectedLosses()));
+    }
+    const float fill = tally.runs ? static_cast<float>(tally.done) / tally.runs : 0;
+    bar_->setScaleX(fill);
+    const std::string count = std::to_string(tally.done) + "/" + std::to_string(tally.runs);
+    count_->setString(tally.isComplete() ? count
+                                         : ResourceManager::getInstance()->getString(
+                                               Resources::STRING_FORECAST_COUNTING) +
+                                               " " + count);
+}
+
+float BattleForecastView::getBarFill() const {
+    return bar_->getScaleX();
+}

@@ -1,0 +1,35 @@
+// The forecast panel of the deployment window: the chance of victory, the expected stars and
+// losses of the arrangement shown, and a bar of the fights done so far.
+#pragma once
+
+#include "battle/BattleForecast.h"
+#include "engine/scene/Node.h"
+
+namespace engine {
+class Label;
+class Sprite;
+}  // namespace engine
+
+class BattleForecastView : public engine::Node {
+public:
+    // Made autoreleased; add it to a layer.
+    static BattleForecastView* create();
+    BattleForecastView();
+
+    // Shows the tally: the figures over the fights done, the bar and the count of fights.
+    void show(const BattleForecast::Tally& tally);
+
+    const engine::Label* getWinLabel() const { return win_; }
+    const engine::Label* getStarsLabel() const { return stars_; }
+    const engine::Label* getLossesLabel() const { return losses_; }
+    const engine::Label* getCountLabel() const { return count_; }
+    // The bar's fill, 0 to 1.
+    float getBarFill() const;
+
+private:
+    engine::Label* win_ = nullptr;
+    engine::Label* stars_ = nullptr;
+    engine::Label* losses_ = nullptr;
+    engine::Label* count_ = nullptr;
+    engine::Sprite* bar_ = nullptr;
+};
