@@ -74,6 +74,10 @@ INSTANTIATE_TEST_SUITE_P(
                 "save_nowhere.plist"},
         Refusal{"TruncatedSave", "./stage_skirmish.plist --profile ./army_truncated.plist",
                 "army_truncated.plist"},
+        Refusal{"BalanceOfAMissingStage", "--balance --resources {data}/balance_missing_stage",
+                "level_gone.plist"},
+        Refusal{"BalanceOfAStageWithoutItsArmy",
+                "--balance --resources {data}/balance_missing_army", "army_gone.plist"},
         Refusal{"TimeLimitNotANumber",
                 "./stage_skirmish.plist --army army_skirmish.plist --time-limit nan",
                 "--time-limit"}),
@@ -89,4 +93,22 @@ TEST(BattlesimCommandTest, ARelativeResourceFolderFindsTheStageAndItsArmy) {
     EXPECT_EQ(outcome.status, 0) << outcome.output;
     EXPECT_NE(outcome.output.find("\"runs\""), std::string::npos) << outcome.output;
     EXPECT_EQ(outcome.output.find("\"enemy_survivors\": []"), std::string::npos) << outcome.output;
+}
+
+// The balance report as tools read it: one object whose "stages" array holds every stage of the
+// shipped campaign with its path, win rate, mean stars and mean losses.
+TEST(BattlesimBalanceTest, JsonReportHoldsEveryStageOfTheCampaign) {
+    const Outcome outcome = battlesim(SV_TEST_DATA_DIR, "--balance --runs 1 --json");
+    ASSERT_EQ(outcome.status, 0) << outcome.output;
+    EXPECT_EQ(outcome.output.rfind("{\"stages\": [", 0), 0u) << outcome.output;
+    std::size_t stages = 0;
+    for (std::size_t at = outcome.output.find("\"path\": "); at != std::string::npos;
+         at = outcome.output.find("\"path\": ", at + 1)) {
+        ++stages;
+    }
+    EXPECT_GE(stages, 25u);
+    EXPECT_NE(outcome.output.find("\"path\": \"levels/level_1_1.plist\", \"win_rate\": "),
+              std::string::npos);
+    EXPECT_NE(outcome.output.find("\"mean_stars\": "), std::string::npos);
+    EXPECT_NE(outcome.output.find("\"mean_losses\": "), std::string::npos);
 }

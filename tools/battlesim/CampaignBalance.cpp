@@ -11,6 +11,8 @@
 #include "catalogue/GameManager.h"
 #include "catalogue/MapBuildConfig.h"
 #include "catalogue/UnitInfo.h"
+#include "engine/core/Files.h"
+#include "engine/core/Plist.h"
 #include "profile/Profile.h"
 
 namespace {
@@ -183,7 +185,25 @@ std::vector<std::string> campaignStages() {
     return paths;
 }
 
+bool reads(const std::string& path) {
+    const std::string full = engine::Files::instance().fullPath(path);
+    return !full.empty() && engine::plist::readFile(full);
+}
+
 }  // namespace
+
+std::string unreadableCampaignFile() {
+    if (!reads(Resources::LEVELS_MAP_CONFIG_PATH))
+        return Resources::LEVELS_MAP_CONFIG_PATH;
+    for (const std::string& path : campaignStages()) {
+        if (!reads(path))
+            return path;
+        const std::string army = LevelConfig(path).getDictionary()->stringValue("npc_army");
+        if (!reads(army))
+            return army.empty() ? path + " (no enemy army)" : army;
+    }
+    return {};
+}
 
 engine::RefPtr<engine::Dictionary> modelArmy(const PlayerModel& player) {
     const auto units = engine::makeRef<engine::Array>();

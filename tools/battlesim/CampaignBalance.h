@@ -44,6 +44,9 @@ struct BalanceOptions {
     std::vector<IBattleHost::HeldPower> powers;
 };
 
+// The first file of the campaign that is missing or does not read: the map, a stage it names, or
+// a stage's enemy army; empty when every one reads.
+std::string unreadableCampaignFile();
 // Walks the campaign map's stages in order. Before each stage the model player has won every
 // stage before it once and spent the gold as the README's balance section says. Needs the
 // catalogue and a scratch writable folder (the model's profile is saved there).

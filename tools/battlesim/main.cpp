@@ -255,6 +255,10 @@ std::optional<std::vector<IBattleHost::HeldPower>> heldPowers(const std::string&
 // player's own save is never read or written.
 int balance(const Arguments& args) {
     namespace fs = std::filesystem;
+    if (const std::string unreadable = unreadableCampaignFile(); !unreadable.empty()) {
+        std::cerr << "cannot read " << unreadable << "\n";
+        return 1;
+    }
     const fs::path scratch =
         fs::temp_directory_path() / ("battlesim-balance-" + std::to_string(getpid()));
     fs::create_directories(scratch);
