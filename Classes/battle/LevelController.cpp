@@ -24,19 +24,6 @@ LevelController::LevelController(const std::string& levelPath, int number, IBatt
                     levelPath.c_str());
         return;
     }
-    build(std::move(config), *enemyArmy, viewSize);
-}
-
-LevelController::LevelController(std::unique_ptr<LevelConfig> config,
-                                 engine::Dictionary& enemyArmy, int number, IBattleHost& host,
-                                 IBattleViewFactory& views, std::optional<engine::Size> viewSize)
-    : host_(host), views_(views), number_(number), endTimer_(kResultDelay) {
-    endTimer_.setAction([this] { showEndAnimation(); });
-    build(std::move(config), enemyArmy, viewSize);
-}
-
-void LevelController::build(std::unique_ptr<LevelConfig> config, engine::Dictionary& enemyArmy,
-                            std::optional<engine::Size> viewSize) {
     BattleField field = BattleField::ofMap(config->getMapWidth(), config->getMapHeight());
     if (viewSize) {
         field.width = viewSize->width;
@@ -48,14 +35,20 @@ void LevelController::build(std::unique_ptr<LevelConfig> config, engine::Diction
     world_->SetContinuousPhysics(true);
 
     const engine::RefPtr<engine::Dictionary> playerArmy = host_.getArmyConfig();
-    model_ = std::make_unique<LevelModel>(config.release(), playerArmy.get(), &enemyArmy, field,
-                                          world_.get(), views_);
+    model_ = std::make_unique<LevelModel>(config.release(), playerArmy.get(), enemyArmy.get(),
+                                          field, world_.get(), views);
 
     userHealth_.setMax(static_cast<int>(model_->getUserArmy()->getMaxHealth()));
-    model_->getUserArmy()->setUnitHealthListener([this](int delta) { userHealth_.update(delta); });
+    model_->getUserArmy()->setUnitHealthListener([this](int delta) {
+        userHealth_.update(delta);
+        noteHealthChange(delta);
+    });
     enemyHealth_.setMax(static_cast<int>(model_->getEnemyArmy()->getMaxHealth()));
     model_->getEnemyArmy()->setUnitHealthListener(
-        [this](int delta) { enemyHealth_.update(delta); });
+        [this](int delta) {
+            enemyHealth_.update(delta);
+            noteHealthChange(delta);
+        });
 
     powers_ = std::make_unique<PowersController>(host_);
     host_.setEnergy(100);
@@ -91,6 +84,7 @@ void LevelController::update(float dt) {
         const bool harmless =
             !model_->getUserArmy()->canHurt() && !model_->getEnemyArmy()->canHurt();
         harmlessFor_ = harmless ? harmlessFor_ + dt : 0;
+        unhurtFor_ += dt;
     }
     if (elapsed_ >= kStartDelay && !ended_ && isDecided()) {
         settle();
@@ -118,7 +112,13 @@ void LevelController::battleClick(float x, float y) {
 
 bool LevelController::isDecided() const {
     return !model_->getEnemyArmy()->isLive() || !model_->getUserArmy()->isLive() ||
-           harmlessFor_ >= kStalemateDelay;
+           harmlessFor_ >= kStalemateDelay || unhurtFor_ >= kUnhurtLimit;
+}
+
+void LevelController::noteHealthChange(int delta) {
+    if (delta < 0) {
+        unhurtFor_ = 0;
+    }
 }
 
 void LevelController::settle() {

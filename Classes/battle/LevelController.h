@@ -21,10 +21,11 @@ class IBattleViewFactory;
 // Frame order: the end check (from 3 s of fight on), the end timer, the world step, the enemy
 // army, the player's army, the powers' effects. Nothing runs before begin() or while paused.
 //
-// A fight ends when an army has no living unit, or when neither army has had a living unit
-// that can hurt the other (both down to medics, say) for kStalemateDelay battle seconds, time
-// enough for a reinforcement or a power to change it. Such a stalemate is a loss: the enemy
-// still holds the field.
+// A fight ends when an army has no living unit, or in a stalemate: when neither army has had a
+// living unit that can hurt the other (both down to medics, say) for kStalemateDelay battle
+// seconds, time enough for a reinforcement or a power to change it, or when no soldier of
+// either army has lost health for kUnhurtLimit battle seconds (shells that keep missing,
+// soldiers that cannot reach each other). A stalemate is a loss: the enemy holds the field.
 class LevelController {
 public:
     // Battle seconds before the first end check.
@@ -33,6 +34,8 @@ public:
     static constexpr float kResultDelay = 1.0f;
     // Battle seconds a fight in which neither army can hurt the other goes on before it ends.
     static constexpr float kStalemateDelay = 10.0f;
+    // Battle seconds without a soldier losing health after which the fight is over.
+    static constexpr float kUnhurtLimit = 60.0f;
 
     // `number` is the stage number reported to analytics. `viewSize` is the battle view's size
     // (its background); without one the view is the stage's map. The host and the factory must
@@ -40,12 +43,6 @@ public:
     // the controller logs the file and holds no model, and begin() does nothing.
     LevelController(const std::string& levelPath, int number, IBattleHost& host,
                     IBattleViewFactory& views, std::optional<engine::Size> viewSize = {});
-    // The same battle on a stage and enemy army already read (owned by the battle, the army
-    // borrowed for the construction): reads no file and touches no cache, so a battle built
-    // this way may run on any one thread.
-    LevelController(std::unique_ptr<LevelConfig> config, engine::Dictionary& enemyArmy, int number,
-                    IBattleHost& host, IBattleViewFactory& views,
-                    std::optional<engine::Size> viewSize = {});
     ~LevelController();
     LevelController(const LevelController&) = delete;
     LevelController& operator=(const LevelController&) = delete;
@@ -100,13 +97,12 @@ public:
     void setLeaveListener(std::function<void()> listener) { leaveListener_ = std::move(listener); }
 
 private:
-    // Builds the world, the armies and the powers.
-    void build(std::unique_ptr<LevelConfig> config, engine::Dictionary& enemyArmy,
-               std::optional<engine::Size> viewSize);
     // Charges the cost and pays the rewards, once.
     void settle();
     // True once the fight is over: an army destroyed, or a stalemate that has lasted.
     bool isDecided() const;
+    // Told of every health change an army reports: a loss restarts the unhurt time.
+    void noteHealthChange(int delta);
 
     IBattleHost& host_;
     IBattleViewFactory& views_;
@@ -120,6 +116,8 @@ private:
     bool resultShown_ = false;
     // Battle seconds since either army last had a unit that could hurt the other.
     float harmlessFor_ = 0;
+    // Battle seconds since a soldier of either army last lost health.
+    float unhurtFor_ = 0;
     std::unique_ptr<b2World> world_;
     std::unique_ptr<LevelModel> model_;
     BattleTimer endTimer_;

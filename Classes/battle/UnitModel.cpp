@@ -11,9 +11,9 @@
 namespace {
 
 // Kept in step with the body lists: a body is created at the head of its world's list and
-// leaves it when destroyed.
+// leaves it when destroyed. One table per thread, since a world is used on one thread only.
 std::unordered_map<const b2World*, std::vector<UnitModel::Soldier>>& soldiersByWorld() {
-    static std::unordered_map<const b2World*, std::vector<UnitModel::Soldier>> soldiers;
+    thread_local std::unordered_map<const b2World*, std::vector<UnitModel::Soldier>> soldiers;
     return soldiers;
 }
 

@@ -53,7 +53,7 @@ public:
         uint16_t mask;
     };
     // The soldiers that have a body in the world, in the order of its body list (newest
-    // first), so that target searches need not walk every body. Game thread only.
+    // first), so that target searches need not walk every body. The world's own thread only.
     static const std::vector<Soldier>& getSoldiers(const b2World* world);
 
     STATE getState() const { return state_; }

@@ -256,3 +256,33 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<UnreadableStage>& info) {
         return std::string(info.param.name);
     });
+
+TEST_F(LevelControllerTest, AFightInWhichNobodyIsHurtForAMinuteEndsAsALoss) {
+    RecordingBattleHost host(armyOf({soldier(0, 0, 1, 1)}).get());
+    LevelController battle("stage_skirmish.plist", 8, host, views_);
+    battle.begin();
+    // Two riflemen who could hurt each other but cannot move to do it.
+    const auto& enemies = battle.getModel()->getEnemyArmy()->getUnits();
+    for (const auto& unit : enemies) {
+        if (unit != enemies.front()) {
+            unit->getUnitModel()->bit(100000);
+        }
+    }
+    for (const Army* army : {battle.getModel()->getUserArmy(), battle.getModel()->getEnemyArmy()}) {
+        UnitInfo* info = army->getUnits().front()->getUnitModel()->getUnitInfo();
+        info->setSpeedX(0);
+        info->setSpeedY(0);
+    }
+    ASSERT_TRUE(battle.getModel()->getEnemyArmy()->canHurt());
+    // The deaths above are the last losses: the unhurt time counts from the first frame.
+    const float frame = 0.25f;
+    const int quietFrames = static_cast<int>(LevelController::kUnhurtLimit / frame);
+    for (int i = 1; i < quietFrames; ++i) {
+        battle.update(frame);
+        ASSERT_FALSE(battle.isBattleEnd()) << "frame " << i;
+    }
+    battle.update(frame);
+    EXPECT_TRUE(battle.isBattleEnd());
+    EXPECT_FALSE(battle.isWin());
+    EXPECT_EQ(host.getCoins(), -50);
+}
