@@ -24,6 +24,19 @@ LevelController::LevelController(const std::string& levelPath, int number, IBatt
                     levelPath.c_str());
         return;
     }
+    build(std::move(config), *enemyArmy, viewSize);
+}
+
+LevelController::LevelController(std::unique_ptr<LevelConfig> config,
+                                 engine::Dictionary& enemyArmy, int number, IBattleHost& host,
+                                 IBattleViewFactory& views, std::optional<engine::Size> viewSize)
+    : host_(host), views_(views), number_(number), endTimer_(kResultDelay) {
+    endTimer_.setAction([this] { showEndAnimation(); });
+    build(std::move(config), enemyArmy, viewSize);
+}
+
+void LevelController::build(std::unique_ptr<LevelConfig> config, engine::Dictionary& enemyArmy,
+                            std::optional<engine::Size> viewSize) {
     BattleField field = BattleField::ofMap(config->getMapWidth(), config->getMapHeight());
     if (viewSize) {
         field.width = viewSize->width;
@@ -35,8 +48,8 @@ LevelController::LevelController(const std::string& levelPath, int number, IBatt
     world_->SetContinuousPhysics(true);
 
     const engine::RefPtr<engine::Dictionary> playerArmy = host_.getArmyConfig();
-    model_ = std::make_unique<LevelModel>(config.release(), playerArmy.get(), enemyArmy.get(),
-                                          field, world_.get(), views);
+    model_ = std::make_unique<LevelModel>(config.release(), playerArmy.get(), &enemyArmy, field,
+                                          world_.get(), views_);
 
     userHealth_.setMax(static_cast<int>(model_->getUserArmy()->getMaxHealth()));
     model_->getUserArmy()->setUnitHealthListener([this](int delta) {

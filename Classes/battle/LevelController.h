@@ -43,6 +43,12 @@ public:
     // the controller logs the file and holds no model, and begin() does nothing.
     LevelController(const std::string& levelPath, int number, IBattleHost& host,
                     IBattleViewFactory& views, std::optional<engine::Size> viewSize = {});
+    // The same battle on a stage and enemy army already read (owned by the battle, the army
+    // borrowed for the construction): reads no file and touches no cache, so a battle built
+    // this way may run on any one thread.
+    LevelController(std::unique_ptr<LevelConfig> config, engine::Dictionary& enemyArmy, int number,
+                    IBattleHost& host, IBattleViewFactory& views,
+                    std::optional<engine::Size> viewSize = {});
     ~LevelController();
     LevelController(const LevelController&) = delete;
     LevelController& operator=(const LevelController&) = delete;
@@ -97,6 +103,9 @@ public:
     void setLeaveListener(std::function<void()> listener) { leaveListener_ = std::move(listener); }
 
 private:
+    // Builds the world, the armies and the powers.
+    void build(std::unique_ptr<LevelConfig> config, engine::Dictionary& enemyArmy,
+               std::optional<engine::Size> viewSize);
     // Charges the cost and pays the rewards, once.
     void settle();
     // True once the fight is over: an army destroyed, or a stalemate that has lasted.
