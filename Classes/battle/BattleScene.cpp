@@ -83,6 +83,9 @@ void BattleScene::setLevel(const std::string& levelPath, int levelId,
     controller_->setResultListener([this](int stars) { showResult(stars); });
     view_->setOnClickListener([this](float x, float y) { battleClick(x, y); });
     view_->calculateZoom();
+    speed_ = ProfileManager::getInstance()->getProfile()->getBattleSpeed();
+    view_->showSpeed(speed_ == 2);
+    view_->setSpeedListener([this] { toggleSpeed(); });
     view_->getUserProgressView()->setMax(controller_->getUserHealth().getMax());
     view_->getEnemyProgressView()->setMax(controller_->getEnemyHealth().getMax());
     engine::NativeBridge::instance().call(engine::analytics::kService, engine::analytics::kLogEvent,
@@ -190,7 +193,10 @@ void BattleScene::update(float dt) {
     if (forecast_) {
         forecast_->update();
     }
-    controller_->update(dt);
+    // Double speed is two fixed steps of the same frame time: the same fight, sooner.
+    for (int step = 0; step < speed_; ++step) {
+        controller_->update(dt);
+    }
     // The back key pauses only a fight that runs.
     if (controller_->isRunning()) {
         view_->setBackKeyBlocked(false);
@@ -207,6 +213,14 @@ void BattleScene::update(float dt) {
     userBar->setHealth(static_cast<float>(controller_->getUserHealth().getHealth()));
     view_->getEnemyProgressView()->setHealth(
         static_cast<float>(controller_->getEnemyHealth().getHealth()));
+}
+
+void BattleScene::toggleSpeed() {
+    speed_ = speed_ == 2 ? 1 : 2;
+    Profile* profile = ProfileManager::getInstance()->getProfile();
+    profile->setBattleSpeed(speed_);
+    profile->saveToSd();
+    view_->showSpeed(speed_ == 2);
 }
 
 void BattleScene::showResult(int stars) {

@@ -45,6 +45,8 @@ public:
     PowersView* getPowersView() const { return powersView_; }
     // The deployment window's forecast, or null once the fight has begun.
     BattleForecastController* getForecast() const { return forecast_.get(); }
+    // Battle frames fought per screen frame: 1, or 2 at double speed.
+    int getSpeed() const { return speed_; }
     // The result window, or null until the battle's result is in.
     LevelWinView* getResultWindow() const { return resultWindow_; }
 
@@ -81,6 +83,9 @@ private:
     void battleClick(float x, float y);
     // Starts the powers' tutorial when the fight begins with a power on the bar.
     void startPowersTutorial();
+    // Switches between normal and double speed, at once, and keeps the choice in the save file
+    // for the battles to come.
+    void toggleSpeed();
     // Opens the result window with its stars.
     void showResult(int stars);
     // Goes to the screen (the base by default) through the loading screen, once.
@@ -102,4 +107,6 @@ private:
     PowersView* powersView_ = nullptr;
     LevelWinView* resultWindow_ = nullptr;
     bool leaving_ = false;
+    // Battle frames fought per screen frame: 1 or 2.
+    int speed_ = 1;
 };

@@ -74,7 +74,15 @@ void LevelView::buildHud() {
     auto* pause = SoundMenuItem::create(engine::Sprite::create("pause_btn.png"),
                                         engine::Sprite::create("pause_btn.png"),
                                         [this](engine::MenuItem*) { pauseClick(); });
-    engine::Menu* menu = engine::Menu::create(pause);
+    speedButton_ = SoundMenuItem::create(spriteOfKey(Resources::BATTLE_SPEED_X1),
+                                         spriteOfKey(Resources::BATTLE_SPEED_X1),
+                                         [this](engine::MenuItem*) {
+                                             if (speedListener_) {
+                                                 speedListener_();
+                                             }
+                                         });
+    speedButton_->setPosition(0, -(pause->getContentSize().height + kItemGap));
+    engine::Menu* menu = engine::Menu::create(pause, speedButton_);
     menu->setPosition(userBar_->getPositionX() / 2, versus->getPositionY());
     hud_->addChild(menu, kHudZ);
 }
@@ -167,6 +175,12 @@ void LevelView::onKeyReleased(int keyCode) {
     if ((keyCode == engine::kKeyBack || keyCode == engine::kKeyBackspace) && !backKeyBlocked_) {
         pauseClick();
     }
+}
+
+void LevelView::showSpeed(bool doubled) {
+    const char* key = doubled ? Resources::BATTLE_SPEED_X2 : Resources::BATTLE_SPEED_X1;
+    speedButton_->setNormalImage(spriteOfKey(key));
+    speedButton_->setSelectedImage(spriteOfKey(key));
 }
 
 void LevelView::pauseClick() {

@@ -13,6 +13,7 @@ class ILevelArmyMenuListener;
 
 namespace engine {
 class Menu;
+class MenuItemSprite;
 class Texture;
 }  // namespace engine
 
@@ -45,6 +46,11 @@ public:
     void setBackKeyBlocked(bool blocked) { backKeyBlocked_ = blocked; }
     bool isBackKeyBlocked() const { return backKeyBlocked_; }
 
+    // The battle speed button below the pause button: a tap calls the listener, which chooses
+    // the speed and shows it with showSpeed (x2 when `doubled`, else x1).
+    void setSpeedListener(std::function<void()> listener) { speedListener_ = std::move(listener); }
+    void showSpeed(bool doubled);
+    engine::MenuItemSprite* getSpeedButton() const { return speedButton_; }
     // Shows the pause menu (once) and pauses the battle.
     void pauseClick();
     void createPauseMenu();
@@ -74,6 +80,8 @@ private:
     bool backKeyBlocked_ = true;
     engine::Menu* pauseMenu_ = nullptr;
     engine::Node* pauseLabels_ = nullptr;
+    engine::MenuItemSprite* speedButton_ = nullptr;
+    std::function<void()> speedListener_;
     LevelArmyProgressView* userBar_ = nullptr;
     LevelArmyProgressView* enemyBar_ = nullptr;
     EnergyView* energy_ = nullptr;

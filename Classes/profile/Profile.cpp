@@ -112,6 +112,7 @@ void Profile::loadUser(const Dictionary* user) {
     coins_ = user->intValue("coins");
     diamonds_ = user->intValue("diamonds");
     battleEnergy_ = user->intValue("battle_energy");
+    setBattleSpeed(user->intValue("battle_speed"));
     exp_ = user->intValue("exp");
     for (const BuildKey& build : kBuildKeys)
         buildIds_[build.type] = user->intValue(build.key);
@@ -177,6 +178,7 @@ RefPtr<Dictionary> Profile::toDictionary() {
     user->set("startTime", number(mineStartTime_));
     user->set("level_notified", levelNotified_);
     user->set("battle_energy", battleEnergy_);
+    user->set("battle_speed", battleSpeed_);
     user->set("exp", exp_);
     for (const BuildKey& build : kBuildKeys)
         user->set(build.key, buildIds_[build.type]);

@@ -116,6 +116,10 @@ public:
     void setLevel(int level) { level_ = level; }
     int getBattleEnergy() const { return battleEnergy_; }
     void setBattleEnergy(int energy) { battleEnergy_ = energy; }
+    // The battle's speed: 1 (normal) or 2 (double); a save file without one reads as 1.
+    int getBattleSpeed() const { return battleSpeed_; }
+    // Anything but 2 is taken as 1.
+    void setBattleSpeed(int speed) { battleSpeed_ = speed == 2 ? 2 : 1; }
     // 1 while a level-up waits to be shown, 2 once shown.
     int getLevelNotified() const { return levelNotified_; }
     void setLevelNotified(int notified) { levelNotified_ = notified; }
@@ -149,6 +153,7 @@ private:
     int64_t mineStartTime_ = 0;
     int level_ = 1;
     int battleEnergy_ = 0;
+    int battleSpeed_ = 1;
     int levelNotified_ = 1;
     std::string name_;
     int coins_ = 0;
