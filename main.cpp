@@ -1,18 +1,32 @@
 // The game's entry point: the command line, the window or the headless driver, the first scene.
 // `--sample` shows the engine's sample scene instead of the game; `--battle STAGE` starts with
-// that stage's battle (a stage file such as levels/level_1_1.plist).
+// that stage's battle (a stage file such as levels/level_1_1.plist); `--export-save FILE` and
+// `--import-save FILE` move the player's progress out and in instead of starting the game.
 #include <algorithm>
+#include <cstdio>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "app/AppDelegate.h"
+#include "app/SaveCommands.h"
 #include "engine/app/Application.h"
 #include "engine/app/SampleScene.h"
 
 namespace {
 
 constexpr const char* kTitle = "Steel Vanguard";
+
+// Removes `name` and the value after it from the arguments; the value, or empty when absent.
+std::string takeValued(std::vector<const char*>& arguments, std::string_view name) {
+    const auto option = std::find_if(arguments.begin(), arguments.end(),
+                                     [name](const char* a) { return std::string_view(a) == name; });
+    if (option == arguments.end() || option + 1 == arguments.end())
+        return {};
+    std::string value = *(option + 1);
+    arguments.erase(option, option + 2);
+    return value;
+}
 
 int runSample(std::vector<const char*> arguments) {
     engine::SampleAppDelegate delegate("fonts/vordanfont.fnt");
@@ -32,17 +46,25 @@ int main(int argc, char** argv) {
         arguments.erase(sample);
         return runSample(std::move(arguments));
     }
-    std::string firstStage;
-    const auto battle = std::find_if(arguments.begin(), arguments.end(), [](const char* a) {
-        return std::string_view(a) == "--battle";
-    });
-    if (battle != arguments.end() && battle + 1 != arguments.end()) {
-        firstStage = *(battle + 1);
-        arguments.erase(battle, battle + 2);
-    }
+    const std::string firstStage = takeValued(arguments, "--battle");
+    const std::string exportFile = takeValued(arguments, "--export-save");
+    const std::string importFile = takeValued(arguments, "--import-save");
     AppDelegate delegate(firstStage);
     engine::Application application(kTitle, delegate);
     application.setDefaultResourceFolder(SV_RESOURCE_DIR);
+    const int count = static_cast<int>(arguments.size());
+    if (!exportFile.empty() && !importFile.empty()) {
+        std::fputs("--export-save and --import-save cannot be given together\n", stderr);
+        return 2;
+    }
+    if (!exportFile.empty()) {
+        return application.runTask(count, arguments.data(),
+                                   [&exportFile] { return SaveCommands::exportSave(exportFile); });
+    }
+    if (!importFile.empty()) {
+        return application.runTask(count, arguments.data(),
+                                   [&importFile] { return SaveCommands::importSave(importFile); });
+    }
     application.setDemoScript(AppDelegate::demoScript());
     return application.run(static_cast<int>(arguments.size()), arguments.data());
 }

@@ -63,6 +63,19 @@ const AppOptions& Application::options() {
 }
 
 int Application::run(int argc, const char* const* argv) {
+    return runParsed(argc, argv, [this](const AppOptions& options) { return run(options); });
+}
+
+int Application::runTask(int argc, const char* const* argv, const std::function<int()>& task) {
+    return runParsed(argc, argv, [this, &task](const AppOptions& options) {
+        currentOptions() = options;
+        setUpFolders(options);
+        return task();
+    });
+}
+
+int Application::runParsed(int argc, const char* const* argv,
+                           const std::function<int(const AppOptions&)>& then) {
     const std::string program = argc > 0 ? argv[0] : "game";
     std::vector<std::string> arguments(argv + std::min(argc, 1), argv + std::max(argc, 1));
     std::string error;
@@ -76,7 +89,7 @@ int Application::run(int argc, const char* const* argv) {
         std::fputs(appOptionsHelp(program).c_str(), stdout);
         return 0;
     }
-    return run(*options);
+    return then(*options);
 }
 
 void Application::setUpFolders(const AppOptions& options) const {

@@ -2,6 +2,7 @@
 // until the game ends (or plays a script headless).
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "engine/app/AppDelegate.h"
@@ -24,11 +25,17 @@ public:
     // Parses the command line and runs; the process's exit code.
     int run(int argc, const char* const* argv);
     int run(const AppOptions& options);
+    // Parses the command line and sets up the folders as run() does, then calls `task` instead
+    // of starting the game; the exit code is the task's (2 for a command line it cannot read).
+    int runTask(int argc, const char* const* argv, const std::function<int()>& task);
 
     // The options of the application running now (defaults when none is).
     static const AppOptions& options();
 
 private:
+    // Parses the command line (printing the usage for --help or a bad line), then calls `then`.
+    int runParsed(int argc, const char* const* argv,
+                  const std::function<int(const AppOptions&)>& then);
     void setUpFolders(const AppOptions& options) const;
     int runScript(const AppOptions& options, const std::string& script,
                   const std::string& screenshotFolder);

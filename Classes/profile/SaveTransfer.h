@@ -1,0 +1,26 @@
+// Moving the player's progress out of the game and back in, through a file the player names.
+#pragma once
+
+#include <string>
+
+class SaveFileCheck;
+
+// Export writes the progress as the game saves it; import replaces the save file with a file
+// that the check accepts, keeping the earlier save file beside it under a free name
+// ("profile.plist.before-import", then ".1", ".2"...; an earlier kept copy is never
+// overwritten). A refused import changes nothing. No text read from the file is used as a path.
+// Run with no ProfileManager alive (the command line): both read the profile themselves.
+namespace SaveTransfer {
+
+struct Outcome {
+    bool ok = false;
+    std::string message;  // what happened, or what is wrong
+};
+
+Outcome exportSave(const std::string& path);
+Outcome importSave(const std::string& path, const SaveFileCheck& check);
+
+// The suffix of the earlier save file's kept copy.
+inline constexpr const char* KEPT_SUFFIX = ".before-import";
+
+}  // namespace SaveTransfer
