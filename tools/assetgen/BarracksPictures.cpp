@@ -96,12 +96,7 @@ void drawItemInfo(cairo_t* context, const Rect& bounds) {
     const double cx = bounds.centreX();
     const double cy = bounds.centreY();
     const double r = bounds.width / 2 - 2;
-    cairo_arc(context, cx, cy, r, 0, 2 * kPi);
-    setColour(context, palette::ink);
-    cairo_fill(context);
-    cairo_arc(context, cx, cy, r - 2.5, 0, 2 * kPi);
-    fillVertical(context, cy - r, cy + r, {{0, Colour::hex(0x7FB2D9)}, {1, Colour::hex(0x2F5E86)}});
-    cairo_new_path(context);
+    rimmedDisc(context, cx, cy, r, 2.5, {{0, Colour::hex(0x7FB2D9)}, {1, Colour::hex(0x2F5E86)}});
     cairo_arc(context, cx, cy - r * 0.45, r * 0.16, 0, 2 * kPi);
     setColour(context, palette::white);
     cairo_fill(context);
@@ -155,12 +150,7 @@ void drawMinusButton(cairo_t* context, const Rect& bounds) {
     const double cx = bounds.centreX();
     const double cy = bounds.centreY();
     const double r = bounds.width / 2 - 1.5;
-    cairo_arc(context, cx, cy, r, 0, 2 * kPi);
-    setColour(context, palette::ink);
-    cairo_fill(context);
-    cairo_arc(context, cx, cy, r - 2, 0, 2 * kPi);
-    fillVertical(context, cy - r, cy + r, {{0, palette::redLight}, {1, palette::red.darker(0.3)}});
-    cairo_new_path(context);
+    rimmedDisc(context, cx, cy, r, 2, {{0, palette::redLight}, {1, palette::red.darker(0.3)}});
     cairo_rectangle(context, cx - r * 0.5, cy - r * 0.14, r, r * 0.28);
     setColour(context, palette::white);
     cairo_fill(context);

@@ -186,15 +186,9 @@ void drawExpTrough(cairo_t* context, const Rect& bounds) {
 }
 
 void drawExpFill(cairo_t* context, const Rect& bounds) {
-    roundedRectPath(context, bounds, bounds.height / 2);
-    fillVertical(
-        context, bounds.y, bounds.bottom(),
+    shinyBar(
+        context, bounds,
         {{0, Colour::hex(0xBDEB7A)}, {0.5, Colour::hex(0x7FBF3A)}, {1, Colour::hex(0x4E8A22)}});
-    cairo_new_path(context);
-    roundedRectPath(context, {bounds.x + 4, bounds.y + 2, bounds.width - 8, bounds.height * 0.35},
-                    bounds.height * 0.2);
-    setColour(context, palette::white.withAlpha(0.35));
-    cairo_fill(context);
 }
 
 // The rank badge the level is written on: a gold-rimmed medal with a star behind.
@@ -230,13 +224,7 @@ void roundButton(cairo_t* context, const Rect& bounds, const Colour& base) {
     cairo_arc(context, cx, cy + 3, r, 0, 2 * kPi);
     setColour(context, palette::ink.withAlpha(0.35));
     cairo_fill(context);
-    cairo_arc(context, cx, cy, r, 0, 2 * kPi);
-    setColour(context, palette::ink);
-    cairo_fill(context);
-    cairo_arc(context, cx, cy, r - 3, 0, 2 * kPi);
-    fillVertical(context, cy - r, cy + r,
-                 {{0, base.lighter(0.3)}, {0.5, base}, {1, base.darker(0.3)}});
-    cairo_new_path(context);
+    rimmedDisc(context, cx, cy, r, 3, {{0, base.lighter(0.3)}, {0.5, base}, {1, base.darker(0.3)}});
     cairo_save(context);
     cairo_translate(context, cx, cy - r * 0.38);
     cairo_scale(context, r * 0.7, r * 0.42);

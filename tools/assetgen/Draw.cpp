@@ -129,6 +129,25 @@ void glossyButton(cairo_t* context, const Rect& rect, double radius, const Colou
     cairo_restore(context);
 }
 
+void rimmedDisc(cairo_t* context, double cx, double cy, double r, double rim,
+                std::initializer_list<Stop> stops) {
+    cairo_arc(context, cx, cy, r, 0, 2 * std::numbers::pi);
+    setColour(context, palette::ink);
+    cairo_fill(context);
+    cairo_arc(context, cx, cy, r - rim, 0, 2 * std::numbers::pi);
+    fillVertical(context, cy - r, cy + r, stops);
+    cairo_new_path(context);
+}
+
+void shinyBar(cairo_t* context, const Rect& bounds, std::initializer_list<Stop> stops) {
+    roundedRectPath(context, bounds, bounds.height / 2);
+    fillVertical(context, bounds.y, bounds.bottom(), stops);
+    roundedRectPath(context, {bounds.x + 4, bounds.y + 2, bounds.width - 8, bounds.height * 0.35},
+                    bounds.height * 0.2);
+    setColour(context, palette::white.withAlpha(0.35));
+    cairo_fill(context);
+}
+
 void starPath(cairo_t* context, double cx, double cy, double outer, double inner, int points) {
     cairo_new_path(context);
     for (int i = 0; i < points * 2; ++i) {

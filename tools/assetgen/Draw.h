@@ -50,6 +50,12 @@ void fillVertical(cairo_t* context, double top, double bottom, std::initializer_
 void bevelPanel(cairo_t* context, const Rect& rect, double radius, const Colour& base);
 // A large tappable button in `base` with a glossy upper half and a dark rim; no text.
 void glossyButton(cairo_t* context, const Rect& rect, double radius, const Colour& base);
+// A disc of radius r at (cx, cy): an ink rim `rim` wide round a face shaded by `stops` from top to
+// bottom. Leaves no path.
+void rimmedDisc(cairo_t* context, double cx, double cy, double r, double rim,
+                std::initializer_list<Stop> stops);
+// A bar with round ends filling `bounds`, shaded by `stops`, with a shine along its upper part.
+void shinyBar(cairo_t* context, const Rect& bounds, std::initializer_list<Stop> stops);
 
 // Replaces the current path with a star of `points` tips, the first pointing up.
 void starPath(cairo_t* context, double cx, double cy, double outer, double inner, int points);

@@ -127,12 +127,7 @@ void drawInfoButton(cairo_t* context, const Rect& bounds) {
     const double cx = bounds.centreX();
     const double cy = bounds.centreY();
     const double r = std::min(bounds.width, bounds.height) / 2 - 2;
-    cairo_arc(context, cx, cy, r, 0, 2 * kPi);
-    setColour(context, palette::ink);
-    cairo_fill(context);
-    cairo_arc(context, cx, cy, r - 2.5, 0, 2 * kPi);
-    fillVertical(context, cy - r, cy + r, {{0, palette::goldLight}, {1, palette::orange}});
-    cairo_new_path(context);
+    rimmedDisc(context, cx, cy, r, 2.5, {{0, palette::goldLight}, {1, palette::orange}});
     // The letter i: a dot and a stem.
     cairo_arc(context, cx, cy - r * 0.42, r * 0.14, 0, 2 * kPi);
     setColour(context, palette::ink);

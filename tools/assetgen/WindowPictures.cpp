@@ -79,12 +79,7 @@ void drawConfirmNoButton(cairo_t* context, const Rect& bounds) {
     cairo_arc(context, cx, cy + 2, r, 0, 2 * kPi);
     setColour(context, palette::ink.withAlpha(0.35));
     cairo_fill(context);
-    cairo_arc(context, cx, cy, r, 0, 2 * kPi);
-    setColour(context, palette::ink);
-    cairo_fill(context);
-    cairo_arc(context, cx, cy, r - 3, 0, 2 * kPi);
-    fillVertical(context, cy - r, cy + r, {{0, palette::redLight}, {1, palette::red.darker(0.3)}});
-    cairo_new_path(context);
+    rimmedDisc(context, cx, cy, r, 3, {{0, palette::redLight}, {1, palette::red.darker(0.3)}});
     const double arm = r * 0.45;
     cairo_set_line_cap(context, CAIRO_LINE_CAP_ROUND);
     for (const auto& [width, colour] :
@@ -112,15 +107,8 @@ void drawProgressBarBack(cairo_t* context, const Rect& bounds) {
 }
 
 void drawProgressBarFill(cairo_t* context, const Rect& bounds) {
-    roundedRectPath(context, bounds, bounds.height / 2);
-    fillVertical(context, bounds.y, bounds.bottom(),
-                 {{0, palette::goldLight}, {0.5, palette::gold}, {1, palette::orange}});
-    cairo_new_path(context);
-    // A shine along the upper half.
-    roundedRectPath(context, {bounds.x + 4, bounds.y + 2, bounds.width - 8, bounds.height * 0.35},
-                    bounds.height * 0.2);
-    setColour(context, palette::white.withAlpha(0.35));
-    cairo_fill(context);
+    shinyBar(context, bounds,
+             {{0, palette::goldLight}, {0.5, palette::gold}, {1, palette::orange}});
 }
 
 void drawUpgradeBarIcon(cairo_t* context, const Rect& bounds) {
