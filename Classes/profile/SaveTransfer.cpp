@@ -31,10 +31,16 @@ std::string keepAside(const std::string& saved, std::error_code& error) {
 }  // namespace
 
 Outcome exportSave(const std::string& path) {
+    const std::string saved = ProfileStorage::savePath();
+    const bool hasSave = engine::Files::exists(saved);
+    // The loader would put an unreadable save aside and read a new player's profile instead.
+    if (hasSave && !engine::plist::readFile(saved))
+        return {false, "The save file " + saved + " cannot be read. Nothing was exported."};
     Profile profile;
     if (!engine::plist::writeFile(*profile.toDictionary(), path))
         return {false, "The progress could not be written to " + path};
-    return {true, "Progress exported to " + path};
+    return {true, "Progress exported to " + path +
+                      (hasSave ? "" : " (a new player's: there was no save file yet)")};
 }
 
 Outcome importSave(const std::string& path, const SaveFileCheck& check) {

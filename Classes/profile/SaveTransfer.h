@@ -5,7 +5,8 @@
 
 class SaveFileCheck;
 
-// Export writes the progress as the game saves it; import replaces the save file with a file
+// Export writes the progress as the game saves it (a new player's when there is no save file
+// yet; nothing when the save file cannot be read); import replaces the save file with a file
 // that the check accepts, keeping the earlier save file beside it under a free name
 // ("profile.plist.before-import", then ".1", ".2"...; an earlier kept copy is never
 // overwritten). A refused import changes nothing. No text read from the file is used as a path.

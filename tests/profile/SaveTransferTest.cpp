@@ -291,6 +291,18 @@ TEST_F(SaveTransferTest, ExportThenImportGivesBackTheSameProgress) {
     EXPECT_EQ(ProfileManager::getInstance()->getUnits().size(), 2u);
 }
 
+TEST_F(SaveTransferTest, AnUnreadableSaveIsNotExportedAsANewPlayer) {
+    writeText(savePath(), "<plist><dict><key>user");
+    const std::string exported = folder + "/exported.plist";
+
+    const SaveTransfer::Outcome outcome = SaveTransfer::exportSave(exported);
+
+    EXPECT_FALSE(outcome.ok);
+    EXPECT_NE(outcome.message.find("cannot be read"), std::string::npos) << outcome.message;
+    EXPECT_FALSE(std::filesystem::exists(exported));
+    EXPECT_EQ(readText(savePath()), "<plist><dict><key>user");
+}
+
 TEST_F(SaveTransferTest, TheShippedStartingProfileIsASaveFileTheGameCanRead) {
     const SaveFileCheck::Result result =
         check->checkFile(std::string(SV_RESOURCE_DIR) + "/" + Profile::FILE_NAME);
