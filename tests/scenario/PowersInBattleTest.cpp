@@ -23,6 +23,9 @@ using scenario::ScenarioTest;
 
 class PowersInBattleTest : public ScenarioTest {
 protected:
+    // The tests complete the tutorials themselves.
+    PowersInBattleTest() { newPlayer = true; }
+
     // Three soldiers on the rally grid and the powers, as (id, count, type), in the save file;
     // the tutorials up to `tutorialsDone` completed (all of them unless told).
     void prepareProfile(const std::vector<Profile::ProfilePower>& powers, int tutorialsDone = 7) {
@@ -142,7 +145,9 @@ TEST_F(PowersInBattleTest, EachPowerIsUsedWithItsButtonAndATapOnTheField) {
 
     // The flag: the whole living army marches to it.
     tapNode(button(*battle, Power::FLAG));
-    const engine::Vec2 flag{200, 600};
+    // Mid-field, clear of the bars at the top and the buttons at the bottom.
+    const engine::Size field = battle->getView()->getContentSize();
+    const engine::Vec2 flag{field.width / 4, field.height / 2};
     tapField(*battle, flag);
     EXPECT_EQ(ProfileManager::getInstance()->getEnergy(), 30);
     EXPECT_EQ(savedCount(Power::FLAG), 1);
@@ -216,11 +221,13 @@ TEST_F(PowersInBattleTest, TheFirstBattleWithAPowerLeadsThroughItsTutorial) {
     EXPECT_EQ(tutorials->getNumberOfCurrentStep(), 1);
 
     // The first step lets the first power's button through; then the field.
+    const Army& army = *battle->getLevelController()->getModel()->getUserArmy();
+    const std::size_t soldiers = army.getUnits().size();
     tapNode(button(*battle, Power::REINFORCEMENTS));
     EXPECT_EQ(tutorials->getNumberOfCurrentStep(), 2);
     tapField(*battle, {300, 300});
     EXPECT_EQ(tutorials->getNumberOfCurrentStep(), 3);
-    EXPECT_EQ(battle->getLevelController()->getModel()->getUserArmy()->getUnits().size(), 4u);
+    EXPECT_EQ(army.getUnits().size(), soldiers + 1);
 }
 
 TEST_F(PowersInBattleTest, TheBackKeyPausesOnlyAFightThatRuns) {
