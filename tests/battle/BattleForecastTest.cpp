@@ -1,0 +1,124 @@
+// The forecast fights the battle the game would fight: run for run the same outcome as the
+// simulator's battle for a seed, the same win rate within the sampling error over other seeds,
+// and a forecast made stale by a newer arrangement counts none of its fights.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <optional>
+
+#include "app/DictionaryCache.h"
+#include "battle/BattleForecast.h"
+#include "battle/BattleSimulator.h"
+#include "engine/core/Files.h"
+#include "engine/core/Plist.h"
+
+namespace {
+
+constexpr const char* kStage = "levels/level_1_4.plist";
+// Won about a third of the time on that stage.
+constexpr const char* kArmy = "army_forecast.plist";
+
+class BattleForecastTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::Files::instance().setResourceFolders({SV_RESOURCE_DIR});
+        army_ = engine::plist::readFile(std::string(SV_TEST_DATA_DIR) + "/" + kArmy);
+        ASSERT_TRUE(army_);
+    }
+    void TearDown() override {
+        DictionaryCache::DeleteInstance();
+        engine::Files::instance().setResourceFolders({});
+    }
+
+    BattleSimulator::Result simulate(const std::string& stage, long seed) const {
+        BattleSimulator::Options options;
+        options.seed = seed;
+        options.timeLimit = BattleForecastSetup::kTimeLimit;
+        return BattleSimulator::run(stage, army_.get(), options);
+    }
+
+    // The arrangement the simulator deploys on the stage, as the forecast copies it.
+    BattleForecastSetup arrangement(const std::string& stage) const {
+        std::optional<BattleForecastSetup> setup;
+        BattleSimulator::Options options;
+        options.timeLimit = 0.1f;
+        BattleSimulator::run(stage, army_.get(), options, [&](const LevelController& battle) {
+            if (!setup) {
+                setup = BattleForecastSetup::capture(*battle.getModel());
+            }
+        });
+        EXPECT_TRUE(setup);
+        return setup.value_or(BattleForecastSetup{});
+    }
+
+    engine::RefPtr<engine::Dictionary> army_;
+};
+
+TEST_F(BattleForecastTest, EachRunEndsAsTheSimulatedBattleOfItsSeed) {
+    const BattleForecastSetup setup = arrangement(kStage);
+    for (long seed = 1; seed <= 6; ++seed) {
+        const auto forecast = setup.fight(seed, {});
+        ASSERT_TRUE(forecast);
+        const BattleSimulator::Result battle = simulate(kStage, seed);
+        EXPECT_EQ(forecast->won, battle.winner == BattleSimulator::Winner::USER) << seed;
+        EXPECT_EQ(forecast->stars, battle.stars) << seed;
+    }
+}
+
+TEST_F(BattleForecastTest, ItsWinRateIsTheBattlesWithinTheSamplingError) {
+    constexpr int kRuns = 200;
+    BattleForecast forecast(kRuns, 2);
+    forecast.start(arrangement(kStage));
+    const BattleForecast::Tally tally = forecast.waitForCompletion();
+    ASSERT_EQ(tally.done, kRuns);
+    EXPECT_EQ(tally.unfought, 0);
+
+    // Battles of other seeds than the forecast's.
+    int wins = 0;
+    for (long seed = 1001; seed < 1001 + kRuns; ++seed) {
+        wins += simulate(kStage, seed).winner == BattleSimulator::Winner::USER ? 1 : 0;
+    }
+    const double forecastRate = tally.winChance();
+    const double battleRate = static_cast<double>(wins) / kRuns;
+    const double pooled = (forecastRate + battleRate) / 2;
+    // Neither certain: the stage and army are chosen so that the test can fail.
+    EXPECT_GT(pooled, 0.1);
+    EXPECT_LT(pooled, 0.9);
+    const double error = std::sqrt(pooled * (1 - pooled) * 2.0 / kRuns);
+    EXPECT_LE(std::abs(forecastRate - battleRate), 3 * error)
+        << "forecast " << forecastRate << ", battles " << battleRate;
+}
+
+TEST_F(BattleForecastTest, ANewerArrangementDropsTheFightsOfTheOneBefore) {
+    constexpr int kRuns = 40;
+    const BattleForecastSetup stale = arrangement("levels/level_1_1.plist");
+    const BattleForecastSetup fresh = arrangement(kStage);
+    ASSERT_FALSE(stale == fresh);
+
+    BattleForecast alone(kRuns, 2);
+    alone.start(fresh);
+    const BattleForecast::Tally expected = alone.waitForCompletion();
+
+    BattleForecast forecast(kRuns, 2);
+    forecast.start(stale);
+    forecast.start(fresh);
+    const BattleForecast::Tally started = forecast.getTally();
+    EXPECT_EQ(started.arrangement, 2u);
+    EXPECT_EQ(started.done, 0);
+    const BattleForecast::Tally tally = forecast.waitForCompletion();
+    EXPECT_EQ(tally.arrangement, 2u);
+    EXPECT_EQ(tally.done, kRuns);
+    EXPECT_EQ(tally.wins, expected.wins);
+    EXPECT_EQ(tally.stars, expected.stars);
+    EXPECT_EQ(tally.lost, expected.lost);
+}
+
+TEST(BattleForecastTallyTest, NothingDoneGivesNoFigures) {
+    const BattleForecast::Tally tally{1, 200};
+    EXPECT_FALSE(tally.isComplete());
+    EXPECT_EQ(tally.winChance(), 0);
+    EXPECT_EQ(tally.expectedStars(), 0);
+    EXPECT_EQ(tally.expectedLosses(), 0);
+}
+
+}  // namespace
