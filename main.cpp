@@ -18,11 +18,18 @@ namespace {
 constexpr const char* kTitle = "Steel Vanguard";
 
 // Removes `name` and the value after it from the arguments; the value, or empty when absent.
-std::string takeValued(std::vector<const char*>& arguments, std::string_view name) {
+// A name with no value after it is removed and noted in `missing`.
+std::string takeValued(std::vector<const char*>& arguments, std::string_view name,
+                       std::string& missing) {
     const auto option = std::find_if(arguments.begin(), arguments.end(),
                                      [name](const char* a) { return std::string_view(a) == name; });
-    if (option == arguments.end() || option + 1 == arguments.end())
+    if (option == arguments.end())
         return {};
+    if (option + 1 == arguments.end() || std::string_view(*(option + 1)).empty()) {
+        missing = name;
+        arguments.erase(option, std::min(option + 2, arguments.end()));
+        return {};
+    }
     std::string value = *(option + 1);
     arguments.erase(option, option + 2);
     return value;
@@ -46,9 +53,14 @@ int main(int argc, char** argv) {
         arguments.erase(sample);
         return runSample(std::move(arguments));
     }
-    const std::string firstStage = takeValued(arguments, "--battle");
-    const std::string exportFile = takeValued(arguments, "--export-save");
-    const std::string importFile = takeValued(arguments, "--import-save");
+    std::string missing;
+    const std::string firstStage = takeValued(arguments, "--battle", missing);
+    const std::string exportFile = takeValued(arguments, "--export-save", missing);
+    const std::string importFile = takeValued(arguments, "--import-save", missing);
+    if (!missing.empty()) {
+        std::fprintf(stderr, "%s needs a value\n", missing.c_str());
+        return 2;
+    }
     AppDelegate delegate(firstStage);
     engine::Application application(kTitle, delegate);
     application.setDefaultResourceFolder(SV_RESOURCE_DIR);

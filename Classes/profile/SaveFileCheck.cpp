@@ -306,7 +306,7 @@ std::optional<std::string> readBounded(const std::string& path, std::string& pro
         return std::nullopt;
     }
     if (!std::filesystem::is_regular_file(status)) {
-        problem = "it is not a regular file (a folder or a device)";
+        problem = "it is not a regular file (a folder, a device or a pipe)";
         return std::nullopt;
     }
     std::ifstream in(path, std::ios::binary);
