@@ -98,7 +98,6 @@ void AppDelegate::applicationWillEnterForeground() {
 
 const char* AppDelegate::demoScript() {
     return R"(# the loading screen, the title screen, play, and the base screen
-frames 1
 screenshot 01-loading.png
 wait-loads
 frames 2
