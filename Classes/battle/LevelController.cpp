@@ -178,6 +178,8 @@ void LevelController::showEndAnimation() {
     }
     model_->getEnemyArmy()->endBattle();
     model_->getUserArmy()->endBattle();
+    // The aeroplanes and flags still out leave the field, and their sounds stop.
+    powers_->getEffects().clear();
     for (const UnitInfo* dead : model_->getUserArmy()->getDieUnits()) {
         // Reinforcements brought by a power (post id -1) are not the player's soldiers.
         if (dead->getPostId() >= 0) {

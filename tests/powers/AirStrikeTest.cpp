@@ -79,6 +79,21 @@ TEST_F(AirStrikeTest, BombsFallAsSoonAsTheAeroplaneIsWithinItsWidthOfTheAim) {
     EXPECT_EQ(plane()->getBombs().size(), 1u);
 }
 
+TEST_F(AirStrikeTest, AnAeroplaneStillOutWhenTheResultOpensLeavesTheField) {
+    open({held(AIR)});
+    while (battle_->getElapsed() < LevelController::kStartDelay) {
+        frames(1);
+    }
+    use(Power::AIR_STRIKE, {700, 500});
+    for (int i = 0; i < 3; ++i) {
+        enemy(i)->bit(1000);
+    }
+    while (!battle_->isResultShown()) {
+        frames(1);
+    }
+    EXPECT_TRUE(effects().getEffects().empty());
+}
+
 struct NoBombCase {
     const char* name;
     int power;
