@@ -39,7 +39,6 @@ public:
     bool isRemoved() const override { return removed_; }
     // The aeroplane is past the right edge.
     void spriteMoveFinished() { finished_ = true; }
-    bool isFinished() const { return finished_; }
     // Takes the aeroplane off the field and frees the bombs left.
     void remove();
 

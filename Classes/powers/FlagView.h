@@ -21,7 +21,6 @@ public:
     bool isRemoved() const override { return finished_; }
     // Takes the flag off the field.
     void remove() { sprite_.reset(); }
-    float getElapsed() const { return elapsed_; }
 
 private:
     bool finished_ = false;

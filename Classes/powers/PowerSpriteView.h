@@ -25,7 +25,6 @@ public:
     void setZOrder(int zOrder) override;
     float getWidth() const override;
     float getHeight() const override;
-    engine::Sprite* getSprite() const { return sprite_.get(); }
 
 private:
     engine::RefPtr<engine::Sprite> sprite_;
