@@ -38,7 +38,8 @@ const char* const kFullSave = R"(
   <key>name</key><string>user</string><key>level</key><string>4</string>
   <key>coins</key><string>-20</string><key>diamonds</key><string>7</string>
   <key>startTime</key><string>1700000000</string><key>level_notified</key><string>1</string>
-  <key>battle_energy</key><string>35</string><key>exp</key><string>12</string>
+  <key>battle_energy</key><string>35</string><key>battle_speed</key><string>2</string>
+  <key>exp</key><string>12</string>
   <key>barrack_id</key><string>2</string><key>shop_id</key><string>1</string>
   <key>lab_id</key><string>0</string><key>mine_id</key><string>3</string>
   <key>rally_id</key><string>1</string>
@@ -124,6 +125,17 @@ TEST_F(ProfileSave, PythonPlistlibReadsTheSavedProfileAsTheGameDoes) {
     ASSERT_TRUE(ours);
     ASSERT_TRUE(theirs) << readText(copy);
     EXPECT_TRUE(*theirs == *ours) << readText(copy);
+}
+
+TEST_F(ProfileSave, ABattleSpeedMissingOrUnknownReadsAsNormal) {
+    for (const char* speed : {"", "<key>battle_speed</key><string>3</string>",
+                              "<key>battle_speed</key><string>-2</string>"}) {
+        writeSave(std::string("<key>user</key><dict><key>level</key><string>1</string>") + speed +
+                  "</dict>");
+        EXPECT_EQ(Profile().getBattleSpeed(), 1) << speed;
+    }
+    writeSave("<key>user</key><dict><key>battle_speed</key><string>2</string></dict>");
+    EXPECT_EQ(Profile().getBattleSpeed(), 2);
 }
 
 TEST_F(ProfileSave, KindsMissingFromTheProfileAreWrittenAsZero) {
