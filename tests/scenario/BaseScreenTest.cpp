@@ -23,32 +23,18 @@
 #include "engine/scene/Director.h"
 #include "engine/ui/Menu.h"
 #include "profile/BuildingLevels.h"
-#include "scenario/ScenarioFixture.h"
+#include "scenario/BaseScenarioSupport.h"
 #include "ui/ConfirmationWindow.h"
 
 namespace {
 
-using scenario::ScenarioTest;
+using scenario::BaseScenarioTest;
 
 constexpr engine::Vec2 kPlay{480, 215};
 constexpr int kMine = MapBuildConfig::MINE;
 
-class BaseScreenTest : public ScenarioTest {
+class BaseScreenTest : public BaseScenarioTest {
 protected:
-    // A finger on the middle of a node, then long enough for the tap to count.
-    void tapOn(const engine::Node* node) {
-        const engine::Size size = node->getContentSize();
-        driver->tap(node->convertToWorldSpace({size.width / 2, size.height / 2}));
-        driver->step(20);
-    }
-
-    // A finger on the middle of a building.
-    void tapBuilding(const engine::Node* building) {
-        const engine::Size size = building->getContentSize();
-        driver->tap(building->convertToWorldSpace({size.width / 2, size.height / 2}));
-        driver->step(20);
-    }
-
     void expectText(const std::string& text) { EXPECT_NE(driver->findText(text), nullptr) << text; }
 
     std::string analyticsFile() const {
@@ -90,19 +76,19 @@ TEST_F(BaseScreenTest, FromTheTitleThroughAMineUpgradeToTheExitQuestion) {
     expectText("2");
     LevelUpView* notice = levelUpView(base);
     ASSERT_NE(notice, nullptr);
-    tapOn(notice->getContinueMenu()->getChildAt(0));
+    tap(centre(*notice->getContinueMenu()->getChildAt(0)));
     ASSERT_EQ(levelUpView(base), nullptr);
 
     // Tap the mine, then the upgrade button of its menu, then the window's upgrade.
     MineBuildView* mine = builds->getMineController()->getView();
-    tapBuilding(mine);
+    tap(centre(*mine));
     BuildMenuView* menu = map->getBuildMenuController()->getBuildMenu();
     ASSERT_NE(menu, nullptr);
-    tapOn(menu->getUpgradeButton());
+    tap(centre(*menu->getUpgradeButton()));
     MineUpgradeView* window = builds->getMineController()->getUpgradeView();
     ASSERT_NE(window, nullptr);
     const int coinsBefore = ProfileManager::getInstance()->getCoins();
-    tapOn(window->getUpgradeButton());
+    tap(centre(*window->getUpgradeButton()));
     EXPECT_EQ(ProfileManager::getInstance()->getCoins(), coinsBefore - 300);
     expectText(std::to_string(coinsBefore - 300));
     driver->step(40);
@@ -120,7 +106,7 @@ TEST_F(BaseScreenTest, FromTheTitleThroughAMineUpgradeToTheExitQuestion) {
     driver->step(90);
     ASSERT_TRUE(mine->hasCoin());
     const int coinsBeforeCollecting = ProfileManager::getInstance()->getCoins();
-    tapOn(mine->getCoinButton());
+    tap(centre(*mine->getCoinButton()));
     EXPECT_FALSE(mine->hasCoin());
     EXPECT_GT(ProfileManager::getInstance()->getCoins(), coinsBeforeCollecting);
 
@@ -128,7 +114,7 @@ TEST_F(BaseScreenTest, FromTheTitleThroughAMineUpgradeToTheExitQuestion) {
     driver->pressBack();
     ASSERT_TRUE(ConfirmationWindow::hasWindowOnScreen());
     ConfirmationWindow* question = ConfirmationWindow::create(nullptr);
-    tapOn(question->getYesMenu()->getChildAt(0));
+    tap(centre(*question->getYesMenu()->getChildAt(0)));
     EXPECT_TRUE(engine::Director::instance().hasEnded());
     EXPECT_NE(analyticsFile().find("ExitGame"), std::string::npos) << analyticsFile();
 }

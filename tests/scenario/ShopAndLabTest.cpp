@@ -6,17 +6,16 @@
 #include <fstream>
 #include <thread>
 
-#include "base/BuildMenuView.h"
 #include "base/MainMenuScene.h"
 #include "campaign/LevelsMapScene.h"
 #include "engine/native/DesktopServices.h"
 #include "profile/ProfileManager.h"
 #include "profile/ProfileStorage.h"
-#include "scenario/ScenarioFixture.h"
+#include "scenario/BaseScenarioSupport.h"
 
 namespace {
 
-using scenario::ScenarioTest;
+using scenario::BaseScenarioTest;
 
 // Design points of the base once the strip is dragged to its end (960 x 540, origin lower
 // left), and of the shop's and the laboratory's windows.
@@ -48,28 +47,8 @@ public:
     }
 };
 
-class ShopAndLabTest : public ScenarioTest {
+class ShopAndLabTest : public BaseScenarioTest {
 protected:
-    void tap(engine::Vec2 point) {
-        driver->tap(point);
-        driver->step(30);
-    }
-    // The content button of the building menu that is open, where the player sees it.
-    void tapContent() {
-        const BuildMenuView* menu = findMenu(driver->runningScene());
-        ASSERT_NE(menu, nullptr);
-        const engine::Rect button = menu->getRectOfContent();
-        tap({button.midX(), button.midY()});
-    }
-    static const BuildMenuView* findMenu(const engine::Node* node) {
-        if (const auto* menu = dynamic_cast<const BuildMenuView*>(node))
-            return menu;
-        for (const auto& child : node->getChildren()) {
-            if (const BuildMenuView* menu = findMenu(child.get()))
-                return menu;
-        }
-        return nullptr;
-    }
     // Title, then the base with its strip dragged to the shop and the laboratory.
     void playToBase() {
         launchToTitle();

@@ -5,7 +5,6 @@
 #include <string>
 
 #include "app/SoundMenuItem.h"
-#include "base/BuildMenuView.h"
 #include "base/MainMenuScene.h"
 #include "base/MapBuildView.h"
 #include "buildings/BarrackUnitsView.h"
@@ -17,52 +16,22 @@
 #include "catalogue/MapBuildConfig.h"
 #include "engine/ui/MenuItem.h"
 #include "profile/ProfileManager.h"
-#include "scenario/ScenarioFixture.h"
+#include "scenario/BaseScenarioSupport.h"
 #include "tutorial/TutorialManager.h"
 
 namespace {
 
-using scenario::ScenarioTest;
+using scenario::BaseScenarioTest;
 
-class TrainAndDeployTest : public ScenarioTest {
+class TrainAndDeployTest : public BaseScenarioTest {
 protected:
-    // The first shown node of that type in the running scene that `accept` takes, depth first.
-    template <class T, class Accept>
-    T* find(Accept accept, engine::Node* from = nullptr) const {
-        engine::Node* node = from ? from : driver->runningScene();
-        for (const auto& child : node->getChildren()) {
-            if (!child->isVisible())
-                continue;
-            if (auto* found = dynamic_cast<T*>(child.get()); found && accept(*found))
-                return found;
-            if (T* below = find<T>(accept, child.get()))
-                return below;
-        }
-        return nullptr;
-    }
-    template <class T>
-    T* find() const {
-        return find<T>([](const T&) { return true; });
-    }
-    // The centre of a node, in design points.
-    static engine::Vec2 centre(const engine::Node& node) {
-        const engine::Size size = node.getContentSize();
-        return node.convertToWorldSpace({size.width / 2, size.height / 2});
-    }
-    void tap(engine::Vec2 point) {
-        driver->tap(point);
-        driver->step(30);
-    }
     // Taps a building on the strip, then its menu's content button.
     void openBuilding(int buildType) {
         MapBuildView* building = find<MapBuildView>(
             [buildType](MapBuildView& view) { return view.getType() == buildType; });
         ASSERT_NE(building, nullptr);
         tap(centre(*building));
-        BuildMenuView* menu = find<BuildMenuView>();
-        ASSERT_NE(menu, nullptr);
-        const engine::Rect content = menu->getRectOfContent();
-        tap({content.midX(), content.midY()});
+        tapContent();
     }
     // A person who knows the way skips the tutorial that runs, if any, with its skip button.
     void skipTutorial() {
