@@ -34,6 +34,12 @@ std::unique_ptr<MappesControllers> make(engine::Layer* layer) {
     return std::make_unique<Controller>(layer);
 }
 
+const BuildingCase kBarracks{"Barracks", MapBuildConfig::BARRACKS, "Barrack", "Barracks",
+                             make<BarracksController>};
+const BuildingCase kLab{"Lab", MapBuildConfig::LAB, "Lab", "Laboratory", make<LabController>};
+const BuildingCase kRally{"Rally", MapBuildConfig::RALLY, "Rally", "Rally point",
+                          make<RallyController>};
+
 // A player at level 5 with a barracks and a mine of level 2 meets the next level's condition of
 // the barracks, the laboratory and the rally point.
 class BuildingWindowsTest : public BuildingsTest {
@@ -150,14 +156,7 @@ TEST_P(UpgradeFlows, LockedLevelIsRefusedByBothButtons) {
     EXPECT_EQ(windows.open(), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Buildings, UpgradeFlows,
-                         ::testing::Values(BuildingCase{"Barracks", MapBuildConfig::BARRACKS,
-                                                        "Barrack", "Barracks",
-                                                        make<BarracksController>},
-                                           BuildingCase{"Lab", MapBuildConfig::LAB, "Lab",
-                                                        "Laboratory", make<LabController>},
-                                           BuildingCase{"Rally", MapBuildConfig::RALLY, "Rally",
-                                                        "Rally point", make<RallyController>}),
+INSTANTIATE_TEST_SUITE_P(Buildings, UpgradeFlows, ::testing::Values(kBarracks, kLab, kRally),
                          [](const auto& info) { return std::string(info.param.name); });
 
 class InformationFlows : public BuildingWindowsTest,
@@ -177,16 +176,11 @@ TEST_P(InformationFlows, WindowShowsTheCurrentLevelAndCloses) {
     EXPECT_EQ(windows.open(), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Buildings, InformationFlows,
-                         ::testing::Values(BuildingCase{"Barracks", MapBuildConfig::BARRACKS,
-                                                        "Barrack", "Barracks",
-                                                        make<BarracksController>},
-                                           BuildingCase{"Rally", MapBuildConfig::RALLY, "Rally",
-                                                        "Rally point", make<RallyController>}),
+INSTANTIATE_TEST_SUITE_P(Buildings, InformationFlows, ::testing::Values(kBarracks, kRally),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(BuildingWindowsTest, LaboratoryHasNoInformationWindow) {
-    open({"Lab", MapBuildConfig::LAB, "Lab", "Laboratory", make<LabController>});
+    open(kLab);
     controller->showInfo();
     EXPECT_EQ(windowOnLayer<WindowView>(), nullptr);
     EXPECT_EQ(windows.shown, 0);
