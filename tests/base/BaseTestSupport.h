@@ -4,9 +4,7 @@
 #pragma once
 
 #include <memory>
-#include <optional>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "base/BuildMenuController.h"
@@ -17,31 +15,18 @@
 #include "base/MapController.h"
 #include "base/MapMenuList.h"
 #include "engine/native/NativeBridge.h"
+#include "profile/ProfileFixture.h"
 #include "ui/UiTestSupport.h"
 
 namespace base_testing {
-
-// Remembers every analytics event: its name, then its parameters, as the bridge got them.
-class RecordingAnalytics : public engine::NativeService {
-public:
-    explicit RecordingAnalytics(std::vector<std::vector<std::string>>& events) : events_(events) {}
-    std::optional<std::string> call(std::string_view method,
-                                    const std::vector<std::string>& arguments) override {
-        if (method == engine::analytics::kLogEvent)
-            events_.push_back(arguments);
-        return std::string();
-    }
-
-private:
-    std::vector<std::vector<std::string>>& events_;
-};
 
 class BaseTest : public ui_testing::UiTest {
 protected:
     void SetUp() override {
         UiTest::SetUp();
         engine::NativeBridge::instance().registerService(
-            std::string(engine::analytics::kService), std::make_unique<RecordingAnalytics>(events));
+            std::string(engine::analytics::kService),
+            std::make_unique<profile_test::RecordingAnalytics>(events));
     }
 
     void TearDown() override {
