@@ -1,4 +1,4 @@
-#include "battle/BareButtonSize.h"
+#include "battle/BattleButtons.h"
 
 #include "engine/scene/Label.h"
 #include "engine/ui/MenuItem.h"
@@ -10,4 +10,8 @@ void sizeBareButtonByLabel(engine::MenuItem& button, const engine::Label& label)
     }
     const engine::Size text = label.getContentSize();
     button.setContentSize({text.width * label.getScaleX(), text.height * label.getScaleY()});
+}
+
+float offsetBelow(const engine::MenuItem& upper, const engine::MenuItem& lower, float gap) {
+    return -(upper.getContentSize().height / 2 + lower.getContentSize().height / 2 + gap);
 }

@@ -1,4 +1,4 @@
-// The size of a picture button whose picture could not be loaded.
+// The picture buttons of the battle's windows, with their labels, one under the other.
 #pragma once
 
 namespace engine {
@@ -10,3 +10,7 @@ class MenuItem;
 // out under it would cover it. Such a button takes the size of the label written on it; a
 // button with its picture keeps the picture's size.
 void sizeBareButtonByLabel(engine::MenuItem& button, const engine::Label& label);
+
+// How far below the upper button's centre the lower one's goes so that `gap` points separate
+// them, whatever their heights.
+float offsetBelow(const engine::MenuItem& upper, const engine::MenuItem& lower, float gap);

@@ -5,7 +5,7 @@
 #include "app/ResourceManager.h"
 #include "app/Resources.h"
 #include "app/SoundMenuItem.h"
-#include "battle/BareButtonSize.h"
+#include "battle/BattleButtons.h"
 #include "battle/ILevelArmyMenuListener.h"
 #include "catalogue/GameManager.h"
 #include "engine/scene/Director.h"
@@ -46,7 +46,7 @@ LevelArmyMenuView::LevelArmyMenuView(
         sizeBareButtonByLabel(*item, *labels.back());
     }
 
-    leave->setPosition(0, -(start->getContentSize().height + kButtonGap));
+    leave->setPosition(0, offsetBelow(*start, *leave, kButtonGap));
     engine::Menu* menu = engine::Menu::create(start, leave);
     menu->setPosition(middle, window.height / 2);
     addChild(menu, 2);

@@ -3,7 +3,7 @@
 #include "app/ResourceManager.h"
 #include "app/Resources.h"
 #include "app/SoundMenuItem.h"
-#include "battle/BareButtonSize.h"
+#include "battle/BattleButtons.h"
 #include "battle/ILevelArmyMenuListener.h"
 #include "catalogue/GameManager.h"
 #include "engine/actions/InstantActions.h"
@@ -213,7 +213,7 @@ void LevelView::createPauseMenu() {
     leaveLabel->setScale(GameManager::FONT_SCALE_MIDDLE + 0.05f);
     sizeBareButtonByLabel(*leave, *leaveLabel);
 
-    leave->setPosition(0, -(proceed->getContentSize().height + kItemGap));
+    leave->setPosition(0, offsetBelow(*proceed, *leave, kItemGap));
     pauseMenu_ = engine::Menu::create(proceed, leave);
     pauseMenu_->setPosition(screen.width / 2, screen.height / 1.8f);
     hud_->addChild(pauseMenu_, kPauseZ);
