@@ -112,3 +112,16 @@ TEST(BattlesimBalanceTest, JsonReportHoldsEveryStageOfTheCampaign) {
     EXPECT_NE(outcome.output.find("\"mean_stars\": "), std::string::npos);
     EXPECT_NE(outcome.output.find("\"mean_losses\": "), std::string::npos);
 }
+
+// The campaign's first stage is won by the army the tutorials leave the player with, on the
+// starting rally point's grid, at least four times in five.
+TEST(BattlesimBalanceTest, TheTutorialArmyWinsTheFirstStage) {
+    const Outcome outcome =
+        battlesim(SV_TEST_DATA_DIR, "levels/level_1_1.plist --army '" SV_TEST_DATA_DIR
+                                    "/../../../tools/battlesim/starter_army.plist' "
+                                    "--grid 2x2 --runs 20 --json");
+    ASSERT_EQ(outcome.status, 0) << outcome.output;
+    const std::size_t at = outcome.output.find("\"win_rate\": ");
+    ASSERT_NE(at, std::string::npos) << outcome.output;
+    EXPECT_GE(std::stod(outcome.output.substr(at + 12)), 0.8) << outcome.output;
+}
