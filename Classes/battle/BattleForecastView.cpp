@@ -68,7 +68,7 @@ BattleForecastView::BattleForecastView() {
     bar_->setScaleX(0);
     addChild(bar_, 2);
     count_ = engine::Label::create("", font);
-    count_->setScale(GameManager::FONT_SCALE_NOTE * 0.7f);
+    count_->setScale(GameManager::FONT_SCALE_NOTE * 0.8f);
     count_->setPosition(0, kBarY);
     addChild(count_, 3);
 }
