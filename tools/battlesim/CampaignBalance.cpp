@@ -272,14 +272,15 @@ std::vector<StageBalance> balanceCampaign(const BalanceOptions& options) {
 
 void printBalanceText(std::ostream& out, const std::vector<StageBalance>& stages) {
     out << std::left << std::setw(28) << "stage" << std::right << std::setw(6) << "level"
-        << std::setw(7) << "grid" << std::setw(7) << "units" << std::setw(8) << "win %"
-        << std::setw(8) << "stars" << std::setw(8) << "losses"
+        << std::setw(7) << "grid" << std::setw(7) << "units" << std::setw(9) << "improved"
+        << std::setw(8) << "win %" << std::setw(8) << "stars" << std::setw(8) << "losses"
         << "\n";
     for (const StageBalance& stage : stages) {
         out << std::left << std::setw(28) << stage.path << std::right << std::setw(6)
             << stage.player.level << std::setw(7)
             << (std::to_string(stage.player.columns) + "x" + std::to_string(stage.player.rows))
-            << std::setw(7) << stage.player.units.size() << std::setw(8) << std::fixed
+            << std::setw(7) << stage.player.units.size() << std::setw(9)
+            << stage.player.improvements.size() << std::setw(8) << std::fixed
             << std::setprecision(1) << stage.winRate * 100 << std::setw(8) << std::setprecision(2)
             << stage.meanStars << std::setw(8) << stage.meanLosses << "\n";
     }
@@ -294,7 +295,8 @@ void printBalanceJson(std::ostream& out, const std::vector<StageBalance>& stages
             << ", \"mean_losses\": " << stage.meanLosses
             << ", \"player_level\": " << stage.player.level << ", \"grid\": ["
             << stage.player.columns << ", " << stage.player.rows
-            << "], \"units\": " << stage.player.units.size() << "}";
+            << "], \"units\": " << stage.player.units.size()
+            << ", \"improvements\": " << stage.player.improvements.size() << "}";
     }
     out << "]}\n";
 }
