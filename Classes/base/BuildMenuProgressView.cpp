@@ -5,7 +5,6 @@
 
 #include "app/Resources.h"
 #include "app/SoundMenuItem.h"
-#include "base/KeySprite.h"
 #include "base/MenuRect.h"
 #include "buildings/IMapMenuItem.h"
 #include "catalogue/GameManager.h"
@@ -14,6 +13,7 @@
 #include "tutorial/TutorialManager.h"
 #include "ui/ConfirmationWindow.h"
 #include "ui/IOnClickListener.h"
+#include "ui/KeySprite.h"
 #include "ui/ProgressBar.h"
 
 BuildMenuProgressView::BuildMenuProgressView(IMapMenuItem* layer, ProgressBar* bar)

@@ -4,13 +4,13 @@
 
 #include "app/Resources.h"
 #include "app/SoundMenuItem.h"
-#include "base/KeySprite.h"
 #include "base/MenuRect.h"
 #include "buildings/IMapMenuItem.h"
 #include "catalogue/MapBuildConfig.h"
 #include "engine/ui/Menu.h"
 #include "ui/ConfirmationWindow.h"
 #include "ui/IOnClickListener.h"
+#include "ui/KeySprite.h"
 
 BuildMenuView::BuildMenuView(IMapMenuItem* layer) : parent_(layer) {
     setTouchEnabled(true);

@@ -3,12 +3,12 @@
 #include <cstdio>
 
 #include "app/Resources.h"
-#include "base/KeySprite.h"
 #include "catalogue/GameManager.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
 #include "profile/ProfileManager.h"
+#include "ui/KeySprite.h"
 
 CoinsView::CoinsView(engine::Layer* layer) : parent_(layer) {
     coin_ = KeySprite::of(Resources::COINS_VIEW_COIN);

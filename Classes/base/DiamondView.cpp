@@ -3,11 +3,11 @@
 #include <string>
 
 #include "app/Resources.h"
-#include "base/KeySprite.h"
 #include "catalogue/GameManager.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
 #include "profile/ProfileManager.h"
+#include "ui/KeySprite.h"
 
 DiamondView::DiamondView(engine::Layer* layer) : parent_(layer) {
     diamond_ = KeySprite::of(Resources::DIAMOND_VIEW_IMAGE);

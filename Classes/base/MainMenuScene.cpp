@@ -9,7 +9,6 @@
 #include "app/ScreenSetup.h"
 #include "app/SoundMenuItem.h"
 #include "base/BaseAnalytics.h"
-#include "base/KeySprite.h"
 #include "base/MainController.h"
 #include "base/MapController.h"
 #include "campaign/LevelUpView.h"
@@ -24,6 +23,7 @@
 #include "profile/TrainingManager.h"
 #include "tutorial/TutorialManager.h"
 #include "ui/ConfirmationWindow.h"
+#include "ui/KeySprite.h"
 #include "ui/Toast.h"
 
 namespace {

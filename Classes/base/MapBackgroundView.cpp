@@ -1,10 +1,10 @@
 #include "base/MapBackgroundView.h"
 
 #include "app/Resources.h"
-#include "base/KeySprite.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Sprite.h"
 #include "tutorial/TutorialManager.h"
+#include "ui/KeySprite.h"
 
 bool MapBackgroundView::canMove = true;
 

@@ -3,12 +3,12 @@
 #include <algorithm>
 
 #include "app/Resources.h"
-#include "base/KeySprite.h"
 #include "base/MapBackgroundView.h"
 #include "buildings/IMapMenuItem.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Sprite.h"
 #include "tutorial/TutorialManager.h"
+#include "ui/KeySprite.h"
 
 MapMenuList::MapMenuList(engine::Layer* layer) : parent_(layer) {
     setTouchEnabled(true);

@@ -2,12 +2,12 @@
 
 #include "app/Resources.h"
 #include "app/SoundMenuItem.h"
-#include "base/KeySprite.h"
 #include "buildings/ShopController.h"
 #include "engine/scene/Director.h"
 #include "engine/ui/Menu.h"
 #include "tutorial/TutorialManager.h"
 #include "ui/ConfirmationWindow.h"
+#include "ui/KeySprite.h"
 
 namespace {
 

@@ -3,7 +3,6 @@
 #include <sstream>
 #include <string>
 
-#include "app/ResourceManager.h"
 #include "app/Resources.h"
 #include "app/SoundMenuItem.h"
 #include "buildings/BarrackItemInfoView.h"
@@ -18,6 +17,7 @@
 #include "engine/ui/Menu.h"
 #include "profile/ProfileManager.h"
 #include "tutorial/TutorialManager.h"
+#include "ui/KeySprite.h"
 
 namespace {
 
@@ -33,10 +33,6 @@ constexpr float kTimeRow = 21;
 // A locked kind's picture is greyed under its lock.
 constexpr engine::Color3B kLockedTint{130, 130, 130};
 
-engine::Sprite* spriteOfKey(const char* key) {
-    return engine::Sprite::fromTexture(ResourceManager::getInstance()->getTexture(key));
-}
-
 // The price in its shortest plain form: 150, 12.5.
 std::string priceText(float price) {
     std::ostringstream text;
@@ -49,7 +45,7 @@ std::string priceText(float price) {
 GridUnitView::GridUnitView(UnitInfo* unit) : GridUnitView(unit, false) {}
 
 GridUnitView::GridUnitView(UnitInfo* unit, bool locked) : unit_(unit), locked_(locked) {
-    engine::Sprite* background = spriteOfKey(Resources::BARRACKS_ITEM_BACKGROUND);
+    engine::Sprite* background = KeySprite::of(Resources::BARRACKS_ITEM_BACKGROUND);
     const engine::Size size = background->getContentSize();
     setContentSize(size);
     background->setPosition(size.width / 2, size.height / 2);
@@ -67,7 +63,7 @@ GridUnitView::GridUnitView(UnitInfo* unit, bool locked) : unit_(unit), locked_(l
              {size.width / 2, kNameRow}, kNameScale);
     if (locked_) {
         picture->setColor(kLockedTint);
-        engine::Sprite* lock = spriteOfKey(Resources::BARRACKS_ITEM_LOCK);
+        engine::Sprite* lock = KeySprite::of(Resources::BARRACKS_ITEM_LOCK);
         lock->setPosition(size.width / 2, picture->getPositionY());
         addChild(lock, kTopZ);
         auto* text = engine::Label::create(
@@ -86,8 +82,8 @@ GridUnitView::GridUnitView(UnitInfo* unit, bool locked) : unit_(unit), locked_(l
                    catalogue->getCurrentFont(), kTimeRow);
     }
 
-    engine::Sprite* info = spriteOfKey(Resources::BARRACKS_ITEM_INFO);
-    auto* infoButton = SoundMenuItem::create(info, spriteOfKey(Resources::BARRACKS_ITEM_INFO),
+    engine::Sprite* info = KeySprite::of(Resources::BARRACKS_ITEM_INFO);
+    auto* infoButton = SoundMenuItem::create(info, KeySprite::of(Resources::BARRACKS_ITEM_INFO),
                                              [this](engine::MenuItem*) { infoCallback(); });
     engine::Menu* menu = engine::Menu::create(infoButton);
     const engine::Size infoSize = info->getContentSize();
@@ -107,7 +103,7 @@ void GridUnitView::addLabel(const std::string& text, const std::string& font, en
 void GridUnitView::addIconRow(const char* iconKey, const std::string& text, const std::string& font,
                               float y) {
     const engine::Size size = getContentSize();
-    engine::Sprite* icon = spriteOfKey(iconKey);
+    engine::Sprite* icon = KeySprite::of(iconKey);
     icon->setScale(kIconScale);
     icon->setPosition(margin_ + 22, y);
     addChild(icon, kTopZ);

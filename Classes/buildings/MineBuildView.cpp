@@ -1,20 +1,16 @@
 #include "buildings/MineBuildView.h"
 
-#include "app/ResourceManager.h"
 #include "app/Resources.h"
 #include "catalogue/MapBuildConfig.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Menu.h"
 #include "profile/ProfileManager.h"
 #include "ui/IOnClickListener.h"
+#include "ui/KeySprite.h"
 
 namespace {
 
 constexpr int kCoinZ = 10;
-
-engine::Sprite* spriteOfKey(const char* key) {
-    return engine::Sprite::fromTexture(ResourceManager::getInstance()->getTexture(key));
-}
 
 }  // namespace
 
@@ -28,7 +24,7 @@ int MineBuildView::getType() {
 
 void MineBuildView::createCoin() {
     coinButton_ = engine::MenuItemSprite::create(
-        spriteOfKey(Resources::MAP_MINE_COIN_OFF), spriteOfKey(Resources::MAP_MINE_COIN_ON),
+        KeySprite::of(Resources::MAP_MINE_COIN_OFF), KeySprite::of(Resources::MAP_MINE_COIN_ON),
         nullptr, [this](engine::MenuItem* sender) { clickCoin(sender); });
     coinButton_->setVisible(false);
     coinMenu_ = engine::Menu::create(coinButton_);

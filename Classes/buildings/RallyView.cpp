@@ -13,6 +13,7 @@
 #include "engine/ui/Menu.h"
 #include "tutorial/TutorialManager.h"
 #include "ui/IOnClickListener.h"
+#include "ui/KeySprite.h"
 
 namespace {
 
@@ -21,10 +22,6 @@ constexpr int kMovingZ = 100;
 constexpr float kOverlap = 5;
 constexpr float kTitleGap = 5;
 constexpr float kListDrop = 2;
-
-engine::Sprite* spriteOfKey(const char* key) {
-    return engine::Sprite::fromTexture(ResourceManager::getInstance()->getTexture(key));
-}
 
 }  // namespace
 
@@ -46,7 +43,7 @@ RallyView::RallyView(engine::Layer* layer) : parent_(layer) {
 
     const std::string font = GameManager::getInstance()->getCurrentFont();
     ResourceManager* resources = ResourceManager::getInstance();
-    title_ = spriteOfKey(Resources::RALLY_TITLE);
+    title_ = KeySprite::of(Resources::RALLY_TITLE);
     title_->setPosition(size.width / 2,
                         size.height + kTitleGap + title_->getContentSize().height / 2);
     addChild(title_, kButtonsZ);
@@ -57,17 +54,13 @@ RallyView::RallyView(engine::Layer* layer) : parent_(layer) {
     addChild(titleLabel, kButtonsZ);
     unitsView_->setPosition(0, -kListDrop);
 
-    auto* closeButton = SoundMenuItem::create(spriteOfKey(Resources::RALLY_CLOSE_BTN),
-                                              spriteOfKey(Resources::RALLY_CLOSE_BTN),
-                                              [this](engine::MenuItem*) { close(); });
+    auto* closeButton = KeySprite::button(Resources::RALLY_CLOSE_BTN, [this] { close(); });
     engine::Menu* closeMenu = engine::Menu::create(closeButton);
     closeMenu->setPosition(size.width - closeButton->getContentSize().width / 4,
                            size.height - closeButton->getContentSize().height / 4);
     addChild(closeMenu, kButtonsZ);
 
-    auto* deployButton = SoundMenuItem::create(spriteOfKey(Resources::RALLY_DEPLOY_BTN),
-                                               spriteOfKey(Resources::RALLY_DEPLOY_BTN),
-                                               [this](engine::MenuItem*) { deploy(); });
+    auto* deployButton = KeySprite::button(Resources::RALLY_DEPLOY_BTN, [this] { deploy(); });
     const engine::Size deploySize = deployButton->getContentSize();
     deployButton_ = deployButton;
     engine::Menu* deployMenu = engine::Menu::create(deployButton);

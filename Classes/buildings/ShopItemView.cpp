@@ -1,6 +1,5 @@
 #include "buildings/ShopItemView.h"
 
-#include "app/ResourceManager.h"
 #include "app/Resources.h"
 #include "app/SoundManager.h"
 #include "app/SoundMenuItem.h"
@@ -17,6 +16,7 @@
 #include "engine/ui/Menu.h"
 #include "tutorial/TutorialManager.h"
 #include "ui/IOnClickListener.h"
+#include "ui/KeySprite.h"
 
 namespace {
 
@@ -25,10 +25,6 @@ constexpr float kPriceScale = 0.3f;
 // Distances of the name and price from the background's corners.
 constexpr float kInset = 3;
 constexpr float kPriceRightInset = 5;
-
-engine::Sprite* spriteOfKey(const char* key) {
-    return engine::Sprite::fromTexture(ResourceManager::getInstance()->getTexture(key));
-}
 
 std::string priceText(const ShopItemModel& offer) {
     const std::string price = engine::Value(offer.getPrice()).asString();
@@ -39,11 +35,9 @@ std::string priceText(const ShopItemModel& offer) {
 
 ShopItemView::ShopItemView(ShopItemModel* model) : model_(model) {
     setSwallowsTouches(false);
-    background_ = spriteOfKey(Resources::SHOP_ITEM_BACKGROUND);
+    background_ = KeySprite::of(Resources::SHOP_ITEM_BACKGROUND);
     const engine::Size back = background_->getContentSize();
-    infoButton_ = SoundMenuItem::create(spriteOfKey(Resources::SHOP_ITEM_INFO_BTN),
-                                        spriteOfKey(Resources::SHOP_ITEM_INFO_BTN),
-                                        [this](engine::MenuItem*) { openInfo(); });
+    infoButton_ = KeySprite::button(Resources::SHOP_ITEM_INFO_BTN, [this] { openInfo(); });
     const engine::Size info = infoButton_->getContentSize();
     setContentSize({back.width + info.width / 2, back.height + info.height / 2});
     const engine::Vec2 centre{info.width / 2 + back.width / 2, back.height / 2};
@@ -66,9 +60,9 @@ ShopItemView::ShopItemView(ShopItemModel* model) : model_(model) {
     addChild(name_, 2);
     alignName();
 
-    priceIcon_ = spriteOfKey(model->getType() == ShopItemModel::GOLD_FOR_DIAMONDS
-                                 ? Resources::SHOP_ITEM_DAEMOND
-                                 : Resources::SHOP_ITEM_COIN);
+    priceIcon_ = KeySprite::of(model->getType() == ShopItemModel::GOLD_FOR_DIAMONDS
+                                   ? Resources::SHOP_ITEM_DAEMOND
+                                   : Resources::SHOP_ITEM_COIN);
     const engine::Size icon = priceIcon_->getContentSize();
     const float right = info.width / 2 + back.width - kPriceRightInset;
     priceIcon_->setPosition(right - icon.width / 2, kInset + icon.height / 2);
@@ -85,7 +79,7 @@ ShopItemView::ShopItemView(ShopItemModel* model) : model_(model) {
     }
 
     if (model->getLock()) {
-        lock_ = spriteOfKey(Resources::SHOP_ITEM_LOCK_IMAGE);
+        lock_ = KeySprite::of(Resources::SHOP_ITEM_LOCK_IMAGE);
         lock_->setPosition(centre);
         addChild(lock_, 2);
     }

@@ -7,6 +7,7 @@
 #include "buildings/WareHouseView.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Menu.h"
+#include "ui/KeySprite.h"
 
 namespace {
 
@@ -15,14 +16,10 @@ constexpr int kActiveTabZ = 100;
 constexpr int kIdleTabZ = 1;
 constexpr float kTabsGap = 22.5f;
 
-engine::Sprite* spriteOfKey(const char* key) {
-    return engine::Sprite::fromTexture(ResourceManager::getInstance()->getTexture(key));
-}
-
 // Shows the tab's "on" or "off" picture in both states of the button.
 void showTabPicture(SoundMenuItem* tab, const char* key) {
-    tab->setNormalImage(spriteOfKey(key));
-    tab->setSelectedImage(spriteOfKey(key));
+    tab->setNormalImage(KeySprite::of(key));
+    tab->setSelectedImage(KeySprite::of(key));
 }
 
 }  // namespace
@@ -42,12 +39,9 @@ ShopView::ShopView(engine::Layer* layer) : WindowView(layer) {
     wareHouse_->setVisible(false);
     addChild(wareHouse_, kTabsZ);
 
-    storeTab_ = SoundMenuItem::create(spriteOfKey(Resources::SHOP_TAB_STORE_ON),
-                                      spriteOfKey(Resources::SHOP_TAB_STORE_ON),
-                                      [this](engine::MenuItem*) { clickShopTab(); });
-    wareHouseTab_ = SoundMenuItem::create(spriteOfKey(Resources::SHOP_TAB_WAREHOUSE_OFF),
-                                          spriteOfKey(Resources::SHOP_TAB_WAREHOUSE_OFF),
-                                          [this](engine::MenuItem*) { clickWarehouseTab(); });
+    storeTab_ = KeySprite::button(Resources::SHOP_TAB_STORE_ON, [this] { clickShopTab(); });
+    wareHouseTab_ =
+        KeySprite::button(Resources::SHOP_TAB_WAREHOUSE_OFF, [this] { clickWarehouseTab(); });
     const float storeWidth = storeTab_->getContentSize().width;
     storeMenu_ = engine::Menu::create(storeTab_);
     storeMenu_->setPosition(size.width / 2 + storeWidth / 2 - 3, -7);

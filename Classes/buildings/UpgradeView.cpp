@@ -2,7 +2,6 @@
 
 #include <cstdio>
 
-#include "app/ResourceManager.h"
 #include "app/Resources.h"
 #include "app/SoundMenuItem.h"
 #include "catalogue/GameManager.h"
@@ -12,6 +11,7 @@
 #include "profile/ProfileManager.h"
 #include "tutorial/TutorialManager.h"
 #include "ui/IOnClickListener.h"
+#include "ui/KeySprite.h"
 
 namespace {
 
@@ -21,10 +21,6 @@ constexpr int kPictureZ = 100;
 // How far right of a button's centre its price sits, as a share of the button's width.
 constexpr float kCoinLabelShare = 3.3f;
 constexpr float kDiamondLabelShare = 3.5f;
-
-engine::Sprite* spriteOfKey(const std::string& key) {
-    return engine::Sprite::fromTexture(ResourceManager::getInstance()->getTexture(key));
-}
 
 engine::Size scaledSize(const engine::Node* node) {
     return node->getBoundingBox().size;
@@ -39,15 +35,15 @@ UpgradeView::UpgradeView(engine::Layer* layer) : WindowView(layer) {
     const engine::Size size = getContentSize();
 
     instantButton_ =
-        SoundMenuItem::create(spriteOfKey(Resources::UPGRADE_VIEW_INSTANT_BTN),
-                              spriteOfKey(Resources::UPGRADE_VIEW_INSTANT_BTN),
+        SoundMenuItem::create(KeySprite::of(Resources::UPGRADE_VIEW_INSTANT_BTN),
+                              KeySprite::of(Resources::UPGRADE_VIEW_INSTANT_BTN),
                               [this](engine::MenuItem* sender) { instantClick(sender); });
     upgradeButton_ =
-        SoundMenuItem::create(spriteOfKey(Resources::UPGRADE_VIEW_UPGRADE_BTN),
-                              spriteOfKey(Resources::UPGRADE_VIEW_UPGRADE_BTN),
+        SoundMenuItem::create(KeySprite::of(Resources::UPGRADE_VIEW_UPGRADE_BTN),
+                              KeySprite::of(Resources::UPGRADE_VIEW_UPGRADE_BTN),
                               [this](engine::MenuItem* sender) { updgradeClick(sender); });
-    watch_ = spriteOfKey(Resources::UPGRADE_VIEW_WATCH);
-    buildingsBackground_ = spriteOfKey(Resources::UPGRADE_VIEW_BUILDINGS_BACKGROUND);
+    watch_ = KeySprite::of(Resources::UPGRADE_VIEW_WATCH);
+    buildingsBackground_ = KeySprite::of(Resources::UPGRADE_VIEW_BUILDINGS_BACKGROUND);
     coinLabel_ = makePriceLabel("10", false);
     diamondLabel_ = makePriceLabel("10", false);
     timeLabel_ = makePriceLabel("10M", false);
@@ -146,7 +142,7 @@ void UpgradeView::setDiemondCount(int diamonds) {
 
 void UpgradeView::setErrorNote(const std::string& text) {
     error_ = true;
-    noteBackground_ = spriteOfKey(Resources::UPGRADE_NOTE_BACKGROUND);
+    noteBackground_ = KeySprite::of(Resources::UPGRADE_NOTE_BACKGROUND);
     const engine::Size size = getContentSize();
     const engine::Size note = scaledSize(noteBackground_);
     noteBackground_->setPosition(size.width - kMargin - note.width / 2, kMargin + note.height / 2);

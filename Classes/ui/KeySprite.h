@@ -1,4 +1,4 @@
-// Pictures of the base screen by texture key or by file.
+// Pictures of the current screen by texture key or by file, and buttons made of them.
 #pragma once
 
 #include <functional>

@@ -1,4 +1,4 @@
-#include "base/KeySprite.h"
+#include "ui/KeySprite.h"
 
 #include "app/ResourceManager.h"
 #include "app/SoundMenuItem.h"
