@@ -1,6 +1,7 @@
 # Makes each fuzz target's seed corpus from the built game data, in OUT/<target>/:
 #   plist      every property list of the game
 #   profile    the shipped starting profile
+#   save_import the shipped starting profile, as a file offered to --import-save
 #   catalogue  the catalogue files
 #   battle     each stage followed by its enemy army (as fuzz_battle.cpp splits them)
 #   font       the generated bitmap fonts
@@ -16,7 +17,7 @@ function(seed corpus path)
     file(COPY_FILE ${path} ${OUT}/${corpus}/${name})
 endfunction()
 
-foreach(corpus plist profile catalogue battle font condition)
+foreach(corpus plist profile catalogue battle font condition save_import)
     file(MAKE_DIRECTORY ${OUT}/${corpus})
 endforeach()
 
@@ -26,6 +27,7 @@ foreach(path ${lists})
 endforeach()
 
 seed(profile ${RESOURCES}/profile.plist)
+seed(save_import ${RESOURCES}/profile.plist)
 
 foreach(file game_units barracks mine shop labs rally experiance game_purchase_items game_powers)
     seed(catalogue ${RESOURCES}/${file}.plist)
