@@ -2,6 +2,10 @@
 // screen frames, and the choice stays in the save file for the next battle.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
+#include <string>
+
 #include "app/ResourceManager.h"
 #include "battle/BattleRandom.h"
 #include "battle/BattleScene.h"
@@ -9,6 +13,8 @@
 #include "battle/LevelView.h"
 #include "engine/core/Plist.h"
 #include "engine/ui/MenuItem.h"
+#include "powers/PowerItemView.h"
+#include "powers/PowersView.h"
 #include "scenario/ScenarioFixture.h"
 
 namespace {
@@ -26,8 +32,12 @@ class BattleSpeedTest : public ScenarioTest {
 protected:
     // Three soldiers in column 0 of the rally grid, every tutorial done; the shipped save has no
     // battle speed.
-    void prepareProfile() {
+    void prepareProfile(int speed = 1, const std::vector<Profile::ProfilePower>& powers = {}) {
         ProfileManager* manager = ProfileManager::getInstance();
+        manager->getProfile()->setBattleSpeed(speed);
+        for (const Profile::ProfilePower& power : powers) {
+            manager->getPowers().push_back(std::make_unique<Profile::ProfilePower>(power));
+        }
         for (int tutorial = 1; tutorial <= 7; ++tutorial) {
             manager->setCompleteTutorial(tutorial);
         }
@@ -79,6 +89,14 @@ protected:
         return fought;
     }
 
+    std::string readSave() const {
+        std::ifstream file(folder.file("profile.plist"));
+        return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    }
+    void writeSave(const std::string& text) const {
+        std::ofstream(folder.file("profile.plist")) << text;
+    }
+
     int savedSpeed() const {
         const engine::RefPtr<engine::Dictionary> save =
             engine::plist::readFile(folder.file("profile.plist"));
@@ -89,11 +107,15 @@ protected:
 
 TEST_F(BattleSpeedTest, DoubleSpeedFightsTheSameBattleInHalfTheFramesAndIsKeptForTheNext) {
     prepareProfile();
+    const std::string save = readSave();
     BattleScene* battle = enterBattle();
     ASSERT_NE(battle, nullptr);
     EXPECT_EQ(battle->getSpeed(), 1);
     const Fought normal = fight(*battle, 7);
 
+    // The second battle starts from the same save: the soldiers lost in the first are back.
+    driver.reset();
+    writeSave(save);
     battle = enterBattle();
     ASSERT_NE(battle, nullptr);
     EXPECT_EQ(battle->getSpeed(), 1);
@@ -117,6 +139,24 @@ TEST_F(BattleSpeedTest, DoubleSpeedFightsTheSameBattleInHalfTheFramesAndIsKeptFo
     driver->step(2);
     EXPECT_EQ(battle->getSpeed(), 1);
     EXPECT_EQ(savedSpeed(), 1);
+}
+
+TEST_F(BattleSpeedTest, APowerIsUsedAtDoubleSpeed) {
+    // One flag, (id, count, type).
+    prepareProfile(2, {{2, 1, Power::FLAG}});
+    BattleScene* battle = enterBattle();
+    ASSERT_NE(battle, nullptr);
+    EXPECT_EQ(battle->getSpeed(), 2);
+    tapNode(driver->findText(ResourceManager::getInstance()->getString("begin_battle")));
+    driver->step(30);
+    ASSERT_TRUE(battle->getLevelController()->isRunning());
+    ASSERT_EQ(battle->getPowersView()->getItems().size(), 1u);
+    tapNode(battle->getPowersView()->getItems().front()->getButton());
+    const engine::Size field = battle->getView()->getContentSize();
+    driver->tap(battle->getView()->convertToWorldSpace({field.width / 4, field.height / 2}));
+    driver->step(20);
+    EXPECT_LT(ProfileManager::getInstance()->getEnergy(), 100);
+    EXPECT_EQ(ProfileManager::getInstance()->countPower(Power::FLAG), 0);
 }
 
 }  // namespace
