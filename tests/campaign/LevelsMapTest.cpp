@@ -100,4 +100,24 @@ TEST_F(CampaignDataTest, BackButtonAndKeyDoNothingWhileATutorialRuns) {
     EXPECT_TRUE(eventsNamed("Back").empty());
 }
 
+TEST_F(CampaignDataTest, AfterTheRallyTutorialTheMapRunsTheStageTutorialFromItsSecondStep) {
+    ProfileManager::getInstance()->getProfile()->getCompletedTutorials().push_back(3);
+    openMap();
+    const TutorialManager* tutorials = TutorialManager::getInstance();
+    ASSERT_TRUE(tutorials->isNowTutorial());
+    EXPECT_EQ(tutorials->getNumberOfCurrentTutorial(), 4);
+    EXPECT_EQ(tutorials->getNumberOfCurrentStep(), 2);
+    // The stage window moves it on to the step that points at a stage.
+    controller()->itemClicked(1);
+    ASSERT_TRUE(stages()->isShowing());
+    EXPECT_EQ(tutorials->getNumberOfCurrentStep(), 3);
+}
+
+TEST_F(CampaignDataTest, WithTheStageTutorialDoneTheMapStartsNone) {
+    for (int tutorial : {3, 4})
+        ProfileManager::getInstance()->getProfile()->getCompletedTutorials().push_back(tutorial);
+    openMap();
+    EXPECT_FALSE(TutorialManager::getInstance()->isNowTutorial());
+}
+
 }  // namespace
