@@ -51,7 +51,6 @@ void BuildMenuController::BuildingsClickListener::onCLick(void* type, bool open)
 
 void BuildMenuController::open(int type, bool open) {
     advanceTutorial();
-    type_ = type;
     MapBuildView* view = builds_->getItemByType(type);
     if (view == nullptr)
         return;

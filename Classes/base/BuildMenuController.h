@@ -38,7 +38,6 @@ public:
 
     BuildMenuView* getBuildMenu() const { return buildMenu_.get(); }
     BuildMenuProgressView* getProgressMenu() const { return progressMenu_.get(); }
-    int getLastType() const { return type_; }
 
 private:
     class BuildingsClickListener : public IOnClickListener {
@@ -75,5 +74,4 @@ private:
     engine::RefPtr<BuildMenuView> buildMenu_;
     engine::RefPtr<BuildMenuProgressView> progressMenu_;
     CloseClickListener closeListener_{this};
-    int type_ = 0;
 };

@@ -35,7 +35,6 @@ public:
     void update(float dt) override;
     bool onTouchBegan(engine::Touch* touch) override;
 
-    SoundMenuItem* getEndButton() const { return endButton_; }
     SoundMenuItem* getInstantButton() const { return instantButton_; }
     engine::Label* getPriceLabel() const { return priceLabel_; }
 

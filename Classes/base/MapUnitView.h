@@ -31,8 +31,6 @@ public:
     const std::string& getUnitName() const { return name_; }
     engine::Sprite* getSprite() const { return sprite_; }
     bool isWalking() const { return walking_; }
-    // The seconds a walk of that length takes.
-    static float walkSeconds(float distance) { return distance / kSpeed; }
 
 private:
     // The depth rule: lower on the strip is nearer.

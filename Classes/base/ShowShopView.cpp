@@ -17,12 +17,12 @@ constexpr float kMargin = 5;
 
 ShowShopView::ShowShopView(engine::Layer* layer) : parent_(layer) {
     button_ = KeySprite::button(Resources::SHOW_SHOP_VIEW_BTN, [this] { click(this); });
-    menu_ = engine::Menu::create(button_);
+    engine::Menu* menu = engine::Menu::create(button_);
     const engine::Size button = button_->getContentSize();
     const engine::Size visible = engine::Director::instance().getVisibleSize();
     setContentSize(button);
-    menu_->setPosition(button.width / 2, button.height / 2);
-    addChild(menu_);
+    menu->setPosition(button.width / 2, button.height / 2);
+    addChild(menu);
     setPosition(visible.width - button.width - kMargin, visible.height - button.height - kMargin);
     parent_->addChild(this, kZOrder);
 }

@@ -25,12 +25,10 @@ public:
     void remove();
 
     SoundMenuItem* getButton() const { return button_; }
-    engine::Menu* getMenu() const { return menu_; }
 
 private:
     // Children, kept by the node tree.
     SoundMenuItem* button_;
-    engine::Menu* menu_;
     ShopController* shopController_ = nullptr;
     engine::Layer* parent_;
 };

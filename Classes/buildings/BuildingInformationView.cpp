@@ -29,10 +29,11 @@ BuildingInformationView::BuildingInformationView(engine::Layer* layer, const cha
     WindowRows::fitTitle(this);
 
     const engine::Size size = getContentSize();
-    picture_ = engine::Sprite::create(picturePrefix + std::to_string(level_->getId()) + ".png");
-    picture_->setScale(kPictureScale);
-    picture_->setPosition(size.width / 4, size.height / 2);
-    addChild(picture_, kPictureZ);
+    engine::Sprite* picture =
+        engine::Sprite::create(picturePrefix + std::to_string(level_->getId()) + ".png");
+    picture->setScale(kPictureScale);
+    picture->setPosition(size.width / 4, size.height / 2);
+    addChild(picture, kPictureZ);
 
     const float left = size.width / 2 - kMargin;
     const float width = size.width - left - kRightMargin;

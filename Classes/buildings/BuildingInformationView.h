@@ -19,16 +19,12 @@ public:
                             const char* infoKey, const char* info2Key);
 
     const UpgradeBuildModel* getLevel() const { return level_; }
-    engine::Sprite* getBuildingPicture() const { return picture_; }
 
 protected:
     // Where the next row starts (left-aligned, under the paragraphs).
     engine::Vec2 getRowPosition() const { return rowPosition_; }
-    void setRowPosition(engine::Vec2 position) { rowPosition_ = position; }
 
 private:
     const UpgradeBuildModel* level_;
-    // A child of the window, kept by the node tree.
-    engine::Sprite* picture_;
     engine::Vec2 rowPosition_;
 };

@@ -15,7 +15,7 @@ BuildingUpgradeView::BuildingUpgradeView(engine::Layer* layer, const char* nameK
     setTitle(strings->getString(Resources::STRING_UPGRADE) + " " + strings->getString(nameKey) +
              " " + strings->getString(Resources::STRING_TO_LEVEL) + " " + id);
     WindowRows::fitTitle(this);
-    picture_ = addBuildingPicture(picturePrefix + id + ".png");
+    addBuildingPicture(picturePrefix + id + ".png");
 }
 
 void BuildingUpgradeView::showPrices(bool withGold) {

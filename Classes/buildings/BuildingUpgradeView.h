@@ -20,7 +20,6 @@ public:
     void updgradeClick(void* sender) override;
 
     UpgradeBuildModel* getLevel() const { return level_; }
-    engine::Sprite* getBuildingPicture() const { return picture_; }
 
 protected:
     // The gold price (unless `withGold` is false), the time and the diamond price, then, when
@@ -28,7 +27,5 @@ protected:
     void showPrices(bool withGold);
 
 private:
-    // A child of the window, kept by the node tree.
-    engine::Sprite* picture_;
     UpgradeBuildModel* level_;
 };

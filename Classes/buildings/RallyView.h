@@ -33,7 +33,6 @@ public:
     void setMovingModel(RallyModel* model, float x, float y);
     // The dragged soldier, or null.
     RallyModel* getMovingModel() const { return movingModel_; }
-    engine::Sprite* getMovingSprite() const { return movingSprite_.get(); }
     engine::MenuItem* getDeployButton() const { return deployButton_; }
     // Not owned; null for none.
     void setOnCloseCliclListener(IOnClickListener* listener) { closeListener_ = listener; }

@@ -34,8 +34,6 @@ public:
     ShopStoreView* getStoreView() const { return store_; }
     WareHouseView* getWareHouseView() const { return wareHouse_; }
     bool isWareHouseOpen() const;
-    SoundMenuItem* getStoreTab() const { return storeTab_; }
-    SoundMenuItem* getWareHouseTab() const { return wareHouseTab_; }
 
 private:
     void switchTo(bool wareHouse);

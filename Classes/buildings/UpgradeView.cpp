@@ -113,7 +113,6 @@ void UpgradeView::setCoinCount(int coins) {
         if (shown != nullptr)
             shown->setVisible(true);
     }
-    coinPrice_ = static_cast<float>(coins);
     if (error_)
         return;
     replaceLabel(coinLabel_, priceText(coins), ProfileManager::getInstance()->getCoins() < coins);
@@ -214,7 +213,7 @@ std::string UpgradeView::getNoteText() const {
     return noteLabel_ != nullptr ? noteLabel_->getString() : "";
 }
 
-engine::Sprite* UpgradeView::addBuildingPicture(const std::string& path) {
+void UpgradeView::addBuildingPicture(const std::string& path) {
     engine::Sprite* picture = engine::Sprite::create(path);
     picture->setScale(kPictureScale);
     const engine::Vec2 centre = buildingsBackground_->getPosition();
@@ -223,7 +222,6 @@ engine::Sprite* UpgradeView::addBuildingPicture(const std::string& path) {
     picture->setPosition(centre.x,
                          centre.y - background.height / 2 + kPictureLift + size.height / 2);
     addChild(picture, kPictureZ);
-    return picture;
 }
 
 engine::Vec2 UpgradeView::firstRowPosition() const {

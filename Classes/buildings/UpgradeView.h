@@ -59,7 +59,6 @@ public:
     // Null once the note replaced them.
     SoundMenuItem* getInstantButton() const { return instantButton_; }
     SoundMenuItem* getUpgradeButton() const { return upgradeButton_; }
-    float getCoinPrice() const { return coinPrice_; }
     float getDiamondPrice() const { return diamondPrice_; }
 
     // The text of a gold price: up to 1000 as written, then "<thousands> <three digits>".
@@ -68,11 +67,9 @@ public:
 protected:
     IOnClickListener* getInstantListener() const { return instantListener_; }
     IOnClickListener* getUpgradeListener() const { return upgradeListener_; }
-    // Where building windows put their picture: its background, a child of the window.
-    engine::Sprite* getBuildingsBackground() const { return buildingsBackground_; }
     // Adds the building picture from an image file, scaled 0.7, centred on the picture
     // background and 10 points above its lower edge.
-    engine::Sprite* addBuildingPicture(const std::string& path);
+    void addBuildingPicture(const std::string& path);
     // The point of the first row: right of the picture background, near the window's top.
     engine::Vec2 firstRowPosition() const;
 
@@ -94,7 +91,6 @@ private:
     engine::Sprite* noteBackground_ = nullptr;
     engine::Label* noteLabel_ = nullptr;
     engine::Sprite* buildingsBackground_ = nullptr;
-    float coinPrice_ = 0;
     float diamondPrice_ = 0;
     bool error_ = false;
 };
