@@ -15,21 +15,11 @@
 #include "catalogue/MapBuildConfig.h"
 #include "catalogue/UnitInfo.h"
 #include "engine/core/Log.h"
-#include "engine/native/NativeBridge.h"
 #include "profile/ProfileManager.h"
 #include "profile/TrainingManager.h"
 #include "tutorial/TutorialManager.h"
 #include "ui/IShowHideListener.h"
 #include "ui/Toast.h"
-
-namespace {
-
-void logEvent(const std::string& value) {
-    engine::NativeBridge::instance().call(engine::analytics::kService, engine::analytics::kLogEvent,
-                                          {"Barrack", "", value});
-}
-
-}  // namespace
 
 BarracksController::BarracksController(engine::Layer* layer)
     : barrackClickListener_(std::make_unique<BarrackClickListener>(this)),
@@ -54,7 +44,7 @@ void BarracksController::show() {
         return;
     unitsView_ = engine::makeAutoreleased<BarrackUnitsView>(layer_);
     unitsQueueController_->show(unitsView_, barrack_ ? barrack_->getMaxQueueTraining() : 0);
-    logEvent("Use");
+    BuildingWindows::logEvent("Barrack", "Use");
     unitsView_->setOnClickListener(barrackClickListener_.get());
     unitsView_->setCloseClickListener(closeInfoClickListener_.get());
     unitsView_->setUnits(modal_->getUnits());
@@ -92,8 +82,7 @@ void BarracksController::order(UnitInfo* unit) {
         if (getShowHideListener())
             getShowHideListener()->hide();
     }
-    engine::NativeBridge::instance().call(engine::analytics::kService, engine::analytics::kLogEvent,
-                                          {"Train", "", unit->getName()});
+    BuildingWindows::logEvent("Train", unit->getName());
 }
 
 void BarracksController::removeUnitsView() {

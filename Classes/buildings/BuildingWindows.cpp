@@ -4,9 +4,9 @@
 
 namespace BuildingWindows {
 
-void logEvent(const char* building, const char* window) {
+void logEvent(const std::string& name, const std::string& value) {
     engine::NativeBridge::instance().call(engine::analytics::kService, engine::analytics::kLogEvent,
-                                          {building, "", window});
+                                          {name, "", value});
 }
 
 }  // namespace BuildingWindows

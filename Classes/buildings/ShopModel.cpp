@@ -2,10 +2,10 @@
 
 #include "app/ResourceManager.h"
 #include "app/Resources.h"
+#include "buildings/BuildingWindows.h"
 #include "catalogue/GameManager.h"
 #include "catalogue/PowersManager.h"
 #include "engine/core/Log.h"
-#include "engine/native/NativeBridge.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "profile/BillingManager.h"
@@ -13,11 +13,6 @@
 #include "ui/Toast.h"
 
 namespace {
-
-void logPurchase(const std::string& name) {
-    engine::NativeBridge::instance().call(engine::analytics::kService, engine::analytics::kLogEvent,
-                                          {"Shop", "", name});
-}
 
 bool conditionHolds(const Condition* condition) {
     return !condition || condition->accept(ProfileManager::getInstance()->getProfile());
@@ -103,7 +98,7 @@ ShopModel::BuyResult ShopModel::buyItem(const ShopItemModel& offer) {
         default:
             return BuyResult::UNAVAILABLE;
     }
-    logPurchase(offer.getName());
+    BuildingWindows::logEvent("Shop", offer.getName());
     return BuyResult::BOUGHT;
 }
 
@@ -129,7 +124,7 @@ void ShopModel::onItemCallback(bool success, const std::string& storeId) {
         if (item->getType() != PurchaseItem::STORE_DIAMONDS || item->getPurchaseId() != storeId)
             continue;
         ProfileManager::getInstance()->addDiamonds(item->getCount());
-        logPurchase(item->getName());
+        BuildingWindows::logEvent("Shop", item->getName());
         return;
     }
     engine::log("PURCHASE %s matches no diamond pack; nothing credited", storeId.c_str());
