@@ -13,6 +13,7 @@
 #include "buildings/MineBuildController.h"
 #include "buildings/RallyController.h"
 #include "buildings/ShopController.h"
+#include "campaign/LevelUpView.h"
 #include "catalogue/MapBuildConfig.h"
 #include "engine/core/Clock.h"
 #include "profile/ProfileManager.h"
@@ -144,10 +145,23 @@ void MapController::poll() {
     ProfileManager* profile = ProfileManager::getInstance();
     if (profile->getProfile()->getLevel() > 1 &&
         !profile->isCompliteTutorial(kBarracksIdleTutorial) && !tutorials->isNowTutorial() &&
-        !barracksBusy && tutorials->getTutorialCount() >= kBarracksIdleTutorial) {
+        !barracksBusy && !levelUpShown() &&
+        tutorials->getTutorialCount() >= kBarracksIdleTutorial) {
         builds_->getMenuListView()->goToStart();
         tutorials->startTutorial(kBarracksIdleTutorial, 1);
     }
+}
+
+bool MapController::levelUpShown() const {
+    // The level-up notice stands above the tutorial's overlay: the tutorial waits until it has
+    // been shown and closed.
+    if (!ProfileManager::getInstance()->isLevelNotify())
+        return true;
+    for (const auto& child : layer_->getChildren()) {
+        if (dynamic_cast<const LevelUpView*>(child.get()))
+            return true;
+    }
+    return false;
 }
 
 void MapController::buildingTapped(int type) {

@@ -118,6 +118,7 @@ private:
     };
 
     void buildingTapped(int type);
+    bool levelUpShown() const;
     // Opens one of a building's windows through `open`, then closes the menu.
     void openWindow(void* view, void (MappesControllers::*open)());
     void askAboutBar(void* view, bool instant);

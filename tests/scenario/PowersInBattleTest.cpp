@@ -23,6 +23,9 @@ using scenario::ScenarioTest;
 
 class PowersInBattleTest : public ScenarioTest {
 protected:
+    // The tests complete the tutorials themselves.
+    PowersInBattleTest() { newPlayer = true; }
+
     // Three soldiers on the rally grid and the powers, as (id, count, type), in the save file;
     // the tutorials up to `tutorialsDone` completed (all of them unless told).
     void prepareProfile(const std::vector<Profile::ProfilePower>& powers, int tutorialsDone = 7) {

@@ -1,5 +1,7 @@
 // The whole game launched headless, as a player starts it: the built game data, a temporary
-// writable folder, an English desktop locale, and nothing left behind.
+// writable folder, an English desktop locale, and nothing left behind. The player has finished
+// the tutorials (the shipped starting profile with every tutorial completed) unless a test sets
+// `newPlayer` in its constructor.
 #pragma once
 
 #include <cstdlib>
@@ -21,6 +23,7 @@
 #include "engine/cache/TextureCache.h"
 #include "engine/core/Files.h"
 #include "engine/core/GameThread.h"
+#include "engine/core/Plist.h"
 #include "engine/native/NativeBridge.h"
 #include "engine/scene/Scene.h"
 #include "engine/testing/HeadlessDriver.h"
@@ -42,6 +45,8 @@ protected:
         ::setenv("LANG", "en_US.UTF-8", 1);
         engine::Files::instance().setResourceFolders({SV_RESOURCE_DIR});
         engine::Files::instance().setWritableFolder(folder.path() + "/");
+        if (!newPlayer)
+            writeTutorialsDone();
     }
 
     void TearDown() override {
@@ -79,8 +84,26 @@ protected:
         application.run(defaults);
     }
 
+    // The shipped starting profile, saved with every tutorial completed.
+    void writeTutorialsDone() {
+        const engine::RefPtr<engine::Dictionary> save =
+            engine::plist::readFile(std::string(SV_RESOURCE_DIR) + "/profile.plist");
+        ASSERT_NE(save, nullptr);
+        const engine::RefPtr<engine::Array> tutorials = engine::makeRef<engine::Array>();
+        for (int tutorial = 1; tutorial <= kTutorials; ++tutorial) {
+            const engine::RefPtr<engine::Dictionary> entry = engine::makeRef<engine::Dictionary>();
+            entry->set("tutorial_id", tutorial);
+            tutorials->add(entry);
+        }
+        save->set("tutorials", tutorials);
+        ASSERT_TRUE(engine::plist::writeFile(*save, folder.file("profile.plist")));
+    }
+
     engine::Node* runningLayer() const { return driver->runningScene()->getChildAt(0); }
 
+    static constexpr int kTutorials = 7;
+    // Set by a test's constructor to start from the shipped profile as it is.
+    bool newPlayer = false;
     testing_support::TempFolder folder;
     std::unique_ptr<AppDelegate> delegate = std::make_unique<AppDelegate>();
     std::unique_ptr<engine::HeadlessDriver> driver;

@@ -139,7 +139,8 @@ TEST_F(ShopAndLabTest, AStoreThatAnswersTwiceGrantsTheDiamondsOnce) {
 }
 
 TEST_F(ShopAndLabTest, AnImprovedMarineKeepsItsPlaceOnTheRallyGrid) {
-    // A player with the laboratory at level 2, 500 gold and a marine on the rally grid.
+    // A player with the laboratory at level 2, 500 gold, a marine on the rally grid and the
+    // tutorials behind him.
     std::ofstream(ProfileStorage::savePath())
         << "<?xml version=\"1.0\" encoding=\"UTF-8\"?><plist version=\"1.0\"><dict>"
            "<key>user</key><dict><key>level</key><string>4</string><key>coins</key>"
@@ -155,6 +156,12 @@ TEST_F(ShopAndLabTest, AnImprovedMarineKeepsItsPlaceOnTheRallyGrid) {
            "<key>units_can_by</key><array><dict><key>unit_id</key><string>1</string>"
            "<key>name_id</key><string>marine</string></dict></array>"
            "<key>opened_levels_group</key><array><dict><key>id</key><string>1</string></dict>"
+           "</array><key>tutorials</key><array>"
+           "<dict><key>tutorial_id</key><string>1</string></dict><dict><key>tutorial_id</"
+           "key><string>2</string></dict><dict><key>tutorial_id</key><string>3</string></"
+           "dict><dict><key>tutorial_id</key><string>4</string></dict><dict><key>tutorial_id</"
+           "key><string>5</string></dict><dict><key>tutorial_id</key><string>6</string></"
+           "dict><dict><key>tutorial_id</key><string>7</string></dict>"
            "</array></dict></plist>";
     playToBase();
     tap(kLab);

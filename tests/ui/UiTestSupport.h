@@ -1,11 +1,12 @@
 // A clean world for the interface tests: a headless driver running a scene with one layer, the
 // built game data behind optional folders of test data, the textures of a screen's list loaded,
 // the English strings, a temporary writable folder, captured log lines, and every singleton of
-// the game gone afterwards.
+// the game gone afterwards. No tutorial runs unless the test's data folders bring tutorial files.
 #pragma once
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "app/DictionaryCache.h"
 #include "app/ResourceLoadingListener.h"
 #include "app/ResourceManager.h"
+#include "app/Resources.h"
 #include "app/SoundManager.h"
 #include "catalogue/GameManager.h"
 #include "catalogue/PowersManager.h"
@@ -47,6 +49,8 @@ protected:
         driver = std::make_unique<engine::HeadlessDriver>();
         writable_ = std::make_unique<testing_support::WritableFolderScope>(folder_.path());
         std::vector<std::string> folders = dataFolders();
+        writeEmptyTutorials();
+        folders.push_back(noTutorials_.path());
         folders.push_back(SV_RESOURCE_DIR);
         engine::Files::instance().setResourceFolders(folders);
         log = std::make_unique<testing_support::LogCapture>();
@@ -105,6 +109,15 @@ protected:
     engine::Layer* layer = nullptr;
 
 private:
+    // Tutorial files without tutorials, found before the shipped ones.
+    void writeEmptyTutorials() {
+        const char* empty =
+            "<plist version=\"1.0\"><dict><key>tutorials</key><array/></dict></plist>";
+        for (const char* name : {Resources::TUTORIAL_PATH_EN, Resources::TUTORIAL_PATH_RU})
+            std::ofstream(noTutorials_.file(name)) << empty;
+    }
+
+    testing_support::TempFolder noTutorials_;
     testing_support::TempFolder folder_;
     std::unique_ptr<testing_support::WritableFolderScope> writable_;
     IgnoreLoading loading_;

@@ -1,0 +1,313 @@
+// A new player's first hour, played only with taps, drags, back keys and the wall clock at design
+// points: the title, the seven tutorials in order, the first stage won, a soldier trained and a
+// second stage won with a power, the barracks upgraded, the game quit and started again. Run in
+// English and in Russian; the save file and the analytics file are checked at the end.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engine/core/Plist.h"
+#include "engine/scene/Director.h"
+#include "scenario/ScenarioFixture.h"
+
+namespace {
+
+struct Language {
+    const char* name;
+    const char* locale;
+    const char* folder;  // of the strings
+    const char* tutorials;
+};
+
+// Places on the 960 x 540 design screen (origin lower left), as a player sees them.
+constexpr engine::Vec2 kPlay{480, 215};
+constexpr engine::Vec2 kBarracks{150, 90};
+constexpr engine::Vec2 kBarracksBar{200, 220};
+constexpr engine::Vec2 kRally{505, 170};
+constexpr engine::Vec2 kShop{390, 135};
+constexpr engine::Vec2 kMenuUpgradeOfBarracks{200, 254};
+constexpr engine::Vec2 kMenuContentOfBarracks{280, 254};
+constexpr engine::Vec2 kMenuContentOfRally{585, 274};
+constexpr engine::Vec2 kMenuContentOfShop{470, 214};
+constexpr engine::Vec2 kProgressInstant{420, 220};
+constexpr engine::Vec2 kConfirmYes{480, 190};
+constexpr engine::Vec2 kMarineTile{160, 330};
+constexpr engine::Vec2 kBarracksClose{890, 490};
+constexpr engine::Vec2 kRallyListFirstRow{280, 349};
+constexpr engine::Vec2 kRallyBuckets[] = {{550, 252}, {614, 252}, {550, 188}, {614, 188}};
+constexpr engine::Vec2 kDeploy{685, 61};
+constexpr engine::Vec2 kToBattle{873, 53};
+constexpr engine::Vec2 kFirstGroup{150, 180};
+constexpr engine::Vec2 kStageTiles[] = {{163, 290}, {319, 290}};
+constexpr engine::Vec2 kBeginBattle{480, 270};
+constexpr engine::Vec2 kResultContinue{480, 134};
+constexpr engine::Vec2 kReinforcementsOffer{177, 335};
+constexpr engine::Vec2 kPowerButton{897, 63};
+constexpr engine::Vec2 kField{480, 300};
+constexpr engine::Vec2 kUpgradeWindowUpgrade{495, 195};
+constexpr engine::Vec2 kDialog{480, 450};
+constexpr engine::Vec2 kLevelUpContinue{480, 120};
+
+class FirstHourTest : public scenario::ScenarioTest,
+                      public ::testing::WithParamInterface<Language> {
+protected:
+    FirstHourTest() { newPlayer = true; }
+
+    void SetUp() override {
+        ScenarioTest::SetUp();
+        ::setenv("LANG", GetParam().locale, 1);
+    }
+
+    void tap(engine::Vec2 point) {
+        driver->tap(point);
+        driver->step(30);
+    }
+    void drag(engine::Vec2 from, engine::Vec2 to) {
+        driver->drag(from, to, 20);
+        driver->step(20);
+    }
+    void waitForLoading() {
+        ASSERT_TRUE(driver->stepUntilLoaded());
+        driver->step(30);
+    }
+    // The game closed (as a player closes its window) and started again up to the base.
+    void restartToBase() {
+        ASSERT_TRUE(driver->stepUntilLoaded());
+        driver.reset();
+        delegate = std::make_unique<AppDelegate>();
+        launchToTitle();
+        tap(kPlay);
+        waitForLoading();
+    }
+
+    // A text of the game in the test's language.
+    std::string text(const std::string& key) const {
+        const auto strings = engine::plist::readFile(std::string(SV_RESOURCE_DIR) + "/strings/" +
+                                                     GetParam().folder + "/strings.plist");
+        return strings ? strings->stringValue(key) : std::string();
+    }
+    // The dialog of a tutorial step (both 1-based) in the test's language.
+    std::string dialog(int tutorial, int step) const {
+        const auto file =
+            engine::plist::readFile(std::string(SV_RESOURCE_DIR) + "/" + GetParam().tutorials);
+        const engine::Dictionary* entry = file->arrayValue("tutorials")
+                                              ->at(tutorial - 1)
+                                              .asDictionary()
+                                              ->arrayValue("steps")
+                                              ->at(step - 1)
+                                              .asDictionary();
+        return entry->stringValue("dialog");
+    }
+    bool shows(const std::string& shown) const { return driver->findText(shown) != nullptr; }
+    std::string screenTexts() const {
+        std::string all;
+        for (const std::string& shown : driver->visibleTexts())
+            all += "[" + shown + "] ";
+        return all;
+    }
+    void expectDialog(int tutorial, int step) {
+        EXPECT_TRUE(shows(dialog(tutorial, step)))
+            << "tutorial " << tutorial << " step " << step << "; on screen: " << screenTexts();
+    }
+
+    engine::RefPtr<engine::Dictionary> save() const {
+        return engine::plist::readFile(folder.file("profile.plist"));
+    }
+    std::vector<int> savedTutorials() const {
+        std::vector<int> done;
+        const auto file = save();
+        if (const engine::Array* list = file ? file->arrayValue("tutorials") : nullptr) {
+            for (const engine::Value& entry : *list)
+                done.push_back(entry.asDictionary()->intValue("tutorial_id"));
+        }
+        return done;
+    }
+    static std::vector<int> upTo(int last) {
+        std::vector<int> numbers;
+        for (int n = 1; n <= last; ++n)
+            numbers.push_back(n);
+        return numbers;
+    }
+    std::string analytics() const {
+        std::ifstream in(folder.file("analytics.jsonl"));
+        std::stringstream all;
+        all << in.rdbuf();
+        return all.str();
+    }
+
+    // Opens the rally point and fills its free buckets from the list, then deploys.
+    void fillTheRallyGrid() {
+        tap(kRally);
+        tap(kMenuContentOfRally);
+        for (engine::Vec2 bucket : kRallyBuckets)
+            drag(kRallyListFirstRow, bucket);
+        tap(kDeploy);
+    }
+
+    // Runs the fight until the result window offers to continue, then continues to the base.
+    void fightToTheEnd() {
+        const std::string next = text("continue");
+        for (int second = 0; second < 90 && !shows(next); ++second)
+            driver->step(60);
+        ASSERT_TRUE(shows(next)) << screenTexts();
+        tap(kResultContinue);
+        waitForLoading();
+    }
+};
+
+TEST_P(FirstHourTest, TheTutorialsLeadANewPlayerFromTheTitleThroughTwoWonBattlesAndAnUpgrade) {
+    launchToTitle();
+    tap(kPlay);
+    waitForLoading();
+
+    // 1: the barracks, its menu, a marine ordered.
+    expectDialog(1, 1);
+    tap(kBarracks);
+    expectDialog(1, 2);
+    tap(kMenuContentOfBarracks);
+    expectDialog(1, 3);
+    tap(kMarineTile);
+    EXPECT_EQ(savedTutorials(), upTo(1));
+
+    // 2: the training's bar, finished at once for a diamond.
+    expectDialog(2, 1);
+    tap(kBarracks);  // the hole is over the bar: the barracks itself does not open
+    EXPECT_FALSE(shows(text("barracks")));
+    tap(kBarracksBar);
+    expectDialog(2, 2);
+    tap(kProgressInstant);
+    expectDialog(2, 3);
+    tap(kConfirmYes);
+    EXPECT_EQ(savedTutorials(), upTo(2));
+    EXPECT_EQ(save()->dictionaryValue("user")->intValue("diamonds"), 9);
+
+    // 3: the new soldier onto the rally grid, the army deployed.
+    expectDialog(3, 1);
+    tap(kRally);
+    tap(kMenuContentOfRally);
+    expectDialog(3, 3);
+    tap(kDeploy);  // refused until a soldier stands on the grid
+    EXPECT_TRUE(shows(text("rally")));
+    drag(kRallyListFirstRow, kRallyBuckets[0]);
+    expectDialog(3, 4);
+    tap(kDeploy);
+    EXPECT_EQ(savedTutorials(), upTo(3));
+    EXPECT_EQ(save()->arrayValue("grid")->size(), 1u);
+
+    // 4 begins at the battle button; closing the game there loses nothing: the campaign map
+    // takes the tutorial up again at its own step.
+    expectDialog(4, 1);
+    driver->pressBack();  // no exit question during a tutorial
+    EXPECT_FALSE(shows(text("confirm_are_you_shure")));
+    restartToBase();
+    // With no tutorial on the base now, the player stands the other soldiers beside the new one.
+    fillTheRallyGrid();
+    EXPECT_EQ(save()->arrayValue("grid")->size(), 4u);
+    tap(kToBattle);
+    waitForLoading();
+    expectDialog(4, 2);
+    tap(kFirstGroup);
+    expectDialog(4, 3);
+    tap(kStageTiles[0]);
+    waitForLoading();
+    expectDialog(4, 4);
+    tap(kBeginBattle);
+    EXPECT_EQ(savedTutorials(), upTo(4));
+    fightToTheEnd();
+    ASSERT_EQ(save()->arrayValue("levels")->size(), 1u);
+
+    // 5: the shop, where a power is bought for gold.
+    expectDialog(5, 1);
+    tap(kShop);
+    tap(kMenuContentOfShop);
+    expectDialog(5, 3);
+    tap(kDialog);
+    expectDialog(5, 4);
+    tap(kReinforcementsOffer);
+    expectDialog(5, 5);
+    tap(kDialog);
+    EXPECT_EQ(savedTutorials(), upTo(5));
+    EXPECT_EQ(save()->arrayValue("powers")->size(), 1u);
+
+    // Without a tutorial: the strip dragged back, a marine trained against the wall clock and
+    // the rally grid filled.
+    drag({100, 100}, {570, 100});
+    tap(kBarracks);
+    tap(kMenuContentOfBarracks);
+    tap(kMarineTile);
+    tap(kBarracksClose);
+    driver->advanceWall(40);
+    driver->step(90);
+    fillTheRallyGrid();
+    EXPECT_FALSE(save()->arrayValue("grid")->empty());
+
+    // 6: the second stage, the reinforcements called in from their button and the field.
+    tap(kToBattle);
+    waitForLoading();
+    tap(kFirstGroup);
+    tap(kStageTiles[1]);
+    waitForLoading();
+    tap(kBeginBattle);
+    expectDialog(6, 1);
+    tap(kPowerButton);
+    expectDialog(6, 2);
+    tap(kField);
+    expectDialog(6, 3);
+    tap(kDialog);
+    EXPECT_EQ(savedTutorials(), upTo(6));
+    fightToTheEnd();
+    ASSERT_EQ(save()->arrayValue("levels")->size(), 2u);
+
+    // 7: the new level's notice first, then the barracks upgraded and finished at once.
+    EXPECT_TRUE(shows(text("level_up")));
+    tap(kLevelUpContinue);
+    EXPECT_FALSE(shows(text("level_up")));
+    driver->step(60);
+    expectDialog(7, 1);
+    tap(kBarracks);
+    tap(kMenuUpgradeOfBarracks);
+    expectDialog(7, 3);
+    tap(kUpgradeWindowUpgrade);
+    driver->step(60);
+    expectDialog(7, 4);
+    tap(kBarracksBar);
+    tap(kProgressInstant);
+    expectDialog(7, 6);
+    tap(kConfirmYes);
+    expectDialog(7, 7);
+    tap(kDialog);
+    EXPECT_EQ(savedTutorials(), upTo(7));
+
+    // Quit through the exit question, start again: the progress is kept.
+    driver->pressBack();
+    tap(kConfirmYes);
+    EXPECT_TRUE(engine::Director::instance().hasEnded());
+    restartToBase();
+    EXPECT_FALSE(shows(dialog(1, 1)));
+    const auto kept = save();
+    const engine::Dictionary* user = kept->dictionaryValue("user");
+    EXPECT_EQ(user->intValue("level"), 2);
+    EXPECT_EQ(user->intValue("barrack_id"), 2);
+    EXPECT_EQ(savedTutorials(), upTo(7));
+    EXPECT_EQ(kept->arrayValue("levels")->size(), 2u);
+    EXPECT_FALSE(kept->arrayValue("grid")->empty());
+    EXPECT_EQ(kept->arrayValue("trainings")->size(), 0u);
+
+    const std::string events = analytics();
+    for (const char* event :
+         {"BarrackTap", "RallyTap", "ShopTap", "Map", "Select stage", "Train", "ExitGame"}) {
+        EXPECT_NE(events.find(std::string("\"") + event + "\""), std::string::npos)
+            << event << " in " << events;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Languages, FirstHourTest,
+    ::testing::Values(Language{"English", "en_US.UTF-8", "en", "tutorials_en.plist"},
+                      Language{"Russian", "ru_RU.UTF-8", "ru", "tutorials_ru.plist"}),
+    [](const ::testing::TestParamInfo<Language>& info) { return std::string(info.param.name); });
+
+}  // namespace
