@@ -18,7 +18,6 @@
 #include "profile/ProfileManager.h"
 #include "profile/TrainingManager.h"
 #include "tutorial/TutorialManager.h"
-#include "ui/IShowHideListener.h"
 #include "ui/Toast.h"
 
 BarracksController::BarracksController(engine::Layer* layer)
@@ -49,8 +48,7 @@ void BarracksController::show() {
     unitsView_->setCloseClickListener(closeInfoClickListener_.get());
     unitsView_->setUnits(modal_->getUnits());
     unitsView_->setLockUnits(modal_->getLockUnits());
-    if (getShowHideListener())
-        getShowHideListener()->show();
+    windowShown();
 }
 
 void BarracksController::order(UnitInfo* unit) {
@@ -79,8 +77,7 @@ void BarracksController::order(UnitInfo* unit) {
     if (profile->isCompliteTutorial(1) && !profile->isCompliteTutorial(2)) {
         tutorial->startTutorial(2, 1);
         removeUnitsView();
-        if (getShowHideListener())
-            getShowHideListener()->hide();
+        windowHidden();
     }
     BuildingWindows::logEvent("Train", unit->getName());
 }
@@ -99,8 +96,7 @@ void BarracksController::closeWindows() {
     removeUnitsView();
     BuildingWindows::removeWindow(upgradeView_);
     BuildingWindows::removeWindow(informationView_);
-    if (getShowHideListener())
-        getShowHideListener()->hide();
+    windowHidden();
 }
 
 void BarracksController::BarrackClickListener::onCLick(void* unit) {
@@ -117,8 +113,7 @@ void BarracksController::showUpgrade() {
     auto* next = static_cast<Barrack*>(BuildingUpgrade::nextLevel(MapBuildConfig::BARRACKS));
     if (!next)
         return;
-    if (getShowHideListener())
-        getShowHideListener()->show();
+    windowShown();
     upgradeView_ = engine::makeAutoreleased<BarracksUpgradeView>(layer_, next);
     upgradeView_->setCloseClickListener(closeInfoClickListener_.get());
     upgradeView_->setOnInstantClickListener(&instantListener_);
@@ -133,16 +128,15 @@ void BarracksController::showInfo() {
         static_cast<const Barrack*>(BuildingUpgrade::currentLevel(MapBuildConfig::BARRACKS));
     if (!level)
         return;
-    if (getShowHideListener())
-        getShowHideListener()->show();
+    windowShown();
     informationView_ = engine::makeAutoreleased<BarracksInformationView>(layer_, level);
     informationView_->setCloseClickListener(closeInfoClickListener_.get());
     BuildingWindows::logEvent("Barrack", "Info");
 }
 
 void BarracksController::closeUpgradeView() {
-    if (BuildingWindows::removeWindow(upgradeView_) && getShowHideListener())
-        getShowHideListener()->hide();
+    if (BuildingWindows::removeWindow(upgradeView_))
+        windowHidden();
 }
 
 void BarracksController::upgrade(const Barrack* level) {
@@ -167,8 +161,7 @@ void BarracksController::instant(const Barrack* level) {
         return;
     if (result == BuildingUpgrade::Result::DONE) {
         refreshBarrack();
-        if (getBuildsNeedUpdateListener())
-            getBuildsNeedUpdateListener()->onCLick(nullptr);
+        redrawMap();
     }
     closeUpgradeView();
 }

@@ -9,7 +9,6 @@
 #include "buildings/LabView.h"
 #include "catalogue/Lab.h"
 #include "catalogue/MapBuildConfig.h"
-#include "ui/IShowHideListener.h"
 #include "ui/Toast.h"
 
 LabController::LabController(engine::Layer* layer)
@@ -18,8 +17,7 @@ LabController::LabController(engine::Layer* layer)
 LabController::~LabController() = default;
 
 void LabController::show() {
-    if (getShowHideListener())
-        getShowHideListener()->show();
+    windowShown();
     model_->update();
     labView_ = engine::makeAutoreleased<LabView>(layer_);
     BuildingWindows::logEvent("Lab", "Use");
@@ -48,16 +46,14 @@ void LabController::buy(void* tile) {
 void LabController::close() {
     BuildingWindows::removeWindow(labView_);
     BuildingWindows::removeWindow(upgradeView_);
-    if (getShowHideListener())
-        getShowHideListener()->hide();
+    windowHidden();
 }
 
 void LabController::showUpgrade() {
     auto* next = static_cast<Lab*>(BuildingUpgrade::nextLevel(MapBuildConfig::LAB));
     if (!next)
         return;
-    if (getShowHideListener())
-        getShowHideListener()->show();
+    windowShown();
     upgradeView_ = engine::makeAutoreleased<LabUpgradeView>(layer_, next);
     upgradeView_->setCloseClickListener(&closeListener_);
     upgradeView_->setOnInstantClickListener(&instantListener_);
@@ -79,8 +75,8 @@ void LabController::instant(const Lab* level) {
         BuildingUpgrade::finishInstant(MapBuildConfig::LAB, *level, layer_);
     if (result == BuildingUpgrade::Result::LOCKED)
         return;
-    if (result == BuildingUpgrade::Result::DONE && getBuildsNeedUpdateListener())
-        getBuildsNeedUpdateListener()->onCLick(nullptr);
+    if (result == BuildingUpgrade::Result::DONE)
+        redrawMap();
     close();
 }
 

@@ -2,8 +2,8 @@
 // windows.
 #pragma once
 
-class IOnClickListener;
-class IShowHideListener;
+#include "ui/IOnClickListener.h"
+#include "ui/IShowHideListener.h"
 
 // The base of the building controllers. The map owns them and deletes them through this class.
 // A controller calls the show-hide listener's show() when it opens one of its windows and hide()
@@ -28,6 +28,20 @@ public:
 protected:
     IShowHideListener* getShowHideListener() const { return showHideListener_; }
     IOnClickListener* getBuildsNeedUpdateListener() const { return buildsNeedUpdateListener_; }
+    // Tell the map that a window opened or closed, or that it must redraw; nothing while the
+    // listener is unset.
+    void windowShown() const {
+        if (showHideListener_)
+            showHideListener_->show();
+    }
+    void windowHidden() const {
+        if (showHideListener_)
+            showHideListener_->hide();
+    }
+    void redrawMap() const {
+        if (buildsNeedUpdateListener_)
+            buildsNeedUpdateListener_->onCLick(nullptr);
+    }
 
 private:
     IShowHideListener* showHideListener_ = nullptr;

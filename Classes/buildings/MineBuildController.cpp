@@ -15,7 +15,6 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "profile/ProfileManager.h"
-#include "ui/IShowHideListener.h"
 
 namespace {
 
@@ -100,8 +99,7 @@ void MineBuildController::showUpgrade() {
     auto* next = static_cast<Mine*>(BuildingUpgrade::nextLevel(MapBuildConfig::MINE));
     if (next == nullptr)
         return;
-    if (getShowHideListener() != nullptr)
-        getShowHideListener()->show();
+    windowShown();
     upgradeView_ = engine::makeAutoreleased<MineUpgradeView>(layer_, next);
     upgradeView_->setCloseClickListener(&closeListener_);
     upgradeView_->setOnInstantClickListener(&instantListener_);
@@ -112,8 +110,7 @@ void MineBuildController::showUpgrade() {
 void MineBuildController::showInfo() {
     if (mine_ == nullptr)
         return;
-    if (getShowHideListener() != nullptr)
-        getShowHideListener()->show();
+    windowShown();
     informationView_ = engine::makeAutoreleased<MineInformationView>(layer_, mine_);
     informationView_->setCloseClickListener(&closeListener_);
     BuildingWindows::logEvent("Mine", "Info");
@@ -143,16 +140,11 @@ void MineBuildController::instant(const Mine* level) {
     closeWindows();
 }
 
-void MineBuildController::redrawMap() {
-    if (getBuildsNeedUpdateListener() != nullptr)
-        getBuildsNeedUpdateListener()->onCLick(nullptr);
-}
-
 void MineBuildController::closeWindows() {
     for (const bool removed : {BuildingWindows::removeWindow(upgradeView_),
                                BuildingWindows::removeWindow(informationView_)}) {
-        if (removed && getShowHideListener() != nullptr)
-            getShowHideListener()->hide();
+        if (removed)
+            windowHidden();
     }
 }
 

@@ -93,7 +93,6 @@ private:
     void upgrade(const Mine* level);
     void instant(const Mine* level);
     void closeWindows();
-    void redrawMap();
 
     int64_t startTime_ = 0;
     float checkElapsed_ = kCheckPeriod;

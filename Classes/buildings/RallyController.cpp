@@ -19,7 +19,6 @@
 #include "engine/core/Log.h"
 #include "profile/ProfileManager.h"
 #include "tutorial/TutorialManager.h"
-#include "ui/IShowHideListener.h"
 
 RallyController::RallyController(engine::Layer* layer) : layer_(layer) {}
 
@@ -28,8 +27,7 @@ RallyController::~RallyController() = default;
 void RallyController::show() {
     if (rallyView_)
         return;
-    if (getShowHideListener())
-        getShowHideListener()->show();
+    windowShown();
     rallyView_ = engine::makeAutoreleased<RallyView>(layer_);
 
     ProfileManager* profile = ProfileManager::getInstance();
@@ -113,8 +111,7 @@ void RallyController::showUpgrade() {
     auto* next = static_cast<Rally*>(BuildingUpgrade::nextLevel(MapBuildConfig::RALLY));
     if (!next)
         return;
-    if (getShowHideListener())
-        getShowHideListener()->show();
+    windowShown();
     upgradeView_ = engine::makeAutoreleased<RallyUpgradeView>(layer_, next);
     upgradeView_->setCloseClickListener(&closeListener_);
     upgradeView_->setOnInstantClickListener(&instantListener_);
@@ -127,8 +124,7 @@ void RallyController::showInfo() {
         static_cast<const Rally*>(BuildingUpgrade::currentLevel(MapBuildConfig::RALLY));
     if (!level)
         return;
-    if (getShowHideListener())
-        getShowHideListener()->show();
+    windowShown();
     informationView_ = engine::makeAutoreleased<RallyInformationView>(layer_, level);
     informationView_->setCloseClickListener(&closeListener_);
     BuildingWindows::logEvent("Rally", "Info");
@@ -142,8 +138,7 @@ void RallyController::close() {
     models_.clear();
     BuildingWindows::removeWindow(upgradeView_);
     BuildingWindows::removeWindow(informationView_);
-    if (getShowHideListener())
-        getShowHideListener()->hide();
+    windowHidden();
 }
 
 void RallyController::upgrade(const Rally* level) {
@@ -160,8 +155,8 @@ void RallyController::instant(const Rally* level) {
         BuildingUpgrade::finishInstant(MapBuildConfig::RALLY, *level, layer_);
     if (result == BuildingUpgrade::Result::LOCKED)
         return;
-    if (result == BuildingUpgrade::Result::DONE && getBuildsNeedUpdateListener())
-        getBuildsNeedUpdateListener()->onCLick(nullptr);
+    if (result == BuildingUpgrade::Result::DONE)
+        redrawMap();
     close();
 }
 

@@ -16,7 +16,6 @@
 #include "profile/ProfileManager.h"
 #include "profile/TrainingManager.h"
 #include "tutorial/TutorialManager.h"
-#include "ui/IShowHideListener.h"
 #include "ui/Toast.h"
 
 namespace {
@@ -57,8 +56,7 @@ void ShopController::openShopWindow() {
     shopView_->setItemsWareHouse(model_->getWareHouseItems());
     shopView_->setOnItemClickListener(&itemListener_);
     shopView_->setCloseClickListener(&closeListener_);
-    if (getShowHideListener())
-        getShowHideListener()->show();
+    windowShown();
 }
 
 void ShopController::showUpgrade() {
@@ -68,8 +66,7 @@ void ShopController::showUpgrade() {
         engine::log("Shop: no level after %d to upgrade to", level);
         return;
     }
-    if (getShowHideListener())
-        getShowHideListener()->show();
+    windowShown();
     upgradeView_ = engine::makeAutoreleased<ShopUpgradeView>(layer_, next);
     upgradeView_->setCloseClickListener(&closeListener_);
     upgradeView_->setOnUpgradeClickListener(&upgradeListener_);
@@ -83,8 +80,7 @@ void ShopController::showInfo() {
     infoView_ = engine::makeAutoreleased<ShopInfoView>(
         layer_, ProfileManager::getInstance()->getProfile()->getBuildId(MapBuildConfig::SHOP));
     infoView_->setCloseClickListener(&closeListener_);
-    if (getShowHideListener())
-        getShowHideListener()->show();
+    windowShown();
     BuildingWindows::logEvent("Shop", "Info");
 }
 
@@ -162,8 +158,7 @@ void ShopController::upgrade(const Shop& level) {
         BuildingUpgrade::startTimed(MapBuildConfig::SHOP, level, layer_);
     }
     BuildingWindows::removeWindow(upgradeView_);
-    if (getShowHideListener())
-        getShowHideListener()->hide();
+    windowHidden();
 }
 
 void ShopController::upgradeInstantly(const Shop& level) {
@@ -172,10 +167,8 @@ void ShopController::upgradeInstantly(const Shop& level) {
         BuildingUpgrade::Result::DONE)
         return;
     BuildingWindows::removeWindow(upgradeView_);
-    if (getBuildsNeedUpdateListener())
-        getBuildsNeedUpdateListener()->onCLick(nullptr);
-    if (getShowHideListener())
-        getShowHideListener()->hide();
+    redrawMap();
+    windowHidden();
 }
 
 void ShopController::close() {
@@ -183,6 +176,5 @@ void ShopController::close() {
     BuildingWindows::removeWindow(shopView_);
     BuildingWindows::removeWindow(upgradeView_);
     BuildingWindows::removeWindow(infoView_);
-    if (getShowHideListener())
-        getShowHideListener()->hide();
+    windowHidden();
 }
