@@ -9,6 +9,7 @@
 #include "app/ScreenSetup.h"
 #include "app/SoundMenuItem.h"
 #include "base/BaseAnalytics.h"
+#include "base/BuildMenuController.h"
 #include "base/MainController.h"
 #include "base/MapController.h"
 #include "campaign/LevelUpView.h"
@@ -120,8 +121,30 @@ void MainMenuScene::onKeyReleased(int keyCode) {
         return;
     if (TutorialManager::getInstance()->isNowTutorial())
         return;
-    ConfirmationWindow* window = ConfirmationWindow::create(this);
-    window->setOnConfirmClickListener([this] { backClickConfirm(); });
+    // The back key closes the window on top first; only on the bare base does it ask whether to
+    // leave the game.
+    if (WindowView* window = topWindow()) {
+        window->close(nullptr);
+        return;
+    }
+    MapController* map = mainController_->getMapController();
+    map->getBuildMenuController()->closeMenu();
+    // The question freezes the map as a building window does, so nothing opens below it.
+    IShowHideListener* freeze = map->getShowHideListener();
+    freeze->show();
+    ConfirmationWindow* question = ConfirmationWindow::create(this);
+    question->setOnConfirmClickListener([this] { backClickConfirm(); });
+    question->setOnCloseClickListener([freeze] { freeze->hide(); });
+}
+
+WindowView* MainMenuScene::topWindow() const {
+    WindowView* top = nullptr;
+    for (const auto& child : getChildren()) {
+        auto* window = dynamic_cast<WindowView*>(child.get());
+        if (window != nullptr && (top == nullptr || window->getZOrder() >= top->getZOrder()))
+            top = window;
+    }
+    return top;
 }
 
 void MainMenuScene::backClickConfirm() {

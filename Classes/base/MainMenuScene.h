@@ -9,10 +9,11 @@ namespace engine {
 class Menu;
 }
 class MainController;
+class WindowView;
 
-// The layer of the "main" scene; tutorials 1 and 5 start here. The back key asks whether to
-// leave the game. Leaving its screen destroys TrainingManager, ProfileManager and
-// ProgressesManager (GameManager stays).
+// The layer of the "main" scene; tutorials 1 and 5 start here. The back key closes the window on
+// top, or on the bare base asks whether to leave the game. Leaving its screen destroys
+// TrainingManager, ProfileManager and ProgressesManager (GameManager stays).
 class MainMenuScene : public TutorialLayer {
 public:
     static constexpr int kBattleZOrder = 40;
@@ -39,6 +40,8 @@ public:
 private:
     void createBattleButton();
     void startTutorials();
+    // The window drawn over all others on this layer, or null.
+    WindowView* topWindow() const;
 
     std::unique_ptr<MainController> mainController_;
     // A child, kept by the node tree.

@@ -37,6 +37,8 @@ public:
     void update(float dt);
     // True while a building window is open.
     bool isModalOpen() const { return !noWindow_; }
+    // Freezes the map while a window or question stands over it (show) and frees it (hide).
+    IShowHideListener* getShowHideListener() { return &showHideListener_; }
     // A tap on a job's bar: opens the progress menu over its building.
     void barClick(ProgressBar* bar);
     void confirmationProgressInstant(ProgressBar* bar);

@@ -119,4 +119,42 @@ TEST_F(BaseScreenTest, FromTheTitleThroughAMineUpgradeToTheExitQuestion) {
     EXPECT_NE(analyticsFile().find("ExitGame"), std::string::npos) << analyticsFile();
 }
 
+TEST_F(BaseScreenTest, TheBackKeyClosesTheWindowOnTopAndTheExitQuestionHoldsTheMapStill) {
+    launchToTitle();
+    driver->tap(kPlay);
+    ASSERT_TRUE(driver->stepUntilLoaded());
+    driver->step(2);
+    auto* base = dynamic_cast<MainMenuScene*>(runningLayer());
+    ASSERT_NE(base, nullptr);
+    MapController* map = base->getMainController()->getMapController();
+    MineBuildController* mine = map->getBuildsController()->getMineController();
+
+    // The mine's information window: the back key closes it and asks nothing.
+    tap(centre(*mine->getView()));
+    BuildMenuView* menu = map->getBuildMenuController()->getBuildMenu();
+    ASSERT_NE(menu, nullptr);
+    tap(centre(*menu->getInfoButton()));
+    ASSERT_NE(mine->getInformationView(), nullptr);
+    ASSERT_TRUE(map->isModalOpen());
+    driver->pressBack();
+    driver->step(2);
+    EXPECT_FALSE(map->isModalOpen());
+    EXPECT_EQ(mine->getInformationView(), nullptr);
+    EXPECT_FALSE(ConfirmationWindow::hasWindowOnScreen());
+
+    // On the bare base it asks; a building tapped beside the question opens no menu.
+    driver->pressBack();
+    ASSERT_TRUE(ConfirmationWindow::hasWindowOnScreen());
+    tap(centre(*mine->getView()));
+    EXPECT_EQ(map->getBuildMenuController()->getBuildMenu(), nullptr);
+
+    // Back again closes the question and the map answers taps once more.
+    driver->pressBack();
+    driver->step(2);
+    EXPECT_FALSE(ConfirmationWindow::hasWindowOnScreen());
+    EXPECT_FALSE(engine::Director::instance().hasEnded());
+    tap(centre(*mine->getView()));
+    EXPECT_NE(map->getBuildMenuController()->getBuildMenu(), nullptr);
+}
+
 }  // namespace
