@@ -213,7 +213,7 @@ TEST_P(FirstHourTest, TheTutorialsLeadANewPlayerFromTheTitleThroughTwoWonBattles
     expectDialog(4, 3);
     tap(kStageTiles[0]);
     waitForLoading();
-    expectDialog(4, 4);
+    EXPECT_TRUE(shows(text("begin_battle")));  // the last step only points at the button
     tap(kBeginBattle);
     EXPECT_EQ(savedTutorials(), upTo(4));
     fightToTheEnd();
