@@ -3,7 +3,7 @@
 #include <cstdio>
 
 #include "app/Resources.h"
-#include "catalogue/GameManager.h"
+#include "base/CounterPlate.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
@@ -13,16 +13,7 @@
 CoinsView::CoinsView(engine::Layer* layer) : parent_(layer) {
     coin_ = KeySprite::of(Resources::COINS_VIEW_COIN);
     background_ = KeySprite::of(Resources::COINS_VIEW_BACKGROUND);
-    const engine::Size size = background_->getContentSize();
-    setContentSize(size);
-    background_->setPosition(size.width / 2, 0);
-    addChild(background_);
-    coin_->setPosition(coin_->getContentSize().width / 3, 0);
-    addChild(coin_, 1);
-    label_ = engine::Label::create({}, GameManager::getInstance()->getCurrentFont());
-    label_->setScale(GameManager::FONT_SCALE_SMALL);
-    label_->setPosition(background_->getPosition());
-    addChild(label_, 2);
+    label_ = CounterPlate::layOut(*this, background_, coin_);
     changeCoins(ProfileManager::getInstance()->getCoins());
     setPosition(engine::Director::instance().getVisibleSize().width / 2, 0);
     parent_->addChild(this, kZOrder);

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "app/Resources.h"
-#include "catalogue/GameManager.h"
+#include "base/CounterPlate.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
 #include "profile/ProfileManager.h"
@@ -12,16 +12,7 @@
 DiamondView::DiamondView(engine::Layer* layer) : parent_(layer) {
     diamond_ = KeySprite::of(Resources::DIAMOND_VIEW_IMAGE);
     background_ = KeySprite::of(Resources::DIAMOND_VIEW_BACKGROUND);
-    const engine::Size size = background_->getContentSize();
-    setContentSize(size);
-    background_->setPosition(size.width / 2, 0);
-    addChild(background_);
-    diamond_->setPosition(diamond_->getContentSize().width / 3, 0);
-    addChild(diamond_, 1);
-    label_ = engine::Label::create({}, GameManager::getInstance()->getCurrentFont());
-    label_->setScale(GameManager::FONT_SCALE_SMALL);
-    label_->setPosition(background_->getPosition());
-    addChild(label_, 2);
+    label_ = CounterPlate::layOut(*this, background_, diamond_);
     changeDeamonds(ProfileManager::getInstance()->getDiamonds());
     parent_->addChild(this, kZOrder);
 }
