@@ -25,6 +25,7 @@
 #include "tutorial/TutorialManager.h"
 #include "ui/ConfirmationWindow.h"
 #include "ui/KeySprite.h"
+#include "ui/RunningLayer.h"
 #include "ui/Toast.h"
 
 namespace {
@@ -89,8 +90,7 @@ void MainMenuScene::update(float dt) {
     ProfileManager* profile = ProfileManager::getInstance();
     if (profile->isLevelNotify())
         return;
-    engine::Scene* scene = engine::Director::instance().getRunningScene();
-    auto* layer = scene != nullptr ? dynamic_cast<engine::Layer*>(scene->getChildAt(0)) : nullptr;
+    engine::Layer* layer = RunningLayer::get();
     if (layer == nullptr)
         return;
     engine::makeAutoreleased<LevelUpView>(layer, profile->getProfile()->getLevel());

@@ -10,14 +10,13 @@
 #include "buildings/DisplayNames.h"
 #include "catalogue/GameManager.h"
 #include "catalogue/UnitInfo.h"
-#include "engine/scene/Director.h"
 #include "engine/scene/Label.h"
-#include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Menu.h"
 #include "profile/ProfileManager.h"
 #include "tutorial/TutorialManager.h"
 #include "ui/KeySprite.h"
+#include "ui/RunningLayer.h"
 
 namespace {
 
@@ -118,8 +117,6 @@ void GridUnitView::remove() {
 void GridUnitView::infoCallback() {
     if (TutorialManager::getInstance()->isNowTutorial())
         return;
-    engine::Scene* scene = engine::Director::instance().getRunningScene();
-    auto* layer = scene ? dynamic_cast<engine::Layer*>(scene->getChildAt(0)) : nullptr;
-    if (layer)
+    if (engine::Layer* layer = RunningLayer::get())
         engine::makeAutoreleased<BarrackItemInfoView>(layer, unit_);
 }

@@ -8,15 +8,14 @@
 #include "buildings/ShopItemModel.h"
 #include "catalogue/GameManager.h"
 #include "engine/core/Value.h"
-#include "engine/scene/Director.h"
 #include "engine/scene/Label.h"
-#include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/ListView.h"
 #include "engine/ui/Menu.h"
 #include "tutorial/TutorialManager.h"
 #include "ui/IOnClickListener.h"
 #include "ui/KeySprite.h"
+#include "ui/RunningLayer.h"
 
 namespace {
 
@@ -116,9 +115,7 @@ void ShopItemView::onTouchEvent(TouchEvent event, engine::Touch* touch) {
 void ShopItemView::openInfo() {
     if (TutorialManager::getInstance()->isNowTutorial())
         return;
-    engine::Scene* scene = engine::Director::instance().getRunningScene();
-    auto* layer = scene ? dynamic_cast<engine::Layer*>(scene->getChildAt(0)) : nullptr;
-    if (layer)
+    if (engine::Layer* layer = RunningLayer::get())
         engine::makeAutoreleased<ShopItemInfoView>(layer, model_);
 }
 

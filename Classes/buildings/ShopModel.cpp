@@ -6,10 +6,9 @@
 #include "catalogue/GameManager.h"
 #include "catalogue/PowersManager.h"
 #include "engine/core/Log.h"
-#include "engine/scene/Director.h"
-#include "engine/scene/Scene.h"
 #include "profile/BillingManager.h"
 #include "profile/ProfileManager.h"
+#include "ui/RunningLayer.h"
 #include "ui/Toast.h"
 
 namespace {
@@ -20,9 +19,7 @@ bool conditionHolds(const Condition* condition) {
 
 // The store's answers come whatever screen shows: its layer is the running scene's first child.
 void toastOnRunningScene(const char* stringKey) {
-    engine::Scene* scene = engine::Director::instance().getRunningScene();
-    auto* layer = scene ? dynamic_cast<engine::Layer*>(scene->getChildAt(0)) : nullptr;
-    if (layer)
+    if (engine::Layer* layer = RunningLayer::get())
         Toast::show(layer, ResourceManager::getInstance()->getString(stringKey));
 }
 
