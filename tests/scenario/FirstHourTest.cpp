@@ -50,6 +50,7 @@ constexpr engine::Vec2 kField{480, 300};
 constexpr engine::Vec2 kUpgradeWindowUpgrade{495, 195};
 constexpr engine::Vec2 kDialog{480, 450};
 constexpr engine::Vec2 kLevelUpContinue{480, 120};
+constexpr engine::Vec2 kSkip{75, 35};
 
 class FirstHourTest : public scenario::ScenarioTest,
                       public ::testing::WithParamInterface<Language> {
@@ -302,6 +303,27 @@ TEST_P(FirstHourTest, TheTutorialsLeadANewPlayerFromTheTitleThroughTwoWonBattles
         EXPECT_NE(events.find(std::string("\"") + event + "\""), std::string::npos)
             << event << " in " << events;
     }
+}
+
+TEST_P(FirstHourTest, SkipEndsTheRunningTutorialAndGivesTheBaseBackToThePlayer) {
+    launchToTitle();
+    tap(kPlay);
+    waitForLoading();
+    expectDialog(1, 1);
+    // While the tutorial runs the back key asks nothing and the strip does not scroll.
+    driver->pressBack();
+    EXPECT_FALSE(shows(text("confirm_are_you_shure")));
+    drag({600, 100}, {200, 100});
+    tap(kSkip);
+    EXPECT_EQ(savedTutorials(), upTo(1));
+    EXPECT_FALSE(shows(text("skip")));
+    // The barracks stood where it was: its menu opens from the same place.
+    tap(kBarracks);
+    tap(kMenuContentOfBarracks);
+    EXPECT_TRUE(shows(text("barracks")));
+    tap(kBarracksClose);
+    driver->pressBack();
+    EXPECT_TRUE(shows(text("confirm_are_you_shure")));
 }
 
 INSTANTIATE_TEST_SUITE_P(
