@@ -97,6 +97,8 @@ void AppDelegate::applicationWillEnterForeground() {
 }
 
 const char* AppDelegate::demoScript() {
+    // A new player's first minutes, following the tutorials: the barracks, a marine trained at
+    // once, the rally grid, the campaign map, the first stage and its battle.
     return R"(# the loading screen, the title screen, play, and the base screen
 screenshot 01-loading.png
 wait-loads
@@ -104,7 +106,48 @@ frames 2
 screenshot 02-title.png
 tap 480 215
 wait-loads
-frames 2
+frames 30
 screenshot 03-base.png
+# the barracks: its menu, its window, a marine ordered
+tap 150 90
+frames 30
+tap 280 254
+frames 30
+screenshot 04-barracks.png
+tap 160 330
+frames 30
+# the marine's bar over the barracks, finished at once for a diamond
+tap 200 220
+frames 30
+tap 420 220
+frames 30
+tap 480 190
+frames 30
+# the rally point: the marine dragged onto the grid, the army deployed
+tap 505 170
+frames 30
+tap 585 274
+frames 30
+drag 280 349 550 252 20
+frames 20
+screenshot 05-rally.png
+tap 685 61
+frames 30
+# the campaign map, the first group's stages, the first stage's deployment
+tap 873 53
+wait-loads
+frames 30
+screenshot 06-campaign-map.png
+tap 150 180
+frames 30
+screenshot 07-stages.png
+tap 163 290
+wait-loads
+frames 30
+screenshot 08-deployment.png
+# the battle under way
+tap 480 270
+frames 600
+screenshot 09-battle.png
 )";
 }

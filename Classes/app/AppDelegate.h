@@ -23,7 +23,8 @@ public:
 
     // The settings of the desktop's stand-ins for the store and analytics services.
     static constexpr const char* kDesktopServicesFile = "desktop_services.plist";
-    // The commands the headless demo plays: the title screen, play, the base.
+    // The commands the headless demo plays: a new player from the title through the base, a
+    // building window, the rally grid, the campaign map and a stage to a battle under way.
     static const char* demoScript();
 
 private:

@@ -1,3 +1,4 @@
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -9,6 +10,7 @@
 #include "app/SplashScene.h"
 #include "base/MainMenuScene.h"
 #include "engine/app/Application.h"
+#include "engine/core/Plist.h"
 #include "engine/platform/Platform.h"
 #include "engine/scene/Director.h"
 #include "profile/BillingManager.h"
@@ -88,7 +90,13 @@ TEST_F(ScenarioTest, BackKeyOnTheTitleAsksAndLeavesOnlyWhenConfirmed) {
     SplashScene::setBackConfirmation({});
 }
 
-TEST_F(ScenarioTest, DemoPlaysTheTitleAndTheBaseIntoScreenshots) {
+// The demo as it runs for someone who has never played: no save file yet.
+class NewPlayerDemoTest : public ScenarioTest {
+protected:
+    NewPlayerDemoTest() { newPlayer = true; }
+};
+
+TEST_F(NewPlayerDemoTest, PlaysFromTheTitleToABattleIntoScreenshots) {
     engine::AppOptions options;
     options.language = "en";
     options.resourceFolder = SV_RESOURCE_DIR;
@@ -98,8 +106,38 @@ TEST_F(ScenarioTest, DemoPlaysTheTitleAndTheBaseIntoScreenshots) {
     engine::Application application("Steel Vanguard", *delegate);
     application.setDemoScript(AppDelegate::demoScript());
     ASSERT_EQ(application.run(options), 0);
-    for (const char* shot : {"01-loading.png", "02-title.png", "03-base.png"})
+    for (const char* shot :
+         {"01-loading.png", "02-title.png", "03-base.png", "04-barracks.png", "05-rally.png",
+          "06-campaign-map.png", "07-stages.png", "08-deployment.png", "09-battle.png"})
         EXPECT_TRUE(std::filesystem::exists(options.demoFolder + "/" + shot)) << shot;
+    // It got as far as the battle: the first four tutorials, the last ended by Begin battle,
+    // are done.
+    const auto save = engine::plist::readFile(folder.file("profile.plist"));
+    ASSERT_NE(save, nullptr);
+    ASSERT_NE(save->arrayValue("tutorials"), nullptr);
+    EXPECT_EQ(save->arrayValue("tutorials")->size(), 4u);
+}
+
+TEST_F(ScenarioTest, DemoWithoutADataFolderLeavesThePlayersSaveAlone) {
+    const std::string home = folder.file("xdg");
+    const char* oldHome = std::getenv("XDG_DATA_HOME");
+    const std::string keptHome = oldHome != nullptr ? oldHome : "";
+    ::setenv("XDG_DATA_HOME", home.c_str(), 1);
+    engine::AppOptions options;
+    options.language = "en";
+    options.resourceFolder = SV_RESOURCE_DIR;
+    options.demoFolder = folder.file("demo");
+    std::filesystem::create_directories(options.demoFolder);
+    engine::Application application("Steel Vanguard", *delegate);
+    application.setDemoScript(AppDelegate::demoScript());
+    const int result = application.run(options);
+    if (oldHome != nullptr)
+        ::setenv("XDG_DATA_HOME", keptHome.c_str(), 1);
+    else
+        ::unsetenv("XDG_DATA_HOME");
+    ASSERT_EQ(result, 0);
+    EXPECT_TRUE(std::filesystem::exists(options.demoFolder + "/09-battle.png"));
+    EXPECT_FALSE(std::filesystem::exists(home + "/steel-vanguard/profile.plist"));
 }
 
 TEST_F(ScenarioTest, TheShopReachesTheDesktopStoreFromLaunch) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <optional>
 
@@ -110,12 +111,8 @@ void Application::setUpFolders(const AppOptions& options) const {
 int Application::run(const AppOptions& options) {
     currentOptions() = options;
     setUpFolders(options);
-    if (!options.demoFolder.empty()) {
-        const int result = runScript(options, demoScript_, options.demoFolder);
-        if (result == 0)
-            std::printf("Demo screenshots written to %s\n", options.demoFolder.c_str());
-        return result;
-    }
+    if (!options.demoFolder.empty())
+        return runDemo(options);
     if (!options.scriptFile.empty()) {
         const std::optional<std::string> script = Files::readText(options.scriptFile);
         if (!script) {
@@ -125,6 +122,31 @@ int Application::run(const AppOptions& options) {
         return runScript(options, *script, "");
     }
     return runFrames(options);
+}
+
+int Application::runDemo(const AppOptions& options) {
+    // Without --data-dir the demo plays a new player in a scratch folder, so it shows the same
+    // game on every machine and never touches the player's own save.
+    std::string scratch;
+    if (options.dataFolder.empty()) {
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / (folderName(title_) + "-demo-XXXXXX"))
+                .string();
+        if (::mkdtemp(pattern.data()) == nullptr) {
+            std::fprintf(stderr, "No scratch folder for the demo in %s\n", pattern.c_str());
+            return 1;
+        }
+        scratch = pattern;
+        Files::instance().setWritableFolder(scratch);
+    }
+    const int result = runScript(options, demoScript_, options.demoFolder);
+    if (!scratch.empty()) {
+        std::error_code error;
+        std::filesystem::remove_all(scratch, error);
+    }
+    if (result == 0)
+        std::printf("Demo screenshots written to %s\n", options.demoFolder.c_str());
+    return result;
 }
 
 int Application::runScript(const AppOptions& options, const std::string& script,

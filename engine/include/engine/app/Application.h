@@ -37,6 +37,8 @@ private:
     int runParsed(int argc, const char* const* argv,
                   const std::function<int(const AppOptions&)>& then);
     void setUpFolders(const AppOptions& options) const;
+    // Plays the demo script into the demo folder, on a scratch save unless --data-dir is given.
+    int runDemo(const AppOptions& options);
     int runScript(const AppOptions& options, const std::string& script,
                   const std::string& screenshotFolder);
     int runFrames(const AppOptions& options);
