@@ -25,20 +25,10 @@ Unsaved& unsaved() {
     return *kept;
 }
 
-// The first name beside `path` that no file holds yet.
-std::string freeAsideName(const std::string& path) {
-    const std::string stem = path + ".unreadable";
-    std::string candidate = stem;
-    std::error_code error;
-    for (int n = 1; std::filesystem::exists(candidate, error); ++n)
-        candidate = stem + "." + std::to_string(n);
-    return candidate;
-}
-
 // The rename stays within the folder, so it fails only where a save would fail too: the file is
 // then left where it is, and no save can replace it.
 void moveAside(const std::string& path) {
-    const std::string aside = freeAsideName(path);
+    const std::string aside = freeName(path + ".unreadable");
     std::error_code error;
     std::filesystem::rename(path, aside, error);
     if (error) {
@@ -50,6 +40,14 @@ void moveAside(const std::string& path) {
 }
 
 }  // namespace
+
+std::string freeName(const std::string& stem) {
+    std::string candidate = stem;
+    std::error_code error;
+    for (int n = 1; std::filesystem::exists(candidate, error); ++n)
+        candidate = stem + "." + std::to_string(n);
+    return candidate;
+}
 
 std::string savePath() {
     return engine::Files::instance().writableFolder() + Profile::FILE_NAME;

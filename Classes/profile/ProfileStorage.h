@@ -10,6 +10,9 @@ namespace ProfileStorage {
 // The save file: "profile.plist" in the writable folder.
 std::string savePath();
 
+// The first of `stem`, `stem`.1, `stem`.2... that no file holds yet: where a file is kept aside.
+std::string freeName(const std::string& stem);
+
 // Removes the temporaries of saves cut short by a kill (see engine::Files); called at start-up.
 void removeStaleTemporaries();
 

@@ -15,17 +15,11 @@ namespace {
 
 // Copies the save file to the first free kept name; the copy's name, or empty (with `error`).
 std::string keepAside(const std::string& saved, std::error_code& error) {
-    const std::string stem = saved + KEPT_SUFFIX;
-    std::string candidate = stem;
-    for (int n = 1; std::filesystem::exists(candidate, error) || error; ++n) {
-        if (error)
-            return {};
-        candidate = stem + "." + std::to_string(n);
-    }
+    const std::string kept = ProfileStorage::freeName(saved + KEPT_SUFFIX);
     // Refuses to replace a file, should one appear under the name in the meantime.
-    if (!std::filesystem::copy_file(saved, candidate, std::filesystem::copy_options::none, error))
+    if (!std::filesystem::copy_file(saved, kept, std::filesystem::copy_options::none, error))
         return {};
-    return candidate;
+    return kept;
 }
 
 }  // namespace
