@@ -12,6 +12,7 @@
 #include "app/Resources.h"
 #include "engine/core/Files.h"
 #include "engine/scene/Label.h"
+#include "engine/testing/HeadlessDriver.h"
 #include "engine_core/TestSupport.h"
 #include "tutorial/TutorialConfig.h"
 #include "tutorial/TutorialModel.h"
@@ -36,12 +37,14 @@ struct Shipped {
 class ShippedTutorialsTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        driver = std::make_unique<engine::HeadlessDriver>();
         DictionaryCache::DeleteInstance();
         engine::Files::instance().setResourceFolders({SV_RESOURCE_DIR});
     }
     // The files read stay out of the cache the other tests of this folder read their own from.
     void TearDown() override {
         DictionaryCache::DeleteInstance();
+        driver.reset();  // takes the labels and their fonts with it
         engine::Files::instance().setResourceFolders({});
     }
 
@@ -63,6 +66,8 @@ protected:
         const float dy = std::max({rect.minY() - point.y, 0.f, point.y - rect.maxY()});
         return std::max(dx, dy);
     }
+
+    std::unique_ptr<engine::HeadlessDriver> driver;
 };
 
 TEST_F(ShippedTutorialsTest, BothLanguagesHaveTheSameSevenTutorialsOnTheSameButtons) {
