@@ -21,7 +21,8 @@ public:
     int getMax() const { return max_; }
     int getHealth() const { return health_; }
     void setHealth(float health);
-    // A change of the army's health.
+    // A change of the army's health. The per-frame update stays the node's.
+    using engine::Node::update;
     void update(int delta);
     // A reinforcement raises both health and maximum.
     void addHealth(int n);

@@ -14,7 +14,8 @@ public:
     virtual void setOnClickListener(IOnClickListener* listener) = 0;
     // The view's MapBuildConfig::BUILD_TYPE.
     virtual int getType() = 0;
-    // Draws the picture again under the current name.
+    // Draws the picture again under the current name. The per-frame update stays the node's.
+    using engine::XTLayer::update;
     virtual void update() = 0;
     // Takes the view off its parent.
     virtual void remove() = 0;
