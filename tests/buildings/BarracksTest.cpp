@@ -35,9 +35,7 @@ protected:
     void SetUp() override {
         BuildingsTest::SetUp();
         setCoins(300);
-        barracks = std::make_unique<BarracksController>(layer);
-        barracks->setShowHideListener(&windows);
-        barracks->setBuildsNeedUpdateListener(&redraws);
+        barracks = makeController<BarracksController>();
     }
 
     void TearDown() override {

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "buildings/MappesControllers.h"
 #include "catalogue/LocalisedStrings.h"
 #include "engine/native/NativeBridge.h"
 #include "profile/ProfileFixture.h"
@@ -61,6 +62,18 @@ protected:
             {std::string(SV_TEST_DATA_DIR) + "/" + folder, SV_TEST_DATA_DIR, SV_RESOURCE_DIR});
         GameManager::DeleteInstance();
         DictionaryCache::DeleteInstance();
+    }
+
+    // A controller of that kind on the test layer, telling `windows` and `redraws`.
+    template <class Controller>
+    std::unique_ptr<Controller> makeController() {
+        auto controller = std::make_unique<Controller>(layer);
+        listenTo(*controller);
+        return controller;
+    }
+    void listenTo(MappesControllers& controller) {
+        controller.setShowHideListener(&windows);
+        controller.setBuildsNeedUpdateListener(&redraws);
     }
 
     static ProfileManager* profile() { return ProfileManager::getInstance(); }

@@ -19,9 +19,7 @@ class LabTest : public BuildingsTest {
 protected:
     void SetUp() override {
         BuildingsTest::SetUp();
-        lab = std::make_unique<LabController>(layer);
-        lab->setShowHideListener(&windows);
-        lab->setBuildsNeedUpdateListener(&redraws);
+        lab = makeController<LabController>();
     }
 
     void TearDown() override {

@@ -22,9 +22,7 @@ protected:
     void SetUp() override {
         BuildingsTest::SetUp();
         collectedAt(now());
-        mine = std::make_unique<MineBuildController>(layer);
-        mine->setShowHideListener(&windows);
-        mine->setBuildsNeedUpdateListener(&redraws);
+        mine = makeController<MineBuildController>();
         layer->addChild(mine->getView());
     }
 

@@ -26,9 +26,7 @@ protected:
 
     void SetUp() override {
         BuildingsTest::SetUp();
-        rally = std::make_unique<RallyController>(layer);
-        rally->setShowHideListener(&windows);
-        rally->setBuildsNeedUpdateListener(&redraws);
+        rally = makeController<RallyController>();
     }
 
     void TearDown() override {

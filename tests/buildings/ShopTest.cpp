@@ -59,9 +59,7 @@ protected:
         engine::NativeBridge::instance().registerService(std::string(engine::store::kService),
                                                          std::move(store));
         ASSERT_TRUE(BillingNative::buildNative(engine::NativeBridge::instance()));
-        shop = std::make_unique<ShopController>(layer);
-        shop->setShowHideListener(&windows);
-        shop->setBuildsNeedUpdateListener(&redraws);
+        shop = makeController<ShopController>();
     }
 
     void TearDown() override {

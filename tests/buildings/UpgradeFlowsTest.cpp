@@ -62,8 +62,7 @@ protected:
 
     void open(const BuildingCase& building) {
         controller = building.make(layer);
-        controller->setShowHideListener(&windows);
-        controller->setBuildsNeedUpdateListener(&redraws);
+        listenTo(*controller);
     }
 
     template <class Window>
