@@ -170,6 +170,8 @@ TEST_P(FirstHourTest, TheTutorialsLeadANewPlayerFromTheTitleThroughTwoWonBattles
     expectDialog(1, 2);
     tap(kMenuContentOfBarracks);
     expectDialog(1, 3);
+    tap(kBarracksClose);  // the window stays until the tutorial's order is placed
+    EXPECT_TRUE(shows(text("barracks")));
     tap(kMarineTile);
     EXPECT_EQ(savedTutorials(), upTo(1));
 
