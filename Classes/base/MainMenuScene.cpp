@@ -1,5 +1,6 @@
 #include "base/MainMenuScene.h"
 
+#include <algorithm>
 #include <string>
 
 #include "app/LoadScene.h"
@@ -69,7 +70,11 @@ void MainMenuScene::createBattleButton() {
     engine::Label* label = engine::Label::create(
         ResourceManager::getInstance()->getString(Resources::STRING_TO_BATTLE),
         GameManager::getInstance()->getCurrentFont());
-    label->setScale(GameManager::FONT_SCALE_MIDDLE);
+    // The label keeps to the plate right of the crosshair, however long it is in the language.
+    const float room = size.width - 2 * (kBattleLabelOffset + kBattleLabelPadding);
+    const float width = label->getContentSize().width;
+    label->setScale(width > 0 ? std::min(GameManager::FONT_SCALE_MIDDLE, room / width)
+                              : GameManager::FONT_SCALE_MIDDLE);
     label->setPosition(battleMenu_->getPositionX() + kBattleLabelOffset,
                        battleMenu_->getPositionY() - kBattleLabelOffset);
     addChild(label, kBattleZOrder);

@@ -19,6 +19,8 @@ public:
     static constexpr int kBattleZOrder = 40;
     static constexpr float kBattleMargin = 5;
     static constexpr float kBattleLabelOffset = 15;
+    // The least space between the battle button's label and the button's right edge.
+    static constexpr float kBattleLabelPadding = 6;
 
     MainMenuScene();
     ~MainMenuScene() override;

@@ -157,4 +157,19 @@ TEST_F(BaseScreenTest, TheBackKeyClosesTheWindowOnTopAndTheExitQuestionHoldsTheM
     EXPECT_NE(map->getBuildMenuController()->getBuildMenu(), nullptr);
 }
 
+TEST_F(BaseScreenTest, TheBattleButtonsLabelStaysOnTheButton) {
+    launchToTitle();
+    driver->tap(kPlay);
+    ASSERT_TRUE(driver->stepUntilLoaded());
+    driver->step(2);
+    auto* base = dynamic_cast<MainMenuScene*>(runningLayer());
+    ASSERT_NE(base, nullptr);
+    const engine::Node* label = driver->findText("To battle");
+    ASSERT_NE(label, nullptr);
+    const engine::Node* button = base->getBattleMenu()->getChildAt(0);
+    const float labelRight = label->convertToWorldSpace({label->getContentSize().width, 0}).x;
+    const float buttonRight = button->convertToWorldSpace({button->getContentSize().width, 0}).x;
+    EXPECT_LE(labelRight, buttonRight - MainMenuScene::kBattleLabelPadding + 0.5f);
+}
+
 }  // namespace
