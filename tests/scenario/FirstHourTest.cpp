@@ -194,11 +194,12 @@ TEST_P(FirstHourTest, TheTutorialsLeadANewPlayerFromTheTitleThroughTwoWonBattles
     expectDialog(3, 3);
     tap(kDeploy);  // refused until a soldier stands on the grid
     EXPECT_TRUE(shows(text("rally")));
-    drag(kRallyListFirstRow, kRallyBuckets[0]);
-    expectDialog(3, 4);
+    // The first soldier opens the whole window: the others follow him, then the army deploys.
+    for (engine::Vec2 bucket : kRallyBuckets)
+        drag(kRallyListFirstRow, bucket);
     tap(kDeploy);
     EXPECT_EQ(savedTutorials(), upTo(3));
-    EXPECT_EQ(save()->arrayValue("grid")->size(), 1u);
+    EXPECT_EQ(save()->arrayValue("grid")->size(), 4u);
 
     // 4 begins at the battle button; closing the game there loses nothing: the campaign map
     // takes the tutorial up again at its own step.
@@ -206,9 +207,6 @@ TEST_P(FirstHourTest, TheTutorialsLeadANewPlayerFromTheTitleThroughTwoWonBattles
     driver->pressBack();  // no exit question during a tutorial
     EXPECT_FALSE(shows(text("confirm_are_you_shure")));
     restartToBase();
-    // With no tutorial on the base now, the player stands the other soldiers beside the new one.
-    fillTheRallyGrid();
-    EXPECT_EQ(save()->arrayValue("grid")->size(), 4u);
     tap(kToBattle);
     waitForLoading();
     expectDialog(4, 2);
