@@ -2,19 +2,12 @@
 # Builds the fuzz targets with clang (build/fuzz) and runs each for SECONDS on its seed corpus;
 # what a run finds is kept in build/fuzz/found/<target> and re-checked by the next run, and an
 # input that fails lands in build/fuzz/crashes/. Exits non-zero when a target fails.
-#   scripts/fuzz.sh [--if-builds] [SECONDS] [TARGET...]
+#   scripts/fuzz.sh [SECONDS] [TARGET...]
 #   targets: plist profile battle catalogue font condition
-# With --if-builds, code that clang cannot compile only stops the fuzzing, with a warning (the
-# game's own build is GCC's); a target that fails still fails the run.
 # SV_FUZZ_BUILD and SV_TEST_BUILD name other build folders than build/fuzz and build/test.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-ifBuilds=false
-if [ "${1:-}" = "--if-builds" ]; then
-  ifBuilds=true
-  shift
-fi
 seconds="${1:-4}"
 shift || true
 targets=("$@")
@@ -34,11 +27,7 @@ command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -
 cmake -S . -B "$fuzz" -G Ninja -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
     -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1" -DSV_FUZZ=ON -DSV_TESTS=OFF \
     -DSV_BENCH=OFF -DSV_ASSETS_FROM="$assets" "${launcher[@]}" >/dev/null
-if ! cmake --build "$fuzz" --target fuzz_corpus "${targets[@]/#/fuzz_}"; then
-  $ifBuilds || exit 1
-  echo "WARNING: the fuzz targets do not build with clang (see above): not fuzzed" >&2
-  exit 0
-fi
+cmake --build "$fuzz" --target fuzz_corpus "${targets[@]/#/fuzz_}"
 
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy

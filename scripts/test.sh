@@ -9,7 +9,7 @@ cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEB
     -DSV_SANITIZE=ON -DSV_TESTS=ON -DSV_BENCH=ON
 cmake --build build/test
 # The fuzz targets, a few seconds each on their seed corpora and on what earlier runs found.
-scripts/fuzz.sh --if-builds 4
+scripts/fuzz.sh 4
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1
 ctest --test-dir build/test --output-on-failure -j "$(nproc)"

@@ -1,6 +1,7 @@
 #include "battle/Army.h"
 
 #include "catalogue/UnitInfo.h"
+#include "engine/core/Numbers.h"
 
 Army::Army(ArmyConfig* config, b2World* world, IBattleViewFactory& views, const BattleField& field)
     : config_(config), world_(world), view_(field) {
@@ -52,8 +53,8 @@ bool Army::canHurt() const {
 float Army::getMaxHealth() const {
     int total = 0;
     for (const auto& unit : units_) {
-        total = static_cast<int>(static_cast<float>(total) +
-                                 unit->getUnitModel()->getUnitInfo()->getMaxHealth());
+        total = engine::truncatedInt(static_cast<float>(total) +
+                                     unit->getUnitModel()->getUnitInfo()->getMaxHealth());
     }
     return static_cast<float>(total);
 }

@@ -1,6 +1,8 @@
 // The running health of one army as its health bar shows it.
 #pragma once
 
+#include "engine/core/Numbers.h"
+
 class ArmyHealthTally {
 public:
     // Sets both the maximum and the health.
@@ -10,7 +12,7 @@ public:
     }
     int getMax() const { return max_; }
     int getHealth() const { return health_; }
-    void setHealth(float health) { health_ = static_cast<int>(health); }
+    void setHealth(float health) { health_ = engine::truncatedInt(health); }
     // A change reported by one of the army's units.
     void update(int delta) { health_ += delta; }
     // A reinforcement raises both.

@@ -7,6 +7,7 @@
 #include <memory>
 #include <mutex>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "battle/BattleForecastSetup.h"
@@ -53,6 +54,9 @@ public:
 
 private:
     struct Job {
+        Job(uint64_t arrangement, BattleForecastSetup setup)
+            : arrangement(arrangement), setup(std::move(setup)) {}
+
         uint64_t arrangement;
         BattleForecastSetup setup;
         std::atomic<int> next{0};

@@ -4,6 +4,7 @@
 #include "battle/PhysicsScale.h"
 #include "battle/UnitModel.h"
 #include "catalogue/UnitInfo.h"
+#include "engine/core/Numbers.h"
 
 Bullet::Bullet(const BulletConfig& config, engine::Vec2 from, engine::Vec2 to)
     : info_(std::make_unique<BulletInfo>(config)), start_(from), target_(to) {}
@@ -53,7 +54,7 @@ void Bullet::attackAllInRange() {
     }
     const uint16_t friendMask = body_->GetFixtureList()->GetFilterData().maskBits;
     const engine::Vec2 at = getPosition();
-    const int damage = static_cast<int>(info_->getDamage());
+    const int damage = engine::truncatedInt(info_->getDamage());
     for (b2Body* b = body_->GetWorld()->GetBodyList(); b; b = b->GetNext()) {
         IBattleModel* model = fromBody(b);
         if (!model || !isUnitType(model->getType())) {

@@ -6,6 +6,7 @@
 #include "engine/actions/Repeat.h"
 #include "engine/cache/AnimationCache.h"
 #include "engine/cache/SpriteFrameCache.h"
+#include "engine/core/Numbers.h"
 
 BulletView::BulletView(const std::string& name, engine::Node* layer, IUnitSounds* sounds)
     : sprite_(engine::Sprite::create()), layer_(layer), sounds_(sounds), name_(name) {
@@ -22,7 +23,7 @@ BulletView::BulletView(const std::string& name, engine::Node* layer, IUnitSounds
         sprite_->runAction(engine::RepeatForever::create(engine::Animate::create(
             engine::AnimationCache::instance().getAnimation(name_ + "_run"))));
     }
-    layer_->addChild(sprite_.get(), static_cast<int>(2 * layer_->getContentSize().height) - 1);
+    layer_->addChild(sprite_.get(), engine::truncatedInt(2 * layer_->getContentSize().height) - 1);
 }
 
 BulletView::~BulletView() {

@@ -1,6 +1,7 @@
 #include "battle/LevelArmyProgressView.h"
 
 #include "app/ResourceManager.h"
+#include "engine/core/Numbers.h"
 #include "engine/scene/Sprite.h"
 
 LevelArmyProgressView* LevelArmyProgressView::create(engine::Node* layer, const char* backgroundKey,
@@ -36,7 +37,7 @@ void LevelArmyProgressView::setMax(int max) {
 }
 
 void LevelArmyProgressView::setHealth(float health) {
-    health_ = static_cast<int>(health);
+    health_ = engine::truncatedInt(health);
     redraw();
 }
 

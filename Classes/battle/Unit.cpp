@@ -5,6 +5,7 @@
 
 #include "battle/BattleRandom.h"
 #include "catalogue/UnitInfo.h"
+#include "engine/core/Numbers.h"
 
 namespace {
 
@@ -22,7 +23,7 @@ void Unit::bit(int n) {
         state_ = DIE;
         // The killing blow reports only the health that was left, so the army's total stays
         // the sum of what its living units hold.
-        const int lost = static_cast<int>(before);
+        const int lost = engine::truncatedInt(before);
         if (bitCallback_ && lost > 0) {
             bitCallback_(lost);
         }
@@ -39,7 +40,7 @@ void Unit::heal(int n) {
     if (healed > info_->getMaxHealth()) {
         info_->setHealth(info_->getMaxHealth());
         if (healCallback_) {
-            healCallback_(static_cast<int>(info_->getMaxHealth() - before));
+            healCallback_(engine::truncatedInt(info_->getMaxHealth() - before));
         }
         return;
     }

@@ -7,6 +7,7 @@
 #include "battle/PhysicsScale.h"
 #include "battle/Wall.h"
 #include "catalogue/UnitInfo.h"
+#include "engine/core/Numbers.h"
 
 namespace {
 
@@ -103,15 +104,15 @@ void UnitModel::initPhysic(b2World* world, uint16_t category, uint16_t mask, int
 }
 
 int UnitModel::getDamage() const {
-    return static_cast<int>(info_->getDamage());
+    return engine::truncatedInt(info_->getDamage());
 }
 
 int UnitModel::getHealth() const {
-    return info_ ? static_cast<int>(info_->getHealth()) : 0;
+    return info_ ? engine::truncatedInt(info_->getHealth()) : 0;
 }
 
 bool UnitModel::isWounded() const {
-    return static_cast<float>(static_cast<int>(info_->getHealth())) < info_->getMaxHealth();
+    return static_cast<float>(engine::truncatedInt(info_->getHealth())) < info_->getMaxHealth();
 }
 
 void UnitModel::setWidth(int width) {
@@ -174,8 +175,8 @@ void UnitModel::stopBody() {
 }
 
 void UnitModel::faceTowardWhole(float goalX) {
-    const int s = static_cast<int>(getPosition().x);
-    const int g = static_cast<int>(goalX);
+    const int s = engine::truncatedInt(getPosition().x);
+    const int g = engine::truncatedInt(goalX);
     if (s < g) {
         direct_ = UnitConfig::RIGHT;
     } else if (s > g) {

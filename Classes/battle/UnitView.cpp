@@ -8,6 +8,7 @@
 #include "engine/actions/Sequence.h"
 #include "engine/cache/AnimationCache.h"
 #include "engine/core/Files.h"
+#include "engine/core/Numbers.h"
 #include "engine/core/Plist.h"
 
 namespace {
@@ -157,8 +158,8 @@ void UnitView::endDieAnimation() {
 
 void UnitView::setPosition(engine::Vec2 position) {
     sprite_->setPosition(position);
-    const int z = static_cast<int>(layer_->getContentSize().height - position.y +
-                                   static_cast<float>(height_ / 2));
+    const int z = engine::truncatedInt(layer_->getContentSize().height - position.y +
+                                       static_cast<float>(height_ / 2));
     sprite_->setZOrder(z);
     if (healthBar_) {
         healthBar_->setZOrder(z);
@@ -178,7 +179,7 @@ void UnitView::drawHealth(float health, float maxHealth) {
     }
     if (health > 0) {
         healthBar_->setVisible(true);
-        healthBar_->setProgress(static_cast<int>(100 / maxHealth * health));
+        healthBar_->setProgress(engine::truncatedInt(100 / maxHealth * health));
     } else {
         removeHealthBar();
     }

@@ -3,6 +3,7 @@
 #include "battle/BattleRandom.h"
 #include "battle/PhysicsScale.h"
 #include "battle/Wall.h"
+#include "engine/core/Numbers.h"
 
 namespace {
 
@@ -60,7 +61,7 @@ engine::Vec2 WallDetector::findPoint(b2World*, engine::Vec2 position, engine::Si
     const float h = size.height;
 
     // A unit at or below the bottom edge has no room below it: it keeps its lowest offset.
-    const int span = static_cast<int>(position.y + h / 2);
+    const int span = engine::truncatedInt(position.y + h / 2);
     const long draw = BattleRandom::instance().next();
     const float r = span > 0 ? static_cast<float>(draw % span) : 0.0f;
     float y = (position.y - h / 2) + r;

@@ -15,6 +15,7 @@
 #include "catalogue/MapBuildConfig.h"
 #include "catalogue/UnitInfo.h"
 #include "engine/core/Log.h"
+#include "engine/core/Numbers.h"
 #include "profile/ProfileManager.h"
 #include "profile/TrainingManager.h"
 #include "tutorial/TutorialManager.h"
@@ -65,7 +66,7 @@ void BarracksController::order(UnitInfo* unit) {
                     ResourceManager::getInstance()->getString(Resources::STRING_ERROR_RESOURCES));
         return;
     }
-    const int price = static_cast<int>(std::trunc(unit->getTrainingPrice()));
+    const int price = engine::truncatedInt(unit->getTrainingPrice());
     jobs->addTrainingUnit(unit->getId(), static_cast<float>(unit->getTrainingTime()),
                           MapBuildConfig::BARRACKS, price);
     unitsQueueController_->update();

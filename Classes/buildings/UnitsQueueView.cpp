@@ -6,6 +6,7 @@
 #include "app/Resources.h"
 #include "catalogue/GameManager.h"
 #include "engine/core/Clock.h"
+#include "engine/core/Numbers.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/ListView.h"
@@ -66,7 +67,7 @@ void UnitsQueueView::addItem(const std::string& name, int count) {
 void UnitsQueueView::setHeadTraining(Training* training) {
     if (headBar_)
         headBar_->remove();
-    const int total = static_cast<int>(training->getDelay());
+    const int total = engine::truncatedInt(training->getDelay());
     const auto elapsed = engine::clock().wallSeconds() - training->getStart();
     headBar_ = engine::RefPtr<TimeProgressBar>(engine::makeAutoreleased<TimeProgressBar>(
         this, total, static_cast<int>(std::clamp<int64_t>(elapsed, 0, total))));

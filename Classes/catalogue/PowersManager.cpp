@@ -1,6 +1,7 @@
 #include "catalogue/PowersManager.h"
 
 #include "catalogue/CatalogueFile.h"
+#include "engine/core/Numbers.h"
 #include "profile/ProfileManager.h"
 
 namespace {
@@ -12,7 +13,7 @@ std::unique_ptr<PowersManager> instance;
 std::unique_ptr<Power> readPower(const engine::Dictionary& entry) {
     auto power = std::make_unique<Power>();
     power->setId(entry.intValue("id"));
-    power->setPriceEnergy(static_cast<int>(entry.floatValue("price_energy")));
+    power->setPriceEnergy(engine::truncatedInt(entry.floatValue("price_energy")));
     power->setDesctiption(entry.dictionaryValue("description"));
     power->setPowerImage(entry.stringValue("off_image"));
     power->setPowerImageSelected(entry.stringValue("on_image"));

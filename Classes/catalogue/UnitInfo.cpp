@@ -1,6 +1,7 @@
 #include "catalogue/UnitInfo.h"
 
 #include "battle/UnitConfig.h"
+#include "engine/core/Numbers.h"
 
 UnitInfo::UnitInfo(const UnitConfig* config)
     : id_(config->getId()),
@@ -11,7 +12,7 @@ UnitInfo::UnitInfo(const UnitConfig* config)
       ability_(config->getUnitAbility()),
       defence_(config->getUnitProtect()),
       range_(config->getUnitRange()),
-      minimalRange_(static_cast<float>(static_cast<int>(config->getMinimalRange()))),
+      minimalRange_(static_cast<float>(engine::truncatedInt(config->getMinimalRange()))),
       animationAttackSpeed_(config->getAnimationAttackSpeed()),
       speedX_(config->getSpeedX()),
       speedY_(config->getSpeedY()),

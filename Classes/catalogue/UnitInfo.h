@@ -6,6 +6,7 @@
 
 #include "catalogue/BulletInfo.h"
 #include "catalogue/Condition.h"
+#include "engine/core/Numbers.h"
 #include "engine/core/Value.h"
 
 class UnitConfig;
@@ -42,7 +43,7 @@ public:
     // Attack range, map pixels.
     float getRange() const { return range_; }
     void setRange(float range) { range_ = range; }
-    int getMinimalRange() const { return static_cast<int>(minimalRange_); }
+    int getMinimalRange() const { return engine::truncatedInt(minimalRange_); }
     void setMinimalRange(int range) { minimalRange_ = static_cast<float>(range); }
     // Seconds of one attack animation cycle.
     float getAnimationAttackSpeed() const { return animationAttackSpeed_; }

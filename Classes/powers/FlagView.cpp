@@ -1,6 +1,7 @@
 #include "powers/FlagView.h"
 
 #include "battle/IBattleViewFactory.h"
+#include "engine/core/Numbers.h"
 
 namespace {
 
@@ -13,7 +14,7 @@ FlagView::FlagView(IBattleViewFactory& views, float fieldHeight, const std::stri
                    float duration, float x, float y)
     : duration_(duration), sprite_(views.createPowerSprite(name, "_stay", kSound, false)) {
     sprite_->setPosition({x, y});
-    sprite_->setZOrder(static_cast<int>(fieldHeight - y - sprite_->getHeight() / 2));
+    sprite_->setZOrder(engine::truncatedInt(fieldHeight - y - sprite_->getHeight() / 2));
 }
 
 void FlagView::update(float dt) {

@@ -7,6 +7,7 @@
 #include "battle/LevelModel.h"
 #include "battle/UnitController.h"
 #include "catalogue/Power.h"
+#include "engine/core/Numbers.h"
 #include "powers/PowerStage.h"
 
 namespace {
@@ -51,7 +52,7 @@ engine::RefPtr<engine::Dictionary> SpawnPowerController::createArmyEntry() const
 
 void SpawnPowerController::run(float x, float y, LevelModel* model, PowerStage& stage) {
     // A soldier of no health would never count as alive nor fall.
-    const int health = static_cast<int>(config_->getUnitConfig()->getUnitHealth());
+    const int health = engine::truncatedInt(config_->getUnitConfig()->getUnitHealth());
     if (health <= 0 || !pay()) {
         return;
     }

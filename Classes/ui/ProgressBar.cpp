@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/ResourceManager.h"
+#include "engine/core/Numbers.h"
 #include "engine/scene/ProgressTimer.h"
 #include "engine/scene/Sprite.h"
 #include "profile/ProfileManager.h"
@@ -80,7 +81,7 @@ void ProgressBar::xtTapGesture(engine::Vec2 position) {
 }
 
 int ProgressBar::getMaxTime() const {
-    return training_ ? static_cast<int>(training_->getDelay()) : 0;
+    return training_ ? engine::truncatedInt(training_->getDelay()) : 0;
 }
 
 int ProgressBar::getNeededDaemonds() const {

@@ -1,6 +1,8 @@
 // Armies: formation, health totals and group orders.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "BattleTestSupport.h"
 #include "battle/Army.h"
 
@@ -63,6 +65,11 @@ TEST_F(ArmyTest, EmptyColumnsCountAsDefaultWidths) {
 TEST_F(ArmyTest, MaximumHealthIsTruncatedAfterEachAddition) {
     auto army = make(armyOf({entry(0, 0, 10.7f), entry(0, 1, 20.6f)}).get(), Army::USER);
     EXPECT_FLOAT_EQ(army->getMaxHealth(), 30);
+}
+
+TEST_F(ArmyTest, MaximumHealthBeyondTheIntegersStopsAtTheLargestOne) {
+    auto army = make(armyOf({entry(0, 0, 3e38f), entry(0, 1, 3e38f)}).get(), Army::USER);
+    EXPECT_FLOAT_EQ(army->getMaxHealth(), static_cast<float>(std::numeric_limits<int>::max()));
 }
 
 TEST_F(ArmyTest, AnEmptyArmyIsNotAlive) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "battle/UnitConfig.h"
 #include "catalogue/CatalogueTestSupport.h"
 #include "catalogue/UnitInfo.h"
@@ -65,6 +67,12 @@ TEST(UnitInfo, ReadsTheBattleValuesOfAUnitDictionary) {
     const auto bare = dictionaryOf({{"name", "sapper"}});
     const UnitConfig bareConfig(bare.get());
     EXPECT_FLOAT_EQ(UnitInfo(&bareConfig).getRange(), 0.0f);
+}
+
+TEST(UnitInfo, AMinimalRangeBeyondTheIntegersStopsAtTheLargestOne) {
+    const auto entry = dictionaryOf({{"name", "mortar"}, {"minimal_range", "3e38"}});
+    const UnitConfig config(entry.get());
+    EXPECT_EQ(UnitInfo(&config).getMinimalRange(), std::numeric_limits<int>::max());
 }
 
 TEST(UnitInfo, AttackAnimationSpeedFallsBackByName) {
