@@ -29,6 +29,7 @@ public:
     // Not owned; given to every row.
     void setOnItemTouchListener(IOnTouchListener* listener);
     void scrollingEnable(bool enabled);
+    RallyScrollView* getScrollView() const { return list_; }
     // The rows, top first.
     std::vector<RallyUnitView*> getRows() const;
     void remove();
