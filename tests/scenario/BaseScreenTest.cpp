@@ -44,6 +44,15 @@ protected:
         return text.str();
     }
 
+    // The title, Play, and the base's first frames; null unless the base shows.
+    MainMenuScene* playToBase() {
+        launchToTitle();
+        driver->tap(kPlay);
+        EXPECT_TRUE(driver->stepUntilLoaded());
+        driver->step(2);
+        return dynamic_cast<MainMenuScene*>(runningLayer());
+    }
+
     LevelUpView* levelUpView(MainMenuScene* base) const {
         for (const auto& child : base->getChildren()) {
             if (auto* view = dynamic_cast<LevelUpView*>(child.get()))
@@ -55,11 +64,7 @@ protected:
 
 TEST_F(BaseScreenTest, FromTheTitleThroughAMineUpgradeToTheExitQuestion) {
     // A new profile: the title, Play, and the base with its status bar.
-    launchToTitle();
-    driver->tap(kPlay);
-    ASSERT_TRUE(driver->stepUntilLoaded());
-    driver->step(2);
-    auto* base = dynamic_cast<MainMenuScene*>(runningLayer());
+    auto* base = playToBase();
     ASSERT_NE(base, nullptr);
     expectText("300");
     expectText("10");
@@ -120,11 +125,7 @@ TEST_F(BaseScreenTest, FromTheTitleThroughAMineUpgradeToTheExitQuestion) {
 }
 
 TEST_F(BaseScreenTest, TheBackKeyClosesTheWindowOnTopAndTheExitQuestionHoldsTheMapStill) {
-    launchToTitle();
-    driver->tap(kPlay);
-    ASSERT_TRUE(driver->stepUntilLoaded());
-    driver->step(2);
-    auto* base = dynamic_cast<MainMenuScene*>(runningLayer());
+    auto* base = playToBase();
     ASSERT_NE(base, nullptr);
     MapController* map = base->getMainController()->getMapController();
     MineBuildController* mine = map->getBuildsController()->getMineController();
@@ -158,11 +159,7 @@ TEST_F(BaseScreenTest, TheBackKeyClosesTheWindowOnTopAndTheExitQuestionHoldsTheM
 }
 
 TEST_F(BaseScreenTest, TheBattleButtonsLabelStaysOnTheButton) {
-    launchToTitle();
-    driver->tap(kPlay);
-    ASSERT_TRUE(driver->stepUntilLoaded());
-    driver->step(2);
-    auto* base = dynamic_cast<MainMenuScene*>(runningLayer());
+    auto* base = playToBase();
     ASSERT_NE(base, nullptr);
     const engine::Node* label = driver->findText("To battle");
     ASSERT_NE(label, nullptr);
