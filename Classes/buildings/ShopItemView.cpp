@@ -87,7 +87,8 @@ ShopItemView::ShopItemView(ShopItemModel* model) : model_(model) {
 void ShopItemView::alignName() {
     const engine::Size back = background_->getContentSize();
     const float left = getContentSize().width - back.width;
-    name_->setPosition(left + back.width - kInset, back.height - kInset);
+    // Inside the tile's frame, in line with a store pack's price.
+    name_->setPosition(left + back.width - kPriceRightInset - kInset, back.height - kInset);
 }
 
 void ShopItemView::showCount() {

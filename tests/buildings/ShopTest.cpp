@@ -122,6 +122,17 @@ TEST_F(ShopTest, StoreListsPowersThenPacksAndTheWarehouseThePowers) {
     EXPECT_EQ(shop->getShopView()->getStoreView()->getItemViews().size(), 12u);
 }
 
+TEST_F(ShopTest, TileNamesStayInsideTheTilesFrame) {
+    shop->show();
+    for (const ShopItemView* tile : shop->getShopView()->getStoreView()->getItemViews()) {
+        const engine::Label* name = tile->getNameLabel();
+        const float right = name->getPositionX() + name->getContentSize().width *
+                                                       name->getScaleX() *
+                                                       (1 - name->getAnchorPoint().x);
+        EXPECT_LE(right, tile->getContentSize().width - 5) << tile->getModel()->getName();
+    }
+}
+
 TEST_F(ShopTest, BuyingAPowerShowsItInTheWarehouse) {
     setCoins(150);
     shop->show();
