@@ -1,5 +1,6 @@
 #include "battle/ProfileBattleHost.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "engine/native/NativeBridge.h"
@@ -42,7 +43,9 @@ void ProfileBattleHost::usePower(int type) {
 }
 
 void ProfileBattleHost::addCoins(int coins) {
-    ProfileManager::getInstance()->addCoins(coins);
+    // A stage's cost takes at most the gold the player has: a battle never leaves a debt.
+    ProfileManager* profile = ProfileManager::getInstance();
+    profile->addCoins(std::max(coins, -std::max(profile->getCoins(), 0)));
 }
 
 void ProfileBattleHost::addLevelGroup(int group) {

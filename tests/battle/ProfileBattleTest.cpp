@@ -96,3 +96,17 @@ TEST_F(ProfileBattleTest, AWonBattleIsSettledInTheSaveFile) {
     EXPECT_NE(std::find(events_.begin(), events_.end(), "StartBattle"), events_.end());
     EXPECT_NE(std::find(events_.begin(), events_.end(), "FinishBattle"), events_.end());
 }
+
+TEST_F(ProfileBattleTest, AStagesCostTakesNoMoreGoldThanThePlayerHas) {
+    ProfileManager* manager = ProfileManager::getInstance();
+    manager->addCoins(30 - manager->getCoins());
+    ProfileBattleHost host;
+    host.addCoins(-10);
+    EXPECT_EQ(manager->getCoins(), 20);
+    host.addCoins(-60);
+    EXPECT_EQ(manager->getCoins(), 0);
+    host.addCoins(-60);
+    EXPECT_EQ(manager->getCoins(), 0);
+    host.addCoins(250);
+    EXPECT_EQ(manager->getCoins(), 250);
+}
