@@ -3,7 +3,8 @@
 #   profile    the shipped starting profile
 #   save_import the shipped starting profile, as a file offered to --import-save
 #   catalogue  the catalogue files
-#   battle     each stage followed by its enemy army (as fuzz_battle.cpp splits them)
+#   battle     each stage followed by its enemy army (as fuzz_battle.cpp splits them), and the
+#              hand-written seeds in SEEDS/battle (numbers far beyond the integers)
 #   font       the generated bitmap fonts
 #   condition  every unlock condition of the data, and the hand-written seeds in SEEDS/condition
 # Run as: cmake -DRESOURCES=<built data> -DSEEDS=<fuzz/seeds> -DOUT=<folder> -P MakeCorpus.cmake
@@ -64,8 +65,10 @@ foreach(condition ${conditions})
     math(EXPR n "${n} + 1")
     file(WRITE ${OUT}/condition/data_${n}.txt "${condition}")
 endforeach()
-file(GLOB handWritten ${SEEDS}/condition/*)
-foreach(path ${handWritten})
-    get_filename_component(name ${path} NAME)
-    file(COPY_FILE ${path} ${OUT}/condition/${name})
+foreach(corpus battle condition)
+    file(GLOB handWritten ${SEEDS}/${corpus}/*)
+    foreach(path ${handWritten})
+        get_filename_component(name ${path} NAME)
+        file(COPY_FILE ${path} ${OUT}/${corpus}/${name})
+    endforeach()
 endforeach()

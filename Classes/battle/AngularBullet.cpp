@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "battle/PhysicsScale.h"
+#include "engine/core/Numbers.h"
 
 namespace {
 constexpr double kPi = 3.14159265;
@@ -59,8 +60,8 @@ void AngularBullet::update(float) {
 }
 
 bool AngularBullet::hasArrived(engine::Vec2 at) const {
-    if (std::abs(static_cast<int>(at.x - target_.x)) <= 1 &&
-        std::abs(static_cast<int>(at.y - target_.y)) <= kHeightTolerance) {
+    if (std::abs(engine::truncatedInt(at.x - target_.x)) <= 1 &&
+        std::abs(engine::truncatedInt(at.y - target_.y)) <= kHeightTolerance) {
         return true;
     }
     // A step longer than the arrival window would carry the shell past its aim point: it lands

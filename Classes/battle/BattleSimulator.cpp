@@ -12,6 +12,7 @@
 #include "battle/RecordingBattleHost.h"
 #include "catalogue/UnitInfo.h"
 #include "engine/core/Files.h"
+#include "engine/core/Numbers.h"
 #include "powers/PowerPolicy.h"
 
 namespace {
@@ -23,8 +24,8 @@ std::vector<BattleSimulator::Survivor> survivorsOf(const Army& army) {
         if (info->getPostId() < 0) {
             continue;
         }
-        survivors.push_back({info->getName(), static_cast<int>(info->getHealth()),
-                             static_cast<int>(info->getMaxHealth())});
+        survivors.push_back({info->getName(), engine::truncatedInt(info->getHealth()),
+                             engine::truncatedInt(info->getMaxHealth())});
     }
     return survivors;
 }

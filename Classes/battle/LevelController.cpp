@@ -2,6 +2,7 @@
 
 #include "catalogue/UnitInfo.h"
 #include "engine/core/Log.h"
+#include "engine/core/Numbers.h"
 #include "powers/PowerStage.h"
 
 LevelController::LevelController(const std::string& levelPath, int number, IBattleHost& host,
@@ -51,12 +52,12 @@ void LevelController::build(std::unique_ptr<LevelConfig> config, engine::Diction
     model_ = std::make_unique<LevelModel>(config.release(), playerArmy.get(), &enemyArmy, field,
                                           world_.get(), views_);
 
-    userHealth_.setMax(static_cast<int>(model_->getUserArmy()->getMaxHealth()));
+    userHealth_.setMax(engine::truncatedInt(model_->getUserArmy()->getMaxHealth()));
     model_->getUserArmy()->setUnitHealthListener([this](int delta) {
         userHealth_.update(delta);
         noteHealthChange(delta);
     });
-    enemyHealth_.setMax(static_cast<int>(model_->getEnemyArmy()->getMaxHealth()));
+    enemyHealth_.setMax(engine::truncatedInt(model_->getEnemyArmy()->getMaxHealth()));
     model_->getEnemyArmy()->setUnitHealthListener(
         [this](int delta) {
             enemyHealth_.update(delta);

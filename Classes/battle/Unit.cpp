@@ -151,8 +151,8 @@ void Unit::run() {
     }
 
     faceTowardWhole(goal.x);
-    if (std::abs(static_cast<int>(s.x) - static_cast<int>(goal.x)) <= 2 &&
-        std::abs(static_cast<int>(s.y) - static_cast<int>(goal.y)) <= 4) {
+    if (std::abs(engine::truncatedInt(s.x) - engine::truncatedInt(goal.x)) <= 2 &&
+        std::abs(engine::truncatedInt(s.y) - engine::truncatedInt(goal.y)) <= 4) {
         arm();
         return;
     }
@@ -192,8 +192,8 @@ void Unit::attack() {
 }
 
 bool Unit::isInReach(engine::Vec2 self, engine::Vec2 target, int targetWidth) const {
-    const int dx = std::abs(static_cast<int>(self.x - target.x));
-    const int dy = std::abs(static_cast<int>(self.y - target.y));
+    const int dx = std::abs(engine::truncatedInt(self.x - target.x));
+    const int dy = std::abs(engine::truncatedInt(self.y - target.y));
     return dx <= width_ / 1.5 + targetWidth / 1.5 || dy <= height_ / 2;
 }
 

@@ -42,8 +42,8 @@ void UnitModel::update(float dt) {
             } else if (movePoint_->x < s.x) {
                 direct_ = UnitConfig::LEFT;
             }
-            const bool travelling = std::abs(static_cast<int>(movePoint_->x - s.x)) > 2 &&
-                                    std::abs(static_cast<int>(movePoint_->y - s.y)) > 2;
+            const bool travelling = std::abs(engine::truncatedInt(movePoint_->x - s.x)) > 2 &&
+                                    std::abs(engine::truncatedInt(movePoint_->y - s.y)) > 2;
             if (travelling) {
                 return;
             }

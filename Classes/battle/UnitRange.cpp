@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "catalogue/UnitInfo.h"
+#include "engine/core/Numbers.h"
 
 namespace {
 
@@ -24,15 +25,15 @@ void UnitRange::run() {
     const float reach = half(tw) + half(width_);
 
     if (between - reach < range &&
-        std::abs(static_cast<int>(s.x) - static_cast<int>(p.x)) > width_ / 2 &&
-        std::abs(static_cast<int>(s.y) - static_cast<int>(p.y)) <= 3) {
+        std::abs(engine::truncatedInt(s.x) - engine::truncatedInt(p.x)) > width_ / 2 &&
+        std::abs(engine::truncatedInt(s.y) - engine::truncatedInt(p.y)) <= 3) {
         arm();
         return;
     }
 
     targetRelationPosition_ = 0;
     engine::Vec2 goal{0, p.y};
-    if (static_cast<int>(s.x) < static_cast<int>(p.x)) {
+    if (engine::truncatedInt(s.x) < engine::truncatedInt(p.x)) {
         if (between < reach) {
             goal.x = p.x - reach;
         } else if (between > range) {
@@ -54,8 +55,8 @@ void UnitRange::run() {
     }
 
     faceTowardWhole(goal.x);
-    if (std::abs(static_cast<int>(s.x) - static_cast<int>(goal.x)) < 2 &&
-        std::abs(static_cast<int>(s.y) - static_cast<int>(goal.y)) < 2) {
+    if (std::abs(engine::truncatedInt(s.x) - engine::truncatedInt(goal.x)) < 2 &&
+        std::abs(engine::truncatedInt(s.y) - engine::truncatedInt(goal.y)) < 2) {
         arm();
         return;
     }
@@ -64,7 +65,7 @@ void UnitRange::run() {
 }
 
 bool UnitRange::isInReach(engine::Vec2 self, engine::Vec2 target, int targetWidth) const {
-    const int dx = std::abs(static_cast<int>(self.x - target.x));
+    const int dx = std::abs(engine::truncatedInt(self.x - target.x));
     return dx <= half(width_) + info_->getRange() + half(targetWidth) &&
-           std::abs(static_cast<int>(target.y - self.y)) <= height_ / 1.5;
+           std::abs(engine::truncatedInt(target.y - self.y)) <= height_ / 1.5;
 }

@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "battle/IBattleViewFactory.h"
+#include "engine/core/Numbers.h"
 
 namespace {
 
@@ -45,7 +46,7 @@ void AirView::update(float dt) {
         if (position_.x > fieldWidth_ + 1.5f * width_) {
             spriteMoveFinished();
         }
-        if (std::abs(static_cast<int>(target_.x - position_.x)) < width_ &&
+        if (std::abs(engine::truncatedInt(target_.x - position_.x)) < width_ &&
             static_cast<int>(bombs_.size()) < bulletCount_) {
             dropBomb();
         }
