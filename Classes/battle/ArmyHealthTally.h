@@ -14,11 +14,11 @@ public:
     int getHealth() const { return health_; }
     void setHealth(float health) { health_ = engine::truncatedInt(health); }
     // A change reported by one of the army's units.
-    void update(int delta) { health_ += delta; }
+    void update(int delta) { health_ = engine::truncatedInt(static_cast<double>(health_) + delta); }
     // A reinforcement raises both.
     void addHealth(int n) {
-        health_ += n;
-        max_ += n;
+        update(n);
+        max_ = engine::truncatedInt(static_cast<double>(max_) + n);
     }
     // The share of the maximum left, 0 to 100 (0 with no maximum).
     int getPercent() const;

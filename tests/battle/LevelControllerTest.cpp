@@ -1,6 +1,8 @@
 // The battle's frame order, its end check, the stars and the settlement in the profile.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "BattleTestSupport.h"
 #include "app/DictionaryCache.h"
 #include "battle/LevelController.h"
@@ -82,6 +84,19 @@ TEST(StarsTest, ThresholdsOfTheHealthKept) {
         tally.setHealth(static_cast<float>(health));
         EXPECT_EQ(LevelController::starsForPercent(tally.getPercent()), stars) << health;
     }
+}
+
+TEST(ArmyHealthTallyTest, ChangesBeyondTheIntegersStopAtTheLargestOnes) {
+    constexpr int kLargest = std::numeric_limits<int>::max();
+    ArmyHealthTally tally;
+    tally.setMax(kLargest);
+    tally.addHealth(kLargest);
+    EXPECT_EQ(tally.getMax(), kLargest);
+    EXPECT_EQ(tally.getHealth(), kLargest);
+    tally.update(-kLargest);
+    tally.update(-kLargest);
+    tally.update(-kLargest);
+    EXPECT_EQ(tally.getHealth(), -kLargest);
 }
 
 TEST_F(LevelControllerTest, AWinPaysTheRewardLessTheCostTwice) {
