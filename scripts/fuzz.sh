@@ -3,7 +3,7 @@
 # what a run finds is kept in build/fuzz/found/<target> and re-checked by the next run, and an
 # input that fails lands in build/fuzz/crashes/. Exits non-zero when a target fails.
 #   scripts/fuzz.sh [SECONDS] [TARGET...]
-#   targets: plist profile battle catalogue font condition
+#   targets: plist profile battle catalogue font condition save_import
 # SV_FUZZ_BUILD and SV_TEST_BUILD name other build folders than build/fuzz and build/test.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -11,7 +11,7 @@ cd "$(dirname "$0")/.."
 seconds="${1:-4}"
 shift || true
 targets=("$@")
-[ ${#targets[@]} -eq 0 ] && targets=(plist profile battle catalogue font condition)
+[ ${#targets[@]} -eq 0 ] && targets=(plist profile battle catalogue font condition save_import)
 
 fuzz="${SV_FUZZ_BUILD:-build/fuzz}"
 tests="${SV_TEST_BUILD:-build/test}"
@@ -36,7 +36,7 @@ for target in "${targets[@]}"; do
   found="$fuzz/found/$target"
   mkdir -p "$found"
   dictionary=()
-  case "$target" in plist | profile | battle | catalogue) dictionary=(-dict="$fuzz/fuzz/plist.dict") ;; esac
+  case "$target" in plist | profile | battle | catalogue | save_import) dictionary=(-dict="$fuzz/fuzz/plist.dict") ;; esac
   echo "fuzz_$target: ${seconds} s"
   log="$fuzz/$target.log"
   "$fuzz/fuzz/fuzz_$target" -max_total_time="$seconds" -timeout=10 -seed=1 -print_final_stats=1 \
