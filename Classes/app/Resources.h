@@ -169,6 +169,7 @@ inline constexpr const char* STRING_BATTLE_BEGIN = "begin_battle";
 inline constexpr const char* STRING_SHOP_ITEM_LOCK = "shop_item_lock";
 inline constexpr const char* STRING_RALLY_UNITS_ERROR = "rally_units_error";
 inline constexpr const char* STRING_UNLOCKING = "unlocking";
+inline constexpr const char* STRING_UNLOCKING_BARRACKS_LEVEL = "unlocking_barracks_level";
 inline constexpr const char* STRING_TRAINING_SLOTS = "training_slots";
 inline constexpr const char* STRING_BOUGHT = "bought";
 inline constexpr const char* STRING_SKIP = "skip";

@@ -72,7 +72,7 @@ LevelUpView::LevelUpView(engine::Layer* layer, int level) : WindowView(layer) {
     addChild(levelPicture_, kContentZ);
 
     unlockLabel_ = engine::Label::create(text(Resources::STRING_UNLOCKING) + "\n" +
-                                             text(Resources::STRING_BARRACKS) + " level " +
+                                             text(Resources::STRING_UNLOCKING_BARRACKS_LEVEL) +
                                              std::to_string(level),
                                          GameManager::getInstance()->getCurrentFont());
     unlockLabel_->setAlignment(engine::TextAlign::Center);
