@@ -1,6 +1,9 @@
 // A timed job's end time, refund and instant-finish price.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <limits>
+
 #include "profile/Training.h"
 
 namespace {
@@ -14,6 +17,33 @@ TEST(Training, EndsAtStartPlusTheWholeSecondsOfItsDelay) {
     EXPECT_TRUE(job.hasEnded(1059));
     job.setClose(true);
     EXPECT_TRUE(job.hasEnded(0));
+}
+
+// A save file can hold any start and delay: the end time and the price stay defined.
+TEST(Training, DelaysAndStartsBeyondTheIntegersStopAtTheBounds) {
+    constexpr int64_t kLast = std::numeric_limits<int64_t>::max();
+    constexpr int64_t kFirst = std::numeric_limits<int64_t>::min();
+    constexpr int kMaxDelay = std::numeric_limits<int>::max();
+    const struct {
+        int64_t start;
+        float delay;
+        int64_t end;
+    } cases[] = {
+        {1000, 3e38f, 1000 + int64_t{kMaxDelay}},
+        {1000, std::numeric_limits<float>::quiet_NaN(), 1000},
+        {kLast - 10, 60, kLast},
+        {kFirst + 10, -60, kFirst},
+        {1000, -3e38f, 1000 - int64_t{kMaxDelay}},
+    };
+    for (const auto& c : cases) {
+        Training job;
+        job.setStart(c.start);
+        job.setDelay(c.delay);
+        EXPECT_EQ(job.getEndTime(), c.end) << c.start << " + " << c.delay;
+    }
+    Training job;
+    job.setDelay(3e38f);
+    EXPECT_EQ(job.getInstantFinishCost(), (kMaxDelay + 119LL) / 120);
 }
 
 TEST(Training, RefundIsTheCoinsLessAFifthRoundedDown) {
