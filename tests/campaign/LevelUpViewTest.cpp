@@ -1,6 +1,7 @@
 // The level-up window: the new level, the barracks level it unlocks, and one notice per rise.
 #include <gtest/gtest.h>
 
+#include "app/ResourceManager.h"
 #include "campaign/CampaignTestSupport.h"
 #include "campaign/LevelUpView.h"
 #include "engine/scene/Label.h"
@@ -33,6 +34,14 @@ TEST_F(BaseTest, LevelWithABarracksPictureAnnouncesTheBarracksLevel) {
     EXPECT_FLOAT_EQ(notice->getContinueMenu()->getPositionY(), 0);
     EXPECT_GT(picture->getPositionY() - picture->getContentSize().height * picture->getScale() / 2,
               0);
+}
+
+TEST_F(BaseTest, RussianNoticeAnnouncesTheBarracksLevelInRussian) {
+    ResourceManager::getInstance()->setLocal(ResourceManager::RUSSIAN);
+    auto* notice = engine::makeAutoreleased<LevelUpView>(layer, 2);
+    const std::string shown = notice->getUnlockLabel()->getString();
+    ResourceManager::getInstance()->setLocal(ResourceManager::ENGLISH);
+    EXPECT_EQ(shown, "Теперь доступно:\nКазарма уровня 2");
 }
 
 TEST_F(BaseTest, LevelWithoutABarracksPictureShowsNeitherPictureNorUnlockLabel) {
