@@ -3,6 +3,7 @@
 #include "app/Resources.h"
 #include "catalogue/UpgradeBuildModel.h"
 #include "engine/core/Log.h"
+#include "engine/core/Numbers.h"
 #include "engine/scene/Sprite.h"
 #include "profile/BuildingLevels.h"
 #include "ui/IOnClickListener.h"
@@ -61,8 +62,8 @@ void MapBuildView::xtTapGesture(engine::Vec2 position) {
 }
 
 TimeProgressBar* MapBuildView::showProgress(float total, float elapsed) {
-    auto* bar = engine::makeAutoreleased<TimeProgressBar>(this, static_cast<int>(total),
-                                                          static_cast<int>(elapsed));
+    auto* bar = engine::makeAutoreleased<TimeProgressBar>(this, engine::truncatedInt(total),
+                                                          engine::truncatedInt(elapsed));
     const engine::Size size = getBoundingBox().size;
     bar->setPosition(size.width / 2 - bar->getContentSize().width / 2, size.height);
     hasBar_ = true;

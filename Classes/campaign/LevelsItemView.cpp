@@ -7,6 +7,7 @@
 #include "app/SoundManager.h"
 #include "campaign/LevelsItemModel.h"
 #include "catalogue/GameManager.h"
+#include "engine/core/Numbers.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
 #include "ui/IOnClickListener.h"
@@ -124,7 +125,7 @@ std::string LevelsItemView::filterNumber(float number) {
         text << number;
         return text.str();
     }
-    const int whole = static_cast<int>(number);
+    const int whole = engine::truncatedInt(number);
     if (number <= 10000) {
         const int rest = whole % 1000;
         text << whole / 1000;

@@ -6,6 +6,7 @@
 #include "catalogue/GameManager.h"
 #include "catalogue/UnitInfo.h"
 #include "engine/core/Clock.h"
+#include "engine/core/Numbers.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/ProgressTimer.h"
 #include "engine/scene/Sprite.h"
@@ -35,7 +36,7 @@ TimeProgressBar::TimeProgressBar(engine::Layer* layer, int totalSeconds, int ela
 }
 
 std::string TimeProgressBar::formatRemaining(float remainingSeconds) {
-    const int remaining = static_cast<int>(std::max(remainingSeconds, 0.0f));
+    const int remaining = engine::truncatedInt(std::max(remainingSeconds, 0.0f));
     const int minutes = remaining / 60;
     const int seconds = remaining % 60;
     if (minutes > 0)
@@ -51,7 +52,7 @@ const std::string& TimeProgressBar::getTimeText() const {
 int TimeProgressBar::percentDone() const {
     if (total_ <= 0)
         return 100;
-    return static_cast<int>(100 / total_ * elapsed_);
+    return engine::truncatedInt(100 / total_ * elapsed_);
 }
 
 void TimeProgressBar::showTime() {
