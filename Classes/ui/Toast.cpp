@@ -6,11 +6,15 @@
 #include "engine/actions/Sequence.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Label.h"
+#include "engine/scene/LayerColor.h"
 
 namespace {
 
 // Long texts wrap at this share of the visible width.
 constexpr float kWrapShare = 0.8f;
+// A dark plate behind the text keeps it readable over light and dark screens alike.
+constexpr engine::Color4B kPlateColor{20, 22, 26, 200};
+constexpr float kPlatePadding = 12;
 
 }  // namespace
 
@@ -37,9 +41,17 @@ Toast::Toast(engine::Layer* parent, std::string text, engine::Color3B color, flo
     const engine::Director& director = engine::Director::instance();
     const engine::Size visible = director.getVisibleSize();
     const engine::Vec2 origin = director.getVisibleOrigin();
-    label_ = engine::Label::create(text_, GameManager::getInstance()->getCurrentFont(),
-                                   visible.width * kWrapShare, engine::TextAlign::Center);
+    label_ = engine::Label::create(text_, GameManager::getInstance()->getCurrentFont());
+    label_->setAlignment(engine::TextAlign::Center);
+    if (label_->getContentSize().width > visible.width * kWrapShare)
+        label_->setMaxLineWidth(visible.width * kWrapShare);
     addChild(label_);
+    // The plate is the label's child, so it fades in and out with the text.
+    const engine::Size shown = label_->getContentSize();
+    engine::LayerColor* plate = engine::LayerColor::create(
+        kPlateColor, shown.width + 2 * kPlatePadding, shown.height + 2 * kPlatePadding);
+    plate->setPosition(-kPlatePadding, -kPlatePadding);
+    label_->addChild(plate, -1);
     setPosition(origin.x + visible.width / 2, origin.y + visible.height / 2);
     label_->setOpacity(0);
     label_->runAction(

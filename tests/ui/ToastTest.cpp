@@ -1,7 +1,8 @@
 // Toasts: in, shown, out, gone; and the profile's toasts through the installed hook.
 #include "UiTestSupport.h"
-#include "engine/scene/Label.h"
 #include "catalogue/MapBuildConfig.h"
+#include "engine/scene/Label.h"
+#include "engine/scene/LayerColor.h"
 #include "ui/Toast.h"
 
 namespace {
@@ -27,6 +28,24 @@ TEST_F(ToastTest, FadesInStaysFadesOutAndRemovesItself) {
     EXPECT_EQ(toast->getParent(), nullptr);
     EXPECT_EQ(toast->getChildrenCount(), 0u);
     EXPECT_EQ(driver->findText("Succesful"), nullptr);
+}
+
+TEST_F(ToastTest, TheTextSitsOnADarkPlateThatFadesWithIt) {
+    engine::RefPtr<Toast> toast = Toast::show(layer, "Bought");
+    engine::Label* label = toast->getLabel();
+    ASSERT_EQ(label->getChildrenCount(), 1u);
+    auto* plate = dynamic_cast<engine::LayerColor*>(label->getChildAt(0));
+    ASSERT_NE(plate, nullptr);
+    EXPECT_LT(plate->getZOrder(), 0);
+    const engine::Color3B color = plate->getColor();
+    EXPECT_LT(color.r + color.g + color.b, 3 * 64);
+    const engine::Vec2 low = plate->getPosition();
+    const engine::Size size = plate->getContentSize();
+    const engine::Size text = label->getContentSize();
+    EXPECT_LT(low.x, 0);
+    EXPECT_LT(low.y, 0);
+    EXPECT_GT(low.x + size.width, text.width);
+    EXPECT_GT(low.y + size.height, text.height);
 }
 
 TEST_F(ToastTest, ALongerDisplayTimeKeepsItLonger) {
