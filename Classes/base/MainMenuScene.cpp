@@ -1,6 +1,5 @@
 #include "base/MainMenuScene.h"
 
-#include <algorithm>
 #include <string>
 
 #include "app/LoadScene.h"
@@ -26,6 +25,7 @@
 #include "tutorial/TutorialManager.h"
 #include "ui/ConfirmationWindow.h"
 #include "ui/KeySprite.h"
+#include "ui/LabelFit.h"
 #include "ui/RunningLayer.h"
 #include "ui/Toast.h"
 
@@ -72,9 +72,7 @@ void MainMenuScene::createBattleButton() {
         GameManager::getInstance()->getCurrentFont());
     // The label keeps to the plate right of the crosshair, however long it is in the language.
     const float room = size.width - 2 * (kBattleLabelOffset + kBattleLabelPadding);
-    const float width = label->getContentSize().width;
-    label->setScale(width > 0 ? std::min(GameManager::FONT_SCALE_MIDDLE, room / width)
-                              : GameManager::FONT_SCALE_MIDDLE);
+    fitLabelScale(*label, GameManager::FONT_SCALE_MIDDLE, room);
     label->setPosition(battleMenu_->getPositionX() + kBattleLabelOffset,
                        battleMenu_->getPositionY() - kBattleLabelOffset);
     addChild(label, kBattleZOrder);

@@ -23,6 +23,8 @@ public:
     static constexpr float kZoomIn = 1.01f;
     static constexpr float kZoomOut = 0.99f;
     static constexpr float kZoomStep = 5.0f;
+    // The least space between a pause menu label and its button's side.
+    static constexpr float kPauseLabelPadding = 10.0f;
 
     // The field of the background picture (or of the map size when it is missing), centred on
     // the screen; the HUD goes on `hud` (borrowed), which holds the field.

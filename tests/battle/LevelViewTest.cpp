@@ -16,6 +16,7 @@
 #include "engine/core/Log.h"
 #include "engine/platform/Platform.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/Label.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Menu.h"
@@ -113,6 +114,36 @@ TEST_F(LevelViewTest, PauseShowsOneMenuAndTheBlockedBackKeyDoesNothing) {
     view_->onKeyReleased(engine::kKeyBackspace);
     EXPECT_TRUE(view_->isPauseMenuShown());
 }
+
+const engine::Label* findLabel(const engine::Node& node, const std::string& text) {
+    for (std::size_t i = 0; i < node.getChildrenCount(); ++i) {
+        const engine::Node* child = node.getChildAt(i);
+        const auto* label = dynamic_cast<const engine::Label*>(child);
+        if (label && label->getString() == text)
+            return label;
+        if (const engine::Label* found = findLabel(*child, text))
+            return found;
+    }
+    return nullptr;
+}
+
+class PauseLabelTest : public LevelViewTest,
+                       public ::testing::WithParamInterface<ResourceManager::LENGUAGE> {};
+
+TEST_P(PauseLabelTest, TheContinueLabelKeepsItsProportions) {
+    ResourceManager::getInstance()->setLocal(GetParam());
+    view_->pauseClick();
+    const std::string text = ResourceManager::getInstance()->getString("continue");
+    const engine::Label* label = findLabel(*layer_, text);
+    ASSERT_NE(label, nullptr);
+    EXPECT_FLOAT_EQ(label->getScaleX(), label->getScaleY());
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, PauseLabelTest,
+                         ::testing::Values(ResourceManager::RUSSIAN, ResourceManager::ENGLISH),
+                         [](const auto& info) {
+                             return info.param == ResourceManager::RUSSIAN ? "Russian" : "English";
+                         });
 
 TEST_F(LevelViewTest, ThePlayersBarFillsWithLossesAndTheEnemysEmpties) {
     LevelArmyProgressView* user = view_->getUserProgressView();
