@@ -15,7 +15,6 @@
 namespace {
 
 constexpr float kRewardScale = GameManager::FONT_SCALE_SMALL - 0.1f;
-constexpr float kEdgeInset = 7;
 constexpr float kRewardGap = 10;
 constexpr float kIconGap = 3;
 constexpr const char* kStarKeys[] = {
@@ -93,10 +92,10 @@ void LevelsItemView::addRewards(const LevelsItemModel& model) {
     goldIcon_ = spriteOfKey(Resources::LEVELS_MAP_LEVEL_COIN);
     const float rewardsY = rewardsTop - kRewardGap - scaledHeight(expIcon_) / 2;
     expLabel_->setAnchorPoint({0, 0.5f});
-    expLabel_->setPosition(kEdgeInset, rewardsY);
-    expIcon_->setPosition(
-        kEdgeInset + scaledWidth(expLabel_) + kIconGap + scaledWidth(expIcon_) / 2, rewardsY);
-    goldIcon_->setPosition(back.width - kEdgeInset - scaledWidth(goldIcon_) / 2, rewardsY);
+    expLabel_->setPosition(kRowInset, rewardsY);
+    expIcon_->setPosition(kRowInset + scaledWidth(expLabel_) + kIconGap + scaledWidth(expIcon_) / 2,
+                          rewardsY);
+    goldIcon_->setPosition(back.width - kRowInset - scaledWidth(goldIcon_) / 2, rewardsY);
     goldLabel_->setAnchorPoint({1, 0.5f});
     goldLabel_->setPosition(goldIcon_->getPositionX() - scaledWidth(goldIcon_) / 2 - kIconGap,
                             rewardsY);

@@ -16,6 +16,9 @@ class LevelsItemModel;
 // to its window. A touch that begins on it is its own.
 class LevelsItemView : public engine::XTLayer {
 public:
+    // The rewards row keeps this far in from the tile's sides, clear of the tile's frame.
+    static constexpr float kRowInset = 11;
+
     explicit LevelsItemView(LevelsItemModel* model);
 
     int getId() const { return id_; }

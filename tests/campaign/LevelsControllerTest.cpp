@@ -45,6 +45,21 @@ TEST_F(LevelsControllerTest, StageWithoutConditionIsOpenAndLockedStageShowsOnlyI
     EXPECT_EQ(locked->getCostLabel(), nullptr);
 }
 
+TEST_F(LevelsControllerTest, TheRewardsRowKeepsClearOfTheTilesFrame) {
+    openGroup();
+    const LevelsItemView* tile = tiles()[0];
+    const engine::Label* exp = tile->getExpLabel();
+    const engine::Label* gold = tile->getGoldLabel();
+    const float width = tile->getBackground()->getContentSize().width;
+    const float expLeft = exp->getPositionX() -
+                          exp->getContentSize().width * exp->getScaleX() * exp->getAnchorPoint().x;
+    const float goldRight = gold->getPositionX() + gold->getContentSize().width *
+                                                       gold->getScaleX() *
+                                                       (1 - gold->getAnchorPoint().x);
+    EXPECT_GE(expLeft, LevelsItemView::kRowInset);
+    EXPECT_LE(goldRight, width - LevelsItemView::kRowInset);
+}
+
 TEST_F(LevelsControllerTest, TilesShowTheBestStarsEarned) {
     winStage(1, 1);
     openGroup();
