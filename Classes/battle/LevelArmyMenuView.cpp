@@ -15,6 +15,7 @@
 namespace {
 
 constexpr float kButtonGap = 5;
+constexpr float kLabelPadding = 10;
 
 engine::Sprite* spriteOfKey(const char* key) {
     return engine::Sprite::fromTexture(ResourceManager::getInstance()->getTexture(key));
@@ -42,8 +43,7 @@ LevelArmyMenuView::LevelArmyMenuView(
     std::vector<engine::Label*> labels;
     for (const auto& [item, key] : buttons) {
         labels.push_back(engine::Label::create(resources->getString(key), font));
-        labels.back()->setScale(GameManager::FONT_SCALE_MIDDLE);
-        sizeBareButtonByLabel(*item, *labels.back());
+        fitLabelOnButton(*labels.back(), *item, GameManager::FONT_SCALE_MIDDLE, kLabelPadding);
     }
 
     leave->setPosition(0, offsetBelow(*start, *leave, kButtonGap));

@@ -1,7 +1,5 @@
 #include "battle/LevelView.h"
 
-#include <limits>
-
 #include "app/ResourceManager.h"
 #include "app/Resources.h"
 #include "app/SoundMenuItem.h"
@@ -14,7 +12,6 @@
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Menu.h"
-#include "ui/LabelFit.h"
 
 namespace {
 
@@ -24,16 +21,6 @@ constexpr float kItemGap = 5;
 
 engine::Sprite* spriteOfKey(const char* key) {
     return engine::Sprite::fromTexture(ResourceManager::getInstance()->getTexture(key));
-}
-
-// The label at `scale`, or smaller to keep inside the button's picture; a button without a
-// picture takes the label's size.
-void fitOnButton(engine::Label& label, engine::MenuItem& button, float scale) {
-    const float width = button.getContentSize().width;
-    fitLabelScale(
-        label, scale,
-        width > 0 ? width - 2 * LevelView::kPauseLabelPadding : std::numeric_limits<float>::max());
-    sizeBareButtonByLabel(button, label);
 }
 
 engine::Size screenSize() {
@@ -218,10 +205,12 @@ void LevelView::createPauseMenu() {
     const std::string& font = GameManager::getInstance()->getCurrentFont();
     engine::Label* proceedLabel =
         engine::Label::create(resources->getString(Resources::STRING_CONTINUE), font);
-    fitOnButton(*proceedLabel, *proceed, GameManager::FONT_SCALE_MIDDLE + 0.05f);
+    fitLabelOnButton(*proceedLabel, *proceed, GameManager::FONT_SCALE_MIDDLE + 0.05f,
+                     kPauseLabelPadding);
     engine::Label* leaveLabel =
         engine::Label::create(resources->getString(Resources::STRING_EXIT), font);
-    fitOnButton(*leaveLabel, *leave, GameManager::FONT_SCALE_MIDDLE + 0.05f);
+    fitLabelOnButton(*leaveLabel, *leave, GameManager::FONT_SCALE_MIDDLE + 0.05f,
+                     kPauseLabelPadding);
 
     leave->setPosition(0, offsetBelow(*proceed, *leave, kItemGap));
     pauseMenu_ = engine::Menu::create(proceed, leave);
