@@ -1,6 +1,8 @@
 #include "tutorial/TutorialLayer.h"
 
 #include "engine/scene/ClippingNode.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Sprite.h"
 #include "tutorial/ArrowView.h"
 #include "tutorial/BlockView.h"
 #include "tutorial/DialogView.h"
@@ -94,7 +96,19 @@ void TutorialLayer::setEreaseWithArrow(const engine::Rect& rect) {
     blockView_->setVisible(true);
     arrowView_->setVisible(true);
     arrowView_->setType(ArrowView::POINT);
-    arrowView_->setPoint({rect.maxX(), rect.minY()});
+    // The arrow leans up and right of its spot; where that would leave the screen, it leans up
+    // and left of the lower-left corner instead.
+    const engine::Size arrow = arrowView_->getArrow()->getContentSize();
+    const engine::Size visible = engine::Director::instance().getVisibleSize();
+    const bool fits = rect.maxX() + arrow.width + ArrowView::kBob <= visible.width &&
+                      rect.minY() + arrow.height + ArrowView::kBob <= visible.height;
+    if (fits) {
+        arrowView_->setAligment(1);
+        arrowView_->setPoint({rect.maxX(), rect.minY()});
+    } else {
+        arrowView_->setAligment(0);
+        arrowView_->setPoint({rect.minX() - arrow.width / 2, rect.minY()});
+    }
     arrowView_->startAnimation();
 }
 

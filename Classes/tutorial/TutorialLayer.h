@@ -30,7 +30,8 @@ public:
     // Hides the step.
     void disable();
     // Cuts a tap-through hole over `rect` (screen points) and points the arrow at its
-    // lower-right corner.
+    // lower-right corner, or at its lower-left corner from the left where the arrow would
+    // otherwise leave the screen.
     void setEreaseWithArrow(const engine::Rect& rect);
 
     bool onTouchBegan(engine::Touch* touch) override;

@@ -1,5 +1,6 @@
 // The overlay: what each touch does, the hole, the guide, the arrow, the skip button, and how a
 // step looks.
+#include <algorithm>
 #include <cmath>
 
 #include "TutorialTestSupport.h"
@@ -148,6 +149,43 @@ TEST_F(TutorialLayerTest, AHoleCutForAButtonPointsAtItsLowerRightCorner) {
     EXPECT_EQ(tutorials()->getNumberOfCurrentStep(), 1) << "the hole takes over from the dialog";
     tapAt({450, 325});
     EXPECT_EQ(inside, 1);
+}
+
+// The screen box of the arrow's picture, turned as it is drawn.
+engine::Rect arrowBox(const ArrowView& view) {
+    const engine::Sprite* sprite = view.getArrow();
+    const engine::Size size = sprite->getContentSize();
+    float minX = 1e9, minY = 1e9, maxX = -1e9, maxY = -1e9;
+    for (const engine::Vec2 corner :
+         {engine::Vec2(0, 0), engine::Vec2(size.width, 0), engine::Vec2(0, size.height),
+          engine::Vec2(size.width, size.height)}) {
+        const engine::Vec2 p = sprite->convertToWorldSpace(corner);
+        minX = std::min(minX, p.x);
+        minY = std::min(minY, p.y);
+        maxX = std::max(maxX, p.x);
+        maxY = std::max(maxY, p.y);
+    }
+    return {minX, minY, maxX - minX, maxY - minY};
+}
+
+TEST_F(TutorialLayerTest, AHoleAtTheRightEdgeGetsItsArrowFromTheLeftWhollyOnScreen) {
+    tutorials()->startTutorial(1, 1);
+    const engine::Rect hole{855, 20, 85, 85};
+    tutorials()->setEreaseWithArrow(hole);
+    const ArrowView* arrow = overlay->getArrowView();
+    EXPECT_FLOAT_EQ(arrow->getArrow()->getRotation(), -45) << "mirrored";
+    for (int half = 0; half < 2; ++half) {
+        const engine::Rect box = arrowBox(*arrow);
+        EXPECT_GE(box.minX(), 0);
+        EXPECT_LE(box.maxX(), 960) << "the arrow stays on screen as it bobs";
+        EXPECT_LE(box.maxY(), 540);
+        EXPECT_LE(box.maxX(), hole.minX() + 20) << "the arrow keeps off the button";
+        run(1.0);
+    }
+
+    tutorials()->setEreaseWithArrow({400, 300, 100, 50});
+    EXPECT_EQ(arrow->getPosition(), engine::Vec2(500, 300)) << "a hole with room keeps its arrow";
+    EXPECT_FLOAT_EQ(arrow->getArrow()->getRotation(), 45);
 }
 
 TEST_F(TutorialLayerTest, TheSkipButtonCompletesTheRunningTutorial) {
