@@ -8,6 +8,14 @@
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
 #include "profile/ProfileManager.h"
+#include "ui/LabelFit.h"
+
+namespace {
+
+// The part of the circle's width a number may take: the circle narrows above and below it.
+constexpr float kCircleRoom = 0.7f;
+
+}  // namespace
 
 EnergyView* EnergyView::create(engine::Node* layer) {
     auto* view = engine::makeAutoreleased<EnergyView>();
@@ -25,8 +33,8 @@ EnergyView* EnergyView::create(engine::Node* layer) {
         engine::Sprite::fromTexture(resources->getTexture(Resources::BATTLE_ENERGY_IMAGE));
     icon->setPosition(size.width / 2, size.height / 2);
     view->addChild(icon, 2);
+    view->labelRoom_ = icon->getContentSize().width * kCircleRoom;
     view->label_ = engine::Label::create("", GameManager::getInstance()->getCurrentFont());
-    view->label_->setScale(GameManager::FONT_SCALE_SMALL);
     view->label_->setPosition(size.width / 2, size.height / 2);
     view->addChild(view->label_, 3);
     view->setContentSize(size);
@@ -40,5 +48,6 @@ EnergyView* EnergyView::create(engine::Node* layer) {
 
 void EnergyView::changeEnerge(int value) {
     label_->setString(std::to_string(ProfileManager::getInstance()->getEnergy()));
+    fitLabelScale(*label_, GameManager::FONT_SCALE_SMALL, labelRoom_);
     bar_->setPercentage(static_cast<float>(value));
 }

@@ -21,5 +21,7 @@ public:
 
 private:
     engine::Label* label_ = nullptr;
+    // How wide the number may be and stay inside the energy circle.
+    float labelRoom_ = 0;
     engine::ProgressTimer* bar_ = nullptr;
 };

@@ -7,6 +7,7 @@
 #include "engine/cache/TextureCache.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Label.h"
+#include "ui/LabelFit.h"
 
 namespace {
 
@@ -15,6 +16,8 @@ constexpr int kIconZ = 15;
 constexpr int kDraggedZ = 16;
 // The cell size when the cell picture is missing.
 constexpr float kDefaultCell = 64;
+// The title keeps this far from either end of its plate.
+constexpr float kTitlePadding = 14;
 
 engine::Texture* cellTexture(bool occupied) {
     return engine::TextureCache::instance().addImage(occupied ? Resources::BATTLE_GRID_BUCKET_ON
@@ -43,14 +46,16 @@ GridArmyView::GridArmyView(const std::vector<std::unique_ptr<UnitController>>& u
         picture->setPosition(size.width / 2, size.height / 2);
         addChild(picture, 1);
     }
+    float titleRoom = size.width;
     if (engine::Texture* title = resources->getTexture(Resources::BATTLE_GRID_TITLE)) {
         engine::Sprite* picture = engine::Sprite::fromTexture(title);
+        titleRoom = picture->getContentSize().width;
         picture->setPosition(size.width / 2, size.height + picture->getContentSize().height / 2);
         addChild(picture, 2);
     }
     engine::Label* label = engine::Label::create(resources->getString(titleKey),
                                                  GameManager::getInstance()->getCurrentFont());
-    label->setScale(GameManager::FONT_SCALE_SMALL);
+    fitLabelScale(*label, GameManager::FONT_SCALE_SMALL, titleRoom - 2 * kTitlePadding);
     label->setPosition(size.width / 2, size.height + label->getContentSize().height / 2);
     addChild(label, 3);
 

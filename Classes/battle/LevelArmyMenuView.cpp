@@ -1,5 +1,6 @@
 #include "battle/LevelArmyMenuView.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "app/ResourceManager.h"
@@ -45,6 +46,10 @@ LevelArmyMenuView::LevelArmyMenuView(
         labels.push_back(engine::Label::create(resources->getString(key), font));
         fitLabelOnButton(*labels.back(), *item, GameManager::FONT_SCALE_MIDDLE, kLabelPadding);
     }
+    // Both buttons read at one size: the one the longer text fits at.
+    const float scale = std::min(labels[0]->getScale(), labels[1]->getScale());
+    for (engine::Label* label : labels)
+        label->setScale(scale);
 
     leave->setPosition(0, offsetBelow(*start, *leave, kButtonGap));
     engine::Menu* menu = engine::Menu::create(start, leave);

@@ -1,4 +1,5 @@
-// The deployment window's Begin battle and Exit labels stay on their buttons in both languages.
+// The deployment window's Begin battle and Exit labels stay on their buttons in both languages,
+// and read at one size.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -49,15 +50,18 @@ TEST_P(DeploymentButtonsTest, EachLabelStaysWithinItsButton) {
     ASSERT_NE(menu, nullptr);
     ASSERT_EQ(menu->getChildrenCount(), 2u);
     const char* keys[] = {Resources::STRING_BATTLE_BEGIN, Resources::STRING_EXIT};
+    float scales[2] = {};
     for (std::size_t i = 0; i < 2; ++i) {
         const std::string text = ResourceManager::getInstance()->getString(keys[i]);
         const engine::Node* label = driver->findText(text);
         ASSERT_NE(label, nullptr) << text;
+        scales[i] = label->getScale();
         const auto [labelLeft, labelRight] = screenSpan(*label);
         const auto [buttonLeft, buttonRight] = screenSpan(*menu->getChildAt(i));
         EXPECT_GE(labelLeft, buttonLeft) << text;
         EXPECT_LE(labelRight, buttonRight) << text;
     }
+    EXPECT_FLOAT_EQ(scales[0], scales[1]);
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, DeploymentButtonsTest,
