@@ -27,7 +27,7 @@ constexpr engine::Vec2 kPlay{480, 215};
 constexpr engine::Vec2 kBarracks{150, 90};
 constexpr engine::Vec2 kBarracksBar{200, 220};
 constexpr engine::Vec2 kRally{505, 170};
-constexpr engine::Vec2 kShop{390, 135};
+constexpr engine::Vec2 kShop{380, 55};
 constexpr engine::Vec2 kMenuUpgradeOfBarracks{200, 254};
 constexpr engine::Vec2 kMenuContentOfBarracks{280, 254};
 constexpr engine::Vec2 kMenuContentOfRally{585, 274};
