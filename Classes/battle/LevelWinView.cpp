@@ -12,11 +12,16 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Label.h"
 #include "engine/ui/Menu.h"
+#include "ui/LabelFit.h"
 
 namespace {
 
 constexpr float kDropScale = 8.0f;
 constexpr int kWindowZ = 1000;
+// The word's room on the ribbon's band, between its folded ends, as parts of the ribbon's width,
+// and the height of the band's middle below the emblem.
+constexpr float kWordRoom = 0.6f;
+constexpr float kWordHeight = 0.45f;
 
 engine::Sprite* spriteOfKey(const char* key) {
     return engine::Sprite::fromTexture(ResourceManager::getInstance()->getTexture(key));
@@ -37,6 +42,20 @@ engine::Sprite* LevelWinView::addPiece(const char* key, Piece tag) {
     return piece;
 }
 
+void LevelWinView::addTitle(bool win) {
+    engine::Sprite* ribbon = addPiece(
+        win ? Resources::BATTLE_LEVEL_WIN_TITLE : Resources::BATTLE_LEVEL_LOSE_TITLE, TITLE);
+    engine::Label* word = engine::Label::create(
+        ResourceManager::getInstance()->getString(win ? Resources::STRING_BATTLE_VICTORY
+                                                      : Resources::STRING_BATTLE_DEFEAT),
+        GameManager::getInstance()->getCurrentFont());
+    // On the ribbon the word drops and grows with it.
+    const engine::Size size = ribbon->getContentSize();
+    fitLabelScale(*word, GameManager::FONT_SCALE_BIG, size.width * kWordRoom);
+    word->setPosition(size.width / 2, size.height * kWordHeight);
+    ribbon->addChild(word, 1);
+}
+
 engine::Sprite* LevelWinView::getPiece(Piece piece) const {
     return static_cast<engine::Sprite*>(getChildByTag(piece));
 }
@@ -49,7 +68,7 @@ void LevelWinView::setWinStarCount(int stars) {
     const bool win = stars > 0;
     addPiece(win ? Resources::BATTLE_LEVEL_WIN_GUN1 : Resources::BATTLE_LEVEL_LOSE_GUN1, GUN_1);
     addPiece(win ? Resources::BATTLE_LEVEL_WIN_GUN2 : Resources::BATTLE_LEVEL_LOSE_GUN2, GUN_2);
-    addPiece(win ? Resources::BATTLE_LEVEL_WIN_TITLE : Resources::BATTLE_LEVEL_LOSE_TITLE, TITLE);
+    addTitle(win);
     if (win) {
         addPiece(Resources::BATTLE_LEVEL_WIN_STAR_1, STAR_1);
         addPiece(Resources::BATTLE_LEVEL_WIN_STAR_2, STAR_2);

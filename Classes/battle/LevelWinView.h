@@ -42,6 +42,8 @@ private:
     void endAnimation(engine::Node* piece);
     void showContinueBtn();
     engine::Sprite* addPiece(const char* key, Piece tag);
+    // The victory or defeat ribbon with its word on it.
+    void addTitle(bool win);
 
     int stars_ = 0;
     engine::Menu* menu_ = nullptr;

@@ -1,8 +1,9 @@
-// The result window's pieces drop in the order of the stars won.
+// The result window's pieces drop in the order of the stars won; its ribbon names the outcome.
 #include <gtest/gtest.h>
 
 #include "app/DictionaryCache.h"
 #include "app/ResourceManager.h"
+#include "app/Resources.h"
 #include "battle/LevelWinView.h"
 #include "catalogue/GameManager.h"
 #include "engine/app/Platforms.h"
@@ -10,6 +11,7 @@
 #include "engine/core/Log.h"
 #include "engine/platform/Platform.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/Label.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Scene.h"
 
@@ -98,4 +100,19 @@ TEST_F(LevelWinViewTest, ContinueDoesNothingUntilTheButtonShows) {
     }
     view->continueClick();
     EXPECT_EQ(continued, 1);
+}
+
+TEST_F(LevelWinViewTest, TheRibbonSaysVictoryOrDefeat) {
+    const std::pair<int, const char*> cases[] = {{0, Resources::STRING_BATTLE_DEFEAT},
+                                                 {2, Resources::STRING_BATTLE_VICTORY}};
+    for (const auto& [stars, key] : cases) {
+        LevelWinView* view = LevelWinView::create(layer_);
+        view->setWinStarCount(stars);
+        const engine::Sprite* ribbon = view->getPiece(LevelWinView::TITLE);
+        ASSERT_EQ(ribbon->getChildrenCount(), 1u) << key;
+        const auto* word = dynamic_cast<const engine::Label*>(ribbon->getChildAt(0));
+        ASSERT_NE(word, nullptr) << key;
+        EXPECT_EQ(word->getString(), ResourceManager::getInstance()->getString(key));
+        view->remove();
+    }
 }

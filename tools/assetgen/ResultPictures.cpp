@@ -134,9 +134,10 @@ void drawResultGun(cairo_t* context, const Rect& bounds, bool second, bool defea
 
 void drawResultTitle(cairo_t* context, const Rect& bounds, bool defeat) {
     ribbon(context, bounds.inset(3), defeat ? palette::steel : palette::red);
+    // The emblem crowns the band, leaving its middle to the game's "Victory" or "Defeat".
     const double cx = bounds.centreX();
-    const double cy = bounds.y + bounds.height * 0.42;
-    const double r = bounds.height * 0.38;
+    const double cy = bounds.y + bounds.height * 0.2;
+    const double r = bounds.height * 0.2;
     if (defeat) {
         brokenHelmet(context, cx, cy + r * 0.45, r * 1.5);
         return;
