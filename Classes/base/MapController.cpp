@@ -80,6 +80,7 @@ MapController::MapController(engine::Layer* layer) : layer_(layer) {
     showShopView_ = engine::makeAutoreleased<ShowShopView>(layer_);
     showShopView_->setShopController(
         static_cast<ShopController*>(getController(MapBuildConfig::SHOP)));
+    showShopView_->setWindowOpenCheck([this] { return isModalOpen(); });
 }
 
 MapController::~MapController() {

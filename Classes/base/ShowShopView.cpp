@@ -29,7 +29,8 @@ ShowShopView::ShowShopView(engine::Layer* layer) : parent_(layer) {
 
 void ShowShopView::click(void*) {
     if (TutorialManager::getInstance()->isNowTutorial() ||
-        ConfirmationWindow::hasWindowOnScreen() || shopController_ == nullptr)
+        ConfirmationWindow::hasWindowOnScreen() || shopController_ == nullptr ||
+        (windowOpen_ && windowOpen_()))
         return;
     shopController_->showOnlyPurchaseItems();
 }

@@ -4,7 +4,9 @@
 
 #include "BaseTestSupport.h"
 #include "app/LoadScene.h"
+#include "base/ShowShopView.h"
 #include "buildings/MappesControllers.h"
+#include "buildings/ShopController.h"
 #include "campaign/LevelUpView.h"
 #include "campaign/LevelsMapScene.h"
 #include "catalogue/MapBuildConfig.h"
@@ -65,6 +67,15 @@ TEST_F(MainMenuSceneTest, TheBattleButtonIsIgnoredWhileABuildingWindowIsOpen) {
     driver->step();
     EXPECT_EQ(driver->runningScene()->getChildAt(0), base);
     EXPECT_TRUE(eventsNamed("To Battle").empty());
+}
+
+TEST_F(MainMenuSceneTest, TheShopButtonIsIgnoredWhileABuildingWindowIsOpen) {
+    openBase();
+    map()->getController(MapBuildConfig::MINE)->showInfo();
+    ASSERT_TRUE(map()->isModalOpen());
+    map()->getShowShopView()->click(nullptr);
+    auto* shop = static_cast<ShopController*>(map()->getController(MapBuildConfig::SHOP));
+    EXPECT_FALSE(shop->isPurchaseOnly());
 }
 
 TEST_F(MainMenuSceneTest, BackAsksAndYesLogsExitGameAndEnds) {
