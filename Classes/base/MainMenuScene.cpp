@@ -131,6 +131,10 @@ void MainMenuScene::onKeyReleased(int keyCode) {
         return;
     }
     MapController* map = mainController_->getMapController();
+    // A building window of its own kind (the rally grid) closes by its own buttons; the question
+    // must not open over it and free the map when it goes.
+    if (map->isModalOpen())
+        return;
     map->getBuildMenuController()->closeMenu();
     // The question freezes the map as a building window does, so nothing opens below it.
     IShowHideListener* freeze = map->getShowHideListener();

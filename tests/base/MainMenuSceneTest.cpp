@@ -78,6 +78,15 @@ TEST_F(MainMenuSceneTest, TheShopButtonIsIgnoredWhileABuildingWindowIsOpen) {
     EXPECT_FALSE(shop->isPurchaseOnly());
 }
 
+TEST_F(MainMenuSceneTest, BackOverTheRallyGridAsksNothingAndKeepsTheMapFrozen) {
+    openBase();
+    map()->getController(MapBuildConfig::RALLY)->show();
+    ASSERT_TRUE(map()->isModalOpen());
+    driver->pressBack();
+    EXPECT_FALSE(ConfirmationWindow::hasWindowOnScreen());
+    EXPECT_TRUE(map()->isModalOpen());
+}
+
 TEST_F(MainMenuSceneTest, BackAsksAndYesLogsExitGameAndEnds) {
     openBase();
     driver->pressKey(engine::kKeyEnter);
