@@ -89,7 +89,48 @@ void LevelWinView::setWinStarCount(int stars) {
 }
 
 void LevelWinView::startAnimation() {
+    startAnimationGun1();
+}
+
+void LevelWinView::startAnimationGun1() {
     drop(getPiece(GUN_1), centre_);
+}
+
+void LevelWinView::startAnimationGun2() {
+    drop(getPiece(GUN_2), centre_);
+}
+
+void LevelWinView::startAnimationTitle() {
+    const engine::Sprite* title = getPiece(TITLE);
+    drop(getPiece(TITLE), {centre_.x, centre_.y - title->getContentSize().height / 3});
+}
+
+void LevelWinView::startAnimationStar1() {
+    drop(getPiece(STAR_1), starPosition(STAR_1));
+}
+
+void LevelWinView::startAnimationStar2() {
+    drop(getPiece(STAR_2), starPosition(STAR_2));
+}
+
+void LevelWinView::startAnimationStar3() {
+    drop(getPiece(STAR_3), starPosition(STAR_3));
+}
+
+void LevelWinView::startAnimationHead() {
+    showContinueBtn();
+}
+
+engine::Vec2 LevelWinView::starPosition(Piece star) const {
+    const engine::Size size = getPiece(STAR_2)->getContentSize();
+    switch (star) {
+        case STAR_1:
+            return {centre_.x - size.width, centre_.y + 1.7f * size.height};
+        case STAR_3:
+            return {centre_.x + size.width, centre_.y + 1.7f * size.height};
+        default:
+            return {centre_.x, centre_.y + 1.5f * size.height};
+    }
 }
 
 void LevelWinView::drop(engine::Sprite* piece, engine::Vec2 end) {
@@ -104,37 +145,31 @@ void LevelWinView::drop(engine::Sprite* piece, engine::Vec2 end) {
 }
 
 void LevelWinView::endAnimation(engine::Node* piece) {
-    const engine::Sprite* title = getPiece(TITLE);
-    const float starHeight = stars_ > 0 ? getPiece(STAR_2)->getContentSize().height : 0;
-    const float starWidth = stars_ > 0 ? getPiece(STAR_2)->getContentSize().width : 0;
-    const engine::Vec2 outerLeft{centre_.x - starWidth, centre_.y + 1.7f * starHeight};
-    const engine::Vec2 outerRight{centre_.x + starWidth, centre_.y + 1.7f * starHeight};
-    const engine::Vec2 middle{centre_.x, centre_.y + 1.5f * starHeight};
     switch (piece->getTag()) {
         case GUN_1:
-            drop(getPiece(GUN_2), centre_);
+            startAnimationGun2();
             break;
         case GUN_2:
-            drop(getPiece(TITLE), {centre_.x, centre_.y - title->getContentSize().height / 3});
+            startAnimationTitle();
             break;
         case TITLE:
             if (stars_ == 1 || stars_ == 3) {
-                drop(getPiece(STAR_2), middle);
+                startAnimationStar2();
             } else if (stars_ == 2) {
-                drop(getPiece(STAR_1), outerLeft);
+                startAnimationStar1();
             } else {
-                showContinueBtn();
+                startAnimationHead();
             }
             break;
         case STAR_2:
             if (stars_ >= 2) {
-                drop(getPiece(STAR_1), outerLeft);
+                startAnimationStar1();
             } else {
                 showContinueBtn();
             }
             break;
         case STAR_1:
-            drop(getPiece(STAR_3), outerRight);
+            startAnimationStar3();
             break;
         case STAR_3:
             showContinueBtn();

@@ -37,6 +37,17 @@ public:
     engine::Sprite* getPiece(Piece piece) const;
 
 private:
+    // The steps of the animation, in the order endAnimation chains them.
+    void startAnimationGun1();
+    void startAnimationGun2();
+    void startAnimationTitle();
+    void startAnimationStar1();
+    void startAnimationStar2();
+    void startAnimationStar3();
+    // The defeat's head stands where it was drawn; the continue button follows at once.
+    void startAnimationHead();
+    // Where a star lands: the middle one lower, the outer ones beside it.
+    engine::Vec2 starPosition(Piece star) const;
     void drop(engine::Sprite* piece, engine::Vec2 end);
     // Starts the step that follows the piece that just landed.
     void endAnimation(engine::Node* piece);
