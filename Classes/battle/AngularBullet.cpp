@@ -23,11 +23,11 @@ void AngularBullet::initBody(b2World* world, uint16_t category, uint16_t mask, f
     const double theta = static_cast<double>(getAngle()) * kPi / 180.0;
     const double tangent = std::tan(theta);
     const double lift = e * tangent + f;
-    state_ = BulletState::FLYING;
+    state_ = BulletConfig::BULLET_STATE::FLYING;
     if (lift <= 0) {
         // The aim point is too high (or too near) for this angle: the shell lands on it at once.
         body_->SetTransform(PhysicsScale::toMetres(target_), 0);
-        state_ = BulletState::HIT;
+        state_ = BulletConfig::BULLET_STATE::HIT;
         return;
     }
     const double g = gravity_;
@@ -40,12 +40,12 @@ void AngularBullet::initBody(b2World* world, uint16_t category, uint16_t mask, f
 }
 
 void AngularBullet::update(float) {
-    if (state_ == BulletState::HIT) {
+    if (state_ == BulletConfig::BULLET_STATE::HIT) {
         attackAllInRange();
-        state_ = BulletState::IDLE;
+        state_ = BulletConfig::BULLET_STATE::IDLE;
         return;
     }
-    if (state_ != BulletState::FLYING || !body_) {
+    if (state_ != BulletConfig::BULLET_STATE::FLYING || !body_) {
         return;
     }
     const engine::Vec2 at = getPosition();
@@ -55,7 +55,7 @@ void AngularBullet::update(float) {
         static_cast<float>(static_cast<double>(at.y) + velocityY_ * kStep + 0.5 * gravity_ * 0.01);
     body_->SetTransform(PhysicsScale::toMetres(engine::Vec2{x, y}), 0);
     if (hasArrived(getPosition())) {
-        state_ = BulletState::HIT;
+        state_ = BulletConfig::BULLET_STATE::HIT;
     }
 }
 

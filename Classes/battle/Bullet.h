@@ -6,7 +6,7 @@
 
 #include <box2d/box2d.h>
 
-#include "battle/BulletState.h"
+#include "battle/BulletConfig.h"
 #include "battle/IBattleModel.h"
 #include "engine/core/Geometry.h"
 
@@ -27,7 +27,7 @@ public:
                           float height);
     virtual void update(float dt);
 
-    BulletState getState() const { return state_; }
+    BulletConfig::BULLET_STATE getState() const { return state_; }
     float getAngle() const;
     // In points; (0, 0) without a body.
     engine::Vec2 getPosition() const;
@@ -45,7 +45,7 @@ protected:
     int height_ = 0;
     engine::Vec2 start_;
     engine::Vec2 target_;
-    BulletState state_ = BulletState::IDLE;
+    BulletConfig::BULLET_STATE state_ = BulletConfig::BULLET_STATE::IDLE;
     float velocityX_ = 0;
     float velocityY_ = 0;
     float gravity_ = 9.8f;

@@ -8,6 +8,9 @@
 // Typed access to a bullet dictionary; every getter reads its key again.
 class BulletConfig : public Config {
 public:
+    // The flight states of a projectile: not launched (or spent), flying, landed.
+    enum class BULLET_STATE { IDLE = 0, FLYING = 1, HIT = 2 };
+
     explicit BulletConfig(engine::Dictionary* dictionary) : Config(dictionary) {}
 
     // Projectile kind; names its pictures.

@@ -30,8 +30,8 @@ BulletView::~BulletView() {
     sprite_->removeFromParent();
 }
 
-void BulletView::update(float, BulletState state, b2Vec2 position) {
-    if (state == BulletState::HIT && !ended_) {
+void BulletView::update(float, BulletConfig::BULLET_STATE state, b2Vec2 position) {
+    if (state == BulletConfig::BULLET_STATE::HIT && !ended_) {
         if (sounds_) {
             sounds_->playOnce(std::string(kSoundName) + "_attack");
         }

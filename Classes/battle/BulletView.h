@@ -21,7 +21,7 @@ public:
     BulletView(const std::string& name, engine::Node* layer, IUnitSounds* sounds);
     ~BulletView() override;
 
-    void update(float dt, BulletState state, b2Vec2 position) override;
+    void update(float dt, BulletConfig::BULLET_STATE state, b2Vec2 position) override;
     bool isEnd() const override { return ended_; }
     float getSpriteWidth() const override;
     float getSpriteHeight() const override;

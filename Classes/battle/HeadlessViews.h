@@ -31,8 +31,8 @@ class HeadlessBulletView : public IBulletView {
 public:
     HeadlessBulletView(float width, float height) : width_(width), height_(height) {}
 
-    void update(float, BulletState state, b2Vec2) override {
-        if (state == BulletState::HIT) {
+    void update(float, BulletConfig::BULLET_STATE state, b2Vec2) override {
+        if (state == BulletConfig::BULLET_STATE::HIT) {
             ended_ = true;
         }
     }

@@ -14,11 +14,11 @@ void TargetBullet::initBody(b2World* world, uint16_t category, uint16_t mask, fl
         direction.Normalize();
     }
     body_->SetLinearVelocity(kSpeed * direction);
-    state_ = BulletState::FLYING;
+    state_ = BulletConfig::BULLET_STATE::FLYING;
 }
 
 void TargetBullet::update(float) {
-    if (state_ == BulletState::FLYING) {
+    if (state_ == BulletConfig::BULLET_STATE::FLYING) {
         const engine::Vec2 at = getPosition();
         const bool within = std::abs(static_cast<int>(at.x - target_.x)) < width_ &&
                             std::abs(static_cast<int>(at.y - target_.y)) < height_ / 2;
@@ -27,10 +27,10 @@ void TargetBullet::update(float) {
         const engine::Vec2 course = target_ - start_;
         const bool passed = ahead.x * course.x + ahead.y * course.y <= 0;
         if (within || passed) {
-            state_ = BulletState::HIT;
+            state_ = BulletConfig::BULLET_STATE::HIT;
         }
-    } else if (state_ == BulletState::HIT) {
+    } else if (state_ == BulletConfig::BULLET_STATE::HIT) {
         attackAllInRange();
-        state_ = BulletState::IDLE;
+        state_ = BulletConfig::BULLET_STATE::IDLE;
     }
 }

@@ -27,17 +27,17 @@ TEST(AngularBulletTest, LaunchSpeedLandsTheShellOnTheTarget) {
     const BulletConfig config(shellDict().get());
     AngularBullet shell(config, {100, 270}, {420, 270});
     shell.initBody(&field.world(), kUser, kEnemy, 20, 20);
-    ASSERT_EQ(shell.getState(), BulletState::FLYING);
+    ASSERT_EQ(shell.getState(), BulletConfig::BULLET_STATE::FLYING);
     const float speed = std::hypot(shell.getVelocityX(), shell.getVelocityY());
     EXPECT_NEAR(speed, std::sqrt(9.8f * 320), 0.05f);
     EXPECT_NEAR(shell.getVelocityX() * AngularBullet::kStep, 3.96f, 0.01f);
 
     int frames = 0;
-    while (shell.getState() == BulletState::FLYING && frames < 500) {
+    while (shell.getState() == BulletConfig::BULLET_STATE::FLYING && frames < 500) {
         shell.update(1.0f / 60);
         ++frames;
     }
-    EXPECT_EQ(shell.getState(), BulletState::HIT);
+    EXPECT_EQ(shell.getState(), BulletConfig::BULLET_STATE::HIT);
     EXPECT_NEAR(shell.getPosition().x, 420, 4);
     EXPECT_NEAR(shell.getPosition().y, 270, 51);
 }
@@ -56,7 +56,7 @@ TEST(AngularBulletTest, ATargetTooHighForTheAngleIsHitAtOnce) {
     const BulletConfig config(shellDict(20, 50, 30).get());
     AngularBullet shell(config, {100, 100}, {120, 400});
     shell.initBody(&field.world(), kUser, kEnemy, 20, 20);
-    EXPECT_EQ(shell.getState(), BulletState::HIT);
+    EXPECT_EQ(shell.getState(), BulletConfig::BULLET_STATE::HIT);
     EXPECT_NEAR(shell.getPosition().x, 120, 0.01f);
 }
 
@@ -83,16 +83,16 @@ TEST(TargetBulletTest, ABombStopsWithinItsWidthAndBlastsTheNextFrame) {
     TargetBullet bomb(config, {200, 270}, {500, 270});
     bomb.initBody(&field.world(), kUser, kEnemy, 20, 20);
     int frames = 0;
-    while (bomb.getState() == BulletState::FLYING && frames < 600) {
+    while (bomb.getState() == BulletConfig::BULLET_STATE::FLYING && frames < 600) {
         field.world().Step(1.0f / 60, 0, 0);
         bomb.update(1.0f / 60);
         ++frames;
     }
-    ASSERT_EQ(bomb.getState(), BulletState::HIT);
+    ASSERT_EQ(bomb.getState(), BulletConfig::BULLET_STATE::HIT);
     EXPECT_LT(std::abs(bomb.getPosition().x - 500), 20);
     EXPECT_EQ(enemy->getHealth(), 100);
     bomb.update(1.0f / 60);
-    EXPECT_EQ(bomb.getState(), BulletState::IDLE);
+    EXPECT_EQ(bomb.getState(), BulletConfig::BULLET_STATE::IDLE);
     EXPECT_EQ(enemy->getHealth(), 80);
 }
 
@@ -109,7 +109,7 @@ TEST(BulletControllerTest, FreesTheShellOnceItsViewHasShownTheBlast) {
     }
     ASSERT_TRUE(controller.isEnd());
     ASSERT_NE(controller.getBullet(), nullptr);
-    EXPECT_EQ(controller.getBullet()->getState(), BulletState::IDLE);
+    EXPECT_EQ(controller.getBullet()->getState(), BulletConfig::BULLET_STATE::IDLE);
     controller.update(1.0f / 60);
     EXPECT_EQ(controller.getBullet(), nullptr);
 }
@@ -128,11 +128,11 @@ TEST(TargetBulletTest, ABombOfOnePointStillStopsAtItsAimPoint) {
     TargetBullet bomb(config, {200, 300}, {500, 270});
     bomb.initBody(&field.world(), kUser, kEnemy, 1, 1);
     int frames = 0;
-    while (bomb.getState() == BulletState::FLYING && frames < 600) {
+    while (bomb.getState() == BulletConfig::BULLET_STATE::FLYING && frames < 600) {
         field.world().Step(1.0f / 60, 0, 0);
         bomb.update(1.0f / 60);
         ++frames;
     }
-    EXPECT_EQ(bomb.getState(), BulletState::HIT);
+    EXPECT_EQ(bomb.getState(), BulletConfig::BULLET_STATE::HIT);
     EXPECT_NEAR(bomb.getPosition().x, 500, 5);
 }
