@@ -2,6 +2,8 @@
 // with the outcome in the save file.
 #include <gtest/gtest.h>
 
+#include "HeadlessGame.h"
+
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
@@ -36,49 +38,18 @@ namespace {
 
 class BattleSceneTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        engine::setLogSink([](const std::string&) {});
-        char pattern[] = "/tmp/battle_scene_XXXXXX";
-        folder_ = mkdtemp(pattern);
-        engine::Files::instance().setWritableFolder(folder_ + "/");
-        engine::Files::instance().setResourceFolders({SV_RESOURCE_DIR});
-        platform_ = engine::makeHeadlessPlatform();
-        engine::Director::instance().setPlatform(platform_.get());
-    }
-    void TearDown() override {
-        engine::Director::instance().reset();
-        engine::ReleasePool::current().drain();
-        TutorialManager::DeleteInstance();
-        ProfileManager::DeleteInstance();
-        GameManager::DeleteInstance();
-        ResourceManager::DeleteInstance();
-        SoundManager::DeleteInstance();
-        DictionaryCache::DeleteInstance();
-        engine::AnimationCache::instance().removeAll();
-        engine::SpriteFrameCache::instance().removeAll();
-        engine::TextureCache::instance().removeAll();
-        engine::Director::instance().setPlatform(nullptr);
-        engine::Files::instance().setResourceFolders({});
-        std::filesystem::remove_all(folder_);
-        engine::setLogSink({});
-    }
+    void SetUp() override { game_ = std::make_unique<battletest::HeadlessGame>("battle_scene"); }
+    void TearDown() override { game_.reset(); }
 
-    static void enlist(int unitId, int x, int y) {
-        ProfileManager* manager = ProfileManager::getInstance();
-        manager->pushUnit(unitId);
-        manager->addGridItem(unitId, manager->getUnits().back()->postId, x, y);
-    }
-
-    std::string folder_;
-    std::unique_ptr<engine::Platform> platform_;
+    std::unique_ptr<battletest::HeadlessGame> game_;
 };
 
 }  // namespace
 
 TEST_F(BattleSceneTest, DeployedFoughtToItsEndAndLeftForTheBase) {
-    enlist(2, 0, 0);
-    enlist(1, 1, 0);
-    enlist(2, 0, 1);
+    battletest::HeadlessGame::enlist(2, 0, 0);
+    battletest::HeadlessGame::enlist(1, 1, 0);
+    battletest::HeadlessGame::enlist(2, 0, 1);
     const int coins = ProfileManager::getInstance()->getCoins();
 
     // Entered from the campaign: the loading screen loads the stage's pictures, then the battle.
@@ -175,9 +146,9 @@ class UnreadableBattleTest : public BattleSceneTest,
 }  // namespace
 
 TEST_P(UnreadableBattleTest, AStageThatCannotBeReadGoesBackWithTheSaveUntouched) {
-    enlist(2, 0, 0);
+    battletest::HeadlessGame::enlist(2, 0, 0);
     ASSERT_TRUE(ProfileManager::getInstance()->getProfile()->saveToSd());
-    const std::string save = folder_ + "/profile.plist";
+    const std::string save = game_->folder() + "/profile.plist";
     const std::string before = bytesOf(save);
     ASSERT_FALSE(before.empty());
 

@@ -2,6 +2,8 @@
 // simulator give the same outcome, stars and survivors for the same stage, army and seed.
 #include <gtest/gtest.h>
 
+#include "HeadlessGame.h"
+
 #include <chrono>
 #include <filesystem>
 #include <thread>
@@ -63,39 +65,8 @@ void expectSame(const std::vector<BattleSimulator::Survivor>& game,
 
 class SimulatorMatchesGameTest : public ::testing::TestWithParam<long> {
 protected:
-    void SetUp() override {
-        engine::setLogSink([](const std::string&) {});
-        char pattern[] = "/tmp/simulator_match_XXXXXX";
-        folder_ = mkdtemp(pattern);
-        engine::Files::instance().setWritableFolder(folder_ + "/");
-        engine::Files::instance().setResourceFolders({SV_RESOURCE_DIR});
-        platform_ = engine::makeHeadlessPlatform();
-        engine::Director::instance().setPlatform(platform_.get());
-    }
-    void TearDown() override {
-        engine::Director::instance().reset();
-        engine::ReleasePool::current().drain();
-        TutorialManager::DeleteInstance();
-        ProfileManager::DeleteInstance();
-        GameManager::DeleteInstance();
-        ResourceManager::DeleteInstance();
-        SoundManager::DeleteInstance();
-        DictionaryCache::DeleteInstance();
-        engine::AnimationCache::instance().removeAll();
-        engine::SpriteFrameCache::instance().removeAll();
-        engine::TextureCache::instance().removeAll();
-        engine::Director::instance().setPlatform(nullptr);
-        engine::Files::instance().setResourceFolders({});
-        std::filesystem::remove_all(folder_);
-        engine::setLogSink({});
-    }
-
-    // A soldier of the kind on the rally grid's cell.
-    static void enlist(int unitId, int x, int y) {
-        ProfileManager* manager = ProfileManager::getInstance();
-        manager->pushUnit(unitId);
-        manager->addGridItem(unitId, manager->getUnits().back()->postId, x, y);
-    }
+    void SetUp() override { game_ = std::make_unique<battletest::HeadlessGame>("simulator_match"); }
+    void TearDown() override { game_.reset(); }
 
     // The battle screen entered through the loading screen, started as deployed and fought to
     // the moment it is settled.
@@ -131,15 +102,14 @@ protected:
         return outcome;
     }
 
-    std::string folder_;
-    std::unique_ptr<engine::Platform> platform_;
+    std::unique_ptr<battletest::HeadlessGame> game_;
 };
 
 TEST_P(SimulatorMatchesGameTest, SameOutcomeStarsAndSurvivors) {
-    enlist(2, 0, 0);
-    enlist(1, 1, 0);
-    enlist(2, 0, 1);
-    enlist(1, 1, 1);
+    battletest::HeadlessGame::enlist(2, 0, 0);
+    battletest::HeadlessGame::enlist(1, 1, 0);
+    battletest::HeadlessGame::enlist(2, 0, 1);
+    battletest::HeadlessGame::enlist(1, 1, 1);
     const engine::RefPtr<engine::Dictionary> army = ProfileManager::getInstance()->getArmyConfig();
     BattleSimulator::Options options;
     options.seed = GetParam();
