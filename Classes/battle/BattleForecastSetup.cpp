@@ -100,7 +100,7 @@ std::optional<BattleForecastSetup::Outcome> BattleForecastSetup::fight(
         }
     }
     battle.begin();
-    while (!battle.isBattleEnd() && battle.getElapsed() < kTimeLimit) {
+    while (!battle.isBattleEnd()) {
         if (cancelled && cancelled()) {
             return std::nullopt;
         }

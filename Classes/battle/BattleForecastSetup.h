@@ -26,16 +26,15 @@ public:
         int lost = 0;
     };
 
-    // A fight still undecided after this many battle seconds counts as lost.
-    static constexpr float kTimeLimit = 600.0f;
     static constexpr float kFrameTime = 1.0f / 60.0f;
 
     // Game thread only: the model's stage, armies, cells and sprite sizes as they are now.
     static BattleForecastSetup capture(const LevelModel& model);
 
-    // Fights the arrangement once with the battle's own code, its random draws seeded by `seed`,
-    // one fixed frame time a frame, no powers. Empty when `cancelled` (asked every frame) says
-    // stop, or when the copied stage or armies cannot be read back.
+    // Fights the arrangement once with the battle's own code and end rules (so within the
+    // battle's time limit), its random draws seeded by `seed`, one fixed frame time a frame, no
+    // powers. Empty when `cancelled` (asked every frame) says stop, or when the copied stage or
+    // armies cannot be read back.
     std::optional<Outcome> fight(long seed, const std::function<bool()>& cancelled) const;
 
     bool operator==(const BattleForecastSetup& other) const = default;

@@ -93,6 +93,7 @@ BattleSimulator::Result BattleSimulator::run(const std::string& levelPath,
         }
     }
     result.battleTime = battle.getElapsed();
+    result.ending = battle.getEnding();
     if (battle.isBattleEnd()) {
         result.winner = battle.isWin() ? Winner::USER : Winner::ENEMY;
         result.stars = battle.getStarsCount();

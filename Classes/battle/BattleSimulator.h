@@ -38,6 +38,8 @@ public:
         int stars = 0;
         // Battle seconds until the fight was decided (or called off).
         float battleTime = 0;
+        // The battle's rule that ended the fight; NOT_ENDED when it was called off.
+        LevelController::ENDING ending = LevelController::ENDING::NOT_ENDED;
         int frames = 0;
         std::vector<Survivor> userSurvivors;
         std::vector<Survivor> enemySurvivors;

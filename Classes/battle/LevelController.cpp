@@ -28,9 +28,9 @@ LevelController::LevelController(const std::string& levelPath, int number, IBatt
     build(std::move(config), *enemyArmy, viewSize);
 }
 
-LevelController::LevelController(std::unique_ptr<LevelConfig> config,
-                                 engine::Dictionary& enemyArmy, int number, IBattleHost& host,
-                                 IBattleViewFactory& views, std::optional<engine::Size> viewSize)
+LevelController::LevelController(std::unique_ptr<LevelConfig> config, engine::Dictionary& enemyArmy,
+                                 int number, IBattleHost& host, IBattleViewFactory& views,
+                                 std::optional<engine::Size> viewSize)
     : host_(host), views_(views), number_(number), endTimer_(kResultDelay) {
     endTimer_.setAction([this] { showEndAnimation(); });
     build(std::move(config), enemyArmy, viewSize);
@@ -58,11 +58,10 @@ void LevelController::build(std::unique_ptr<LevelConfig> config, engine::Diction
         noteHealthChange(delta);
     });
     enemyHealth_.setMax(engine::truncatedInt(model_->getEnemyArmy()->getMaxHealth()));
-    model_->getEnemyArmy()->setUnitHealthListener(
-        [this](int delta) {
-            enemyHealth_.update(delta);
-            noteHealthChange(delta);
-        });
+    model_->getEnemyArmy()->setUnitHealthListener([this](int delta) {
+        enemyHealth_.update(delta);
+        noteHealthChange(delta);
+    });
 
     powers_ = std::make_unique<PowersController>(host_);
     host_.setEnergy(100);
@@ -100,9 +99,12 @@ void LevelController::update(float dt) {
         harmlessFor_ = harmless ? harmlessFor_ + dt : 0;
         unhurtFor_ += dt;
     }
-    if (elapsed_ >= kStartDelay && !ended_ && isDecided()) {
-        settle();
-        return;
+    if (elapsed_ >= kStartDelay && !ended_) {
+        ending_ = decision();
+        if (ending_ != ENDING::NOT_ENDED) {
+            settle();
+            return;
+        }
     }
     if (ended_) {
         endTimer_.update(dt);
@@ -124,9 +126,20 @@ void LevelController::battleClick(float x, float y) {
     powers_->usePower(model_.get(), stage, x, y);
 }
 
-bool LevelController::isDecided() const {
-    return !model_->getEnemyArmy()->isLive() || !model_->getUserArmy()->isLive() ||
-           harmlessFor_ >= kStalemateDelay || unhurtFor_ >= kUnhurtLimit;
+LevelController::ENDING LevelController::decision() const {
+    if (!model_->getEnemyArmy()->isLive() || !model_->getUserArmy()->isLive()) {
+        return ENDING::ARMY_DESTROYED;
+    }
+    if (harmlessFor_ >= kStalemateDelay) {
+        return ENDING::HARMLESS;
+    }
+    if (unhurtFor_ >= kUnhurtLimit) {
+        return ENDING::UNHURT;
+    }
+    if (elapsed_ >= kTimeLimit) {
+        return ENDING::TIME_UP;
+    }
+    return ENDING::NOT_ENDED;
 }
 
 void LevelController::noteHealthChange(int delta) {

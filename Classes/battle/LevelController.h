@@ -23,9 +23,11 @@ class IBattleViewFactory;
 //
 // A fight ends when an army has no living unit, or in a stalemate: when neither army has had a
 // living unit that can hurt the other (both down to medics, say) for kStalemateDelay battle
-// seconds, time enough for a reinforcement or a power to change it, or when no soldier of
-// either army has lost health for kUnhurtLimit battle seconds (shells that keep missing,
-// soldiers that cannot reach each other). A stalemate is a loss: the enemy holds the field.
+// seconds, time enough for a reinforcement or a power to change it, when no soldier of either
+// army has lost health for kUnhurtLimit battle seconds (shells that keep missing, soldiers that
+// cannot reach each other), or, whatever else goes on (healers keeping pace with the blows),
+// when the fight has lasted kTimeLimit battle seconds. A stalemate is a loss: the enemy holds
+// the field.
 class LevelController {
 public:
     // Battle seconds before the first end check.
@@ -36,6 +38,11 @@ public:
     static constexpr float kStalemateDelay = 10.0f;
     // Battle seconds without a soldier losing health after which the fight is over.
     static constexpr float kUnhurtLimit = 60.0f;
+    // Battle seconds after which a fight that no army has won is over: the bound on every battle.
+    static constexpr float kTimeLimit = 180.0f;
+
+    // What ended the fight.
+    enum class ENDING { NOT_ENDED, ARMY_DESTROYED, HARMLESS, UNHURT, TIME_UP };
 
     // `number` is the stage number reported to analytics. `viewSize` is the battle view's size
     // (its background); without one the view is the stage's map. The host and the factory must
@@ -74,6 +81,7 @@ public:
     // Over 67 percent gives 3 stars, 34 to 67 gives 2, any other non-zero share 1, none 0.
     static int starsForPercent(int percent);
     bool isBattleEnd() const { return ended_; }
+    ENDING getEnding() const { return ending_; }
     bool isRunning() const { return running_; }
     bool isStarted() const { return started_; }
     // Battle seconds fought.
@@ -108,8 +116,9 @@ private:
                std::optional<engine::Size> viewSize);
     // Charges the cost and pays the rewards, once.
     void settle();
-    // True once the fight is over: an army destroyed, or a stalemate that has lasted.
-    bool isDecided() const;
+    // What ends the fight now: an army destroyed, or a stalemate that has lasted; NOT_ENDED
+    // while it goes on.
+    ENDING decision() const;
     // Told of every health change an army reports: a loss restarts the unhurt time.
     void noteHealthChange(int delta);
 
@@ -122,6 +131,7 @@ private:
     bool started_ = false;
     bool ended_ = false;
     bool won_ = false;
+    ENDING ending_ = ENDING::NOT_ENDED;
     bool resultShown_ = false;
     // Battle seconds since either army last had a unit that could hurt the other.
     float harmlessFor_ = 0;

@@ -33,7 +33,6 @@ protected:
     BattleSimulator::Result simulate(const std::string& stage, long seed) const {
         BattleSimulator::Options options;
         options.seed = seed;
-        options.timeLimit = BattleForecastSetup::kTimeLimit;
         return BattleSimulator::run(stage, army_.get(), options);
     }
 

@@ -125,3 +125,18 @@ TEST(BattlesimBalanceTest, TheTutorialArmyWinsTheFirstStage) {
     ASSERT_NE(at, std::string::npos) << outcome.output;
     EXPECT_GE(std::stod(outcome.output.substr(at + 12)), 0.8) << outcome.output;
 }
+
+// A small sample of the random armies the designers fight by the thousand: every battle ends,
+// none later than the battle's time limit. The seeds hold one whose healers once kept the
+// fight going for ever.
+TEST(BattlesimRandomArmiesTest, EveryBattleOfTheSampleEndsByTheTimeLimit) {
+    const Outcome outcome =
+        battlesim(SV_TEST_DATA_DIR, "--random-armies --runs 8 --seed 17696 --json");
+    ASSERT_EQ(outcome.status, 0) << outcome.output;
+    EXPECT_NE(outcome.output.find("\"battles\": 8, \"ended\": 8, \"called_off_seeds\": []"),
+              std::string::npos)
+        << outcome.output;
+    const std::size_t at = outcome.output.find("\"longest_time\": ");
+    ASSERT_NE(at, std::string::npos) << outcome.output;
+    EXPECT_LE(std::stod(outcome.output.substr(at + 16)), 180.05) << outcome.output;
+}

@@ -301,3 +301,41 @@ TEST_F(LevelControllerTest, AFightInWhichNobodyIsHurtForAMinuteEndsAsALoss) {
     EXPECT_FALSE(battle.isWin());
     EXPECT_EQ(host.getCoins(), -50);
 }
+
+// Healers that keep pace with the blows: somebody loses a little health every few seconds and
+// gets it back, nobody dies. The fight still ends, a loss, at the time limit.
+TEST_F(LevelControllerTest, AFightThatNobodyWinsEndsAsALossAtTheTimeLimit) {
+    RecordingBattleHost host(armyOf({soldier(0, 0, 1, 1)}).get());
+    LevelController battle("stage_skirmish.plist", 8, host, views_);
+    battle.begin();
+    const auto& enemies = battle.getModel()->getEnemyArmy()->getUnits();
+    for (const auto& unit : enemies) {
+        if (unit != enemies.front()) {
+            unit->getUnitModel()->bit(100000);
+        }
+    }
+    for (const Army* army : {battle.getModel()->getUserArmy(), battle.getModel()->getEnemyArmy()}) {
+        UnitInfo* info = army->getUnits().front()->getUnitModel()->getUnitInfo();
+        info->setSpeedX(0);
+        info->setSpeedY(0);
+    }
+    UnitModel* wounded = battle.getModel()->getUserArmy()->getUnits().front()->getUnitModel();
+    const float frame = 0.25f;
+    const int lastFrame = static_cast<int>(LevelController::kTimeLimit / frame);
+    for (int i = 1; i < lastFrame; ++i) {
+        if (i % 80 == 0) {
+            wounded->bit(1);
+            wounded->heal(1);
+        }
+        battle.update(frame);
+        ASSERT_FALSE(battle.isBattleEnd()) << "frame " << i;
+    }
+    battle.update(frame);
+    EXPECT_TRUE(battle.isBattleEnd());
+    EXPECT_EQ(battle.getEnding(), LevelController::ENDING::TIME_UP);
+    fightToResult(battle);
+    EXPECT_FALSE(battle.isWin());
+    EXPECT_EQ(battle.getStarsCount(), 0);
+    EXPECT_EQ(host.getCoins(), -50);
+    EXPECT_TRUE(host.getLevels().empty());
+}

@@ -175,6 +175,13 @@ void addExperience(PlayerModel& player, int& exp, int gained) {
     }
 }
 
+bool reads(const std::string& path) {
+    const std::string full = engine::Files::instance().fullPath(path);
+    return !full.empty() && engine::plist::readFile(full);
+}
+
+}  // namespace
+
 std::vector<std::string> campaignStages() {
     std::vector<std::string> paths;
     const LevelsMapConfig map(Resources::LEVELS_MAP_CONFIG_PATH);
@@ -184,13 +191,6 @@ std::vector<std::string> campaignStages() {
     }
     return paths;
 }
-
-bool reads(const std::string& path) {
-    const std::string full = engine::Files::instance().fullPath(path);
-    return !full.empty() && engine::plist::readFile(full);
-}
-
-}  // namespace
 
 std::string unreadableCampaignFile() {
     if (!reads(Resources::LEVELS_MAP_CONFIG_PATH))

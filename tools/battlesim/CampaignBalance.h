@@ -44,6 +44,8 @@ struct BalanceOptions {
     std::vector<IBattleHost::HeldPower> powers;
 };
 
+// The stages of the campaign map, group after group, in order.
+std::vector<std::string> campaignStages();
 // The first file of the campaign that is missing or does not read: the map, a stage it names, or
 // a stage's enemy army; empty when every one reads.
 std::string unreadableCampaignFile();

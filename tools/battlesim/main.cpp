@@ -4,9 +4,15 @@
 //             [--time-limit SECONDS] [--resources DIR] [--powers IDS] [--json] [--trace]
 //   battlesim --balance [--runs N] [--seed S] [--dt SECONDS] [--time-limit SECONDS]
 //             [--resources DIR] [--json]
+//   battlesim --random-armies [--runs N] [--seed S] [--dt SECONDS] [--time-limit SECONDS]
+//             [--resources DIR] [--json]
 //
 // --balance fights every stage of the campaign map with the army the README's model player has
 // by then (100 runs unless --runs says otherwise) and prints the win rate, stars and losses.
+//
+// --random-armies fights N battles (1000 unless --runs says otherwise), seeds S to S + N - 1, each
+// of a random army on a stage of the campaign map, and prints how many ended, by which of the
+// battle's rules, and the longest battle; --runs 1 --seed S fights the battle of seed S again.
 //
 // --trace prints every unit's state, place and health once a battle second (first run only).
 // --grid CxR is the player's deployment grid, as the rally point gives it (3x3 unless given).
@@ -28,6 +34,7 @@
 #include <vector>
 
 #include "CampaignBalance.h"
+#include "RandomArmies.h"
 #include "SimulationReport.h"
 #include "battle/BattleSimulator.h"
 #include "catalogue/PowersManager.h"
@@ -51,6 +58,7 @@ struct Arguments {
     bool json = false;
     bool trace = false;
     bool balance = false;
+    bool randomArmies = false;
     bool runsGiven = false;
     // The player's deployment grid, columns by rows (the rally point's).
     int gridColumns = 3;
@@ -59,9 +67,12 @@ struct Arguments {
 };
 
 void usage() {
-    std::cerr << "usage: battlesim STAGE (--army FILE | --profile [SAVE]) [--runs N] [--seed S]\n"
-                 "                 [--dt SECONDS] [--time-limit SECONDS] [--resources DIR] "
-                 "[--powers IDS] [--grid CxR] [--json] [--trace]\n";
+    std::cerr
+        << "usage: battlesim STAGE (--army FILE | --profile [SAVE]) [--runs N] [--seed S]\n"
+           "                 [--dt SECONDS] [--time-limit SECONDS] [--resources DIR] "
+           "[--powers IDS] [--grid CxR] [--json] [--trace]\n"
+           "       battlesim (--balance | --random-armies) [--runs N] [--seed S] [--dt SECONDS]\n"
+           "                 [--time-limit SECONDS] [--resources DIR] [--json]\n";
 }
 
 // Frame times and time limits: a number of seconds above 0 (not "nan", not "inf").
@@ -135,6 +146,8 @@ std::optional<Arguments> parse(int argc, char** argv) {
                 args.json = true;
             } else if (word == "--balance") {
                 args.balance = true;
+            } else if (word == "--random-armies") {
+                args.randomArmies = true;
             } else if (word == "--trace") {
                 args.trace = true;
             } else if (word.rfind("--", 0) == 0 || !args.stage.empty()) {
@@ -152,12 +165,13 @@ std::optional<Arguments> parse(int argc, char** argv) {
         std::cerr << "--dt and --time-limit take a number of seconds above 0\n";
         return std::nullopt;
     }
-    if (args.balance) {
-        if (!args.stage.empty() || !args.army.empty() || args.fromProfile || args.runs < 1) {
+    if (args.balance || args.randomArmies) {
+        if (args.balance == args.randomArmies || !args.stage.empty() || !args.army.empty() ||
+            args.fromProfile || args.runs < 1) {
             return std::nullopt;
         }
         if (!args.runsGiven)
-            args.runs = 100;
+            args.runs = args.balance ? 100 : 1000;
         return args;
     }
     if (args.stage.empty() || args.army.empty() == !args.fromProfile || args.runs < 1 ||
@@ -289,6 +303,30 @@ int balance(const Arguments& args) {
     return 0;
 }
 
+// Random armies over the campaign's stages: how many battles end, and how long they take.
+int randomArmies(const Arguments& args) {
+    if (const std::string unreadable = unreadableCampaignFile(); !unreadable.empty()) {
+        std::cerr << "cannot read " << unreadable << "\n";
+        return 1;
+    }
+    RandomArmyOptions options;
+    options.runs = args.runs;
+    options.seed = args.seed;
+    options.frameTime = args.frameTime;
+    options.timeLimit = args.timeLimit;
+    const std::vector<RandomArmyBattle> battles = fightRandomArmies(options);
+    if (battles.empty()) {
+        std::cerr << "no stages on the campaign map\n";
+        return 1;
+    }
+    if (args.json) {
+        printRandomArmiesJson(std::cout, battles);
+    } else {
+        printRandomArmiesText(std::cout, battles);
+    }
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -301,6 +339,9 @@ int main(int argc, char** argv) {
     engine::Files::instance().useDefaultWritableFolder("steel-vanguard");
     if (args->balance) {
         return balance(*args);
+    }
+    if (args->randomArmies) {
+        return randomArmies(*args);
     }
 
     const std::string stage = locate(args->stage);
