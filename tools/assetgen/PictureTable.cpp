@@ -1,5 +1,6 @@
 #include "PictureTable.h"
 
+#include "AppIconPictures.h"
 #include "BarracksPictures.h"
 #include "BasePictures.h"
 #include "BattleHudPictures.h"
@@ -115,6 +116,7 @@ std::vector<Picture> pictureTable() {
     append(table, barracksPictures());
     append(table, rallyPictures());
     append(table, battleToolsPictures());
+    append(table, appIconPictures());
     return table;
 }
 

@@ -12,36 +12,6 @@ namespace {
 
 constexpr const char* kTitle = "STEEL VANGUARD";
 
-// A side view of a tank facing right, its tracks resting on `groundY`, `length` long.
-void tankSilhouette(cairo_t* context, double x, double groundY, double length,
-                    const Colour& colour) {
-    const double u = length / 100;
-    cairo_save(context);
-    setColour(context, colour);
-    // Tracks.
-    roundedRectPath(context, {x, groundY - 14 * u, 100 * u, 14 * u}, 7 * u);
-    cairo_fill(context);
-    // Hull.
-    cairo_move_to(context, x + 4 * u, groundY - 13 * u);
-    cairo_line_to(context, x + 10 * u, groundY - 24 * u);
-    cairo_line_to(context, x + 88 * u, groundY - 24 * u);
-    cairo_line_to(context, x + 98 * u, groundY - 13 * u);
-    cairo_close_path(context);
-    cairo_fill(context);
-    // Turret and barrel.
-    cairo_move_to(context, x + 30 * u, groundY - 24 * u);
-    cairo_line_to(context, x + 36 * u, groundY - 36 * u);
-    cairo_line_to(context, x + 66 * u, groundY - 36 * u);
-    cairo_line_to(context, x + 72 * u, groundY - 24 * u);
-    cairo_close_path(context);
-    cairo_fill(context);
-    cairo_rectangle(context, x + 66 * u, groundY - 33 * u, 52 * u, 4 * u);
-    cairo_fill(context);
-    cairo_rectangle(context, x + 46 * u, groundY - 41 * u, 10 * u, 5 * u);
-    cairo_fill(context);
-    cairo_restore(context);
-}
-
 // A watchtower on four legs with a roofed hut, standing on `groundY`.
 void watchtower(cairo_t* context, double cx, double groundY, double height, const Colour& colour) {
     const double u = height / 100;
@@ -118,6 +88,35 @@ void searchlight(cairo_t* context, double x, double y, double angle, double leng
 }
 
 }  // namespace
+
+void tankSilhouette(cairo_t* context, double x, double groundY, double length,
+                    const Colour& colour) {
+    const double u = length / 100;
+    cairo_save(context);
+    setColour(context, colour);
+    // Tracks.
+    roundedRectPath(context, {x, groundY - 14 * u, 100 * u, 14 * u}, 7 * u);
+    cairo_fill(context);
+    // Hull.
+    cairo_move_to(context, x + 4 * u, groundY - 13 * u);
+    cairo_line_to(context, x + 10 * u, groundY - 24 * u);
+    cairo_line_to(context, x + 88 * u, groundY - 24 * u);
+    cairo_line_to(context, x + 98 * u, groundY - 13 * u);
+    cairo_close_path(context);
+    cairo_fill(context);
+    // Turret and barrel.
+    cairo_move_to(context, x + 30 * u, groundY - 24 * u);
+    cairo_line_to(context, x + 36 * u, groundY - 36 * u);
+    cairo_line_to(context, x + 66 * u, groundY - 36 * u);
+    cairo_line_to(context, x + 72 * u, groundY - 24 * u);
+    cairo_close_path(context);
+    cairo_fill(context);
+    cairo_rectangle(context, x + 66 * u, groundY - 33 * u, 52 * u, 4 * u);
+    cairo_fill(context);
+    cairo_rectangle(context, x + 46 * u, groundY - 41 * u, 10 * u, 5 * u);
+    cairo_fill(context);
+    cairo_restore(context);
+}
 
 void drawLoadingBackground(cairo_t* context, const Rect& bounds) {
     cairo_rectangle(context, bounds.x, bounds.y, bounds.width, bounds.height);

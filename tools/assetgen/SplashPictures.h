@@ -9,6 +9,10 @@ namespace assetgen {
 
 // The loading screen's backdrop, calm in the middle where the percentage is shown.
 void drawLoadingBackground(cairo_t* context, const Rect& bounds);
+// A side view of a tank facing right in one flat colour, its tracks resting on `groundY`,
+// `length` long (the barrel reaches a fifth further).
+void tankSilhouette(cairo_t* context, double x, double groundY, double length,
+                    const Colour& colour);
 // The title screen's landscape at dusk; the logo and the play button sit over its middle.
 void drawTitleBackground(cairo_t* context, const Rect& bounds);
 // The game's title as a badge: a plate with the name, a medallion with a star, ribbon tails.
