@@ -17,6 +17,12 @@ namespace {
 
 constexpr const char* kTitle = "Steel Vanguard";
 
+// Where the game data is, from the executable's folder: "Resources" beside it in the build tree,
+// the installed data folder (share/steel-vanguard beside bin/) once installed.
+std::vector<std::string> dataFolders() {
+    return {"Resources", SV_INSTALLED_DATA};
+}
+
 // Removes `name` and the value after it from the arguments; the value, or empty when absent.
 // A name with no value after it is removed and noted in `missing`.
 std::string takeValued(std::vector<const char*>& arguments, std::string_view name,
@@ -38,7 +44,7 @@ std::string takeValued(std::vector<const char*>& arguments, std::string_view nam
 int runSample(std::vector<const char*> arguments) {
     engine::SampleAppDelegate delegate("fonts/vordanfont.fnt");
     engine::Application application(kTitle, delegate);
-    application.setDefaultResourceFolder(SV_RESOURCE_DIR);
+    application.setDefaultResourceFolders(dataFolders());
     return application.run(static_cast<int>(arguments.size()), arguments.data());
 }
 
@@ -63,7 +69,7 @@ int main(int argc, char** argv) {
     }
     AppDelegate delegate(firstStage);
     engine::Application application(kTitle, delegate);
-    application.setDefaultResourceFolder(SV_RESOURCE_DIR);
+    application.setDefaultResourceFolders(dataFolders());
     const int count = static_cast<int>(arguments.size());
     if (!exportFile.empty() && !importFile.empty()) {
         std::fputs("--export-save and --import-save cannot be given together\n", stderr);

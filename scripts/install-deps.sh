@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the game, its asset tool and its tests need; only what is missing.
+# With --package, also those that scripts/package.sh needs to build and check the Debian package.
 set -euo pipefail
 
 packages=(
@@ -9,7 +10,11 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   python3 libplist-utils xvfb xauth
   clang libclang-rt-dev
+  help2man desktop-file-utils appstream groff-base
 )
+if [ "${1:-}" = "--package" ]; then
+  packages+=(dpkg-dev file lintian)
+fi
 
 missing=()
 for p in "${packages[@]}"; do

@@ -54,6 +54,11 @@ std::string executableFolder() {
     return error ? std::string(".") : executable.parent_path().string();
 }
 
+std::filesystem::path fromExecutable(const std::filesystem::path& executableFolder,
+                                     const std::string& folder) {
+    return (executableFolder / folder).lexically_normal();
+}
+
 }  // namespace
 
 Application::Application(std::string title, AppDelegate& delegate)
@@ -70,7 +75,8 @@ int Application::run(int argc, const char* const* argv) {
 int Application::runTask(int argc, const char* const* argv, const std::function<int()>& task) {
     return runParsed(argc, argv, [this, &task](const AppOptions& options) {
         currentOptions() = options;
-        setUpFolders(options);
+        if (!setUpFolders(options))
+            return 1;
         return task();
     });
 }
@@ -93,12 +99,32 @@ int Application::runParsed(int argc, const char* const* argv,
     return then(*options);
 }
 
-void Application::setUpFolders(const AppOptions& options) const {
+std::optional<std::filesystem::path> firstExistingFolder(
+    const std::filesystem::path& executableFolder, const std::vector<std::string>& candidates) {
+    for (const std::string& candidate : candidates) {
+        const std::filesystem::path folder = fromExecutable(executableFolder, candidate);
+        std::error_code error;
+        if (std::filesystem::is_directory(folder, error))
+            return folder;
+    }
+    return std::nullopt;
+}
+
+bool Application::setUpFolders(const AppOptions& options) const {
     std::string resources = options.resourceFolder;
+    if (resources.empty() && defaultResources_.empty())
+        resources = executableFolder() + "/Resources";
     if (resources.empty()) {
-        resources = !defaultResources_.empty() && std::filesystem::is_directory(defaultResources_)
-                        ? defaultResources_
-                        : executableFolder() + "/Resources";
+        const auto found = firstExistingFolder(executableFolder(), defaultResources_);
+        if (!found) {
+            std::string tried;
+            for (const std::string& candidate : defaultResources_)
+                tried += " " + fromExecutable(executableFolder(), candidate).string();
+            std::fprintf(stderr, "No game data found in:%s\nGive its folder with --resources DIR\n",
+                         tried.c_str());
+            return false;
+        }
+        resources = found->string();
     }
     Files::instance().setResourceFolders({resources});
     if (options.dataFolder.empty()) {
@@ -106,11 +132,13 @@ void Application::setUpFolders(const AppOptions& options) const {
     } else {
         Files::instance().setWritableFolder(options.dataFolder);
     }
+    return true;
 }
 
 int Application::run(const AppOptions& options) {
     currentOptions() = options;
-    setUpFolders(options);
+    if (!setUpFolders(options))
+        return 1;
     if (!options.demoFolder.empty())
         return runDemo(options);
     if (!options.scriptFile.empty()) {

@@ -2,8 +2,11 @@
 // until the game ends (or plays a script headless).
 #pragma once
 
+#include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/app/AppDelegate.h"
 #include "engine/app/AppOptions.h"
@@ -16,9 +19,13 @@ public:
     // `title` names the window; its lower-case, dashed form names the writable folder.
     Application(std::string title, AppDelegate& delegate);
 
-    // Where the game data is when --resources is not given; when that folder does not exist,
-    // "Resources" beside the executable is used.
-    void setDefaultResourceFolder(std::string folder) { defaultResources_ = std::move(folder); }
+    // Where the game data may be when --resources is not given: the first of these folders that
+    // exists, a relative one taken from the executable's folder (so that a copy of the whole
+    // installed tree runs from anywhere). When none exists the application says so and exits
+    // with 1. Without any, "Resources" beside the executable is used.
+    void setDefaultResourceFolders(std::vector<std::string> folders) {
+        defaultResources_ = std::move(folders);
+    }
     // The script --demo plays (screenshot paths in it are relative to the demo folder).
     void setDemoScript(std::string script) { demoScript_ = std::move(script); }
 
@@ -36,7 +43,8 @@ private:
     // Parses the command line (printing the usage for --help or a bad line), then calls `then`.
     int runParsed(int argc, const char* const* argv,
                   const std::function<int(const AppOptions&)>& then);
-    void setUpFolders(const AppOptions& options) const;
+    // False, with a line on the error stream, when no data folder was found.
+    bool setUpFolders(const AppOptions& options) const;
     // Plays the demo script into the demo folder, on a scratch save unless --data-dir is given.
     int runDemo(const AppOptions& options);
     int runScript(const AppOptions& options, const std::string& script,
@@ -45,8 +53,13 @@ private:
 
     std::string title_;
     AppDelegate& delegate_;
-    std::string defaultResources_;
+    std::vector<std::string> defaultResources_;
     std::string demoScript_;
 };
+
+// The first of `candidates` that is an existing folder, a relative one taken from
+// `executableFolder`; nullopt when none is.
+std::optional<std::filesystem::path> firstExistingFolder(
+    const std::filesystem::path& executableFolder, const std::vector<std::string>& candidates);
 
 }  // namespace engine
