@@ -19,6 +19,9 @@ build=$(realpath "$1")
 prefix=$(realpath -m "$2")
 here=$(dirname "$(realpath "$0")")
 name=steel-vanguard
+# bin, or games for the Debian package.
+bindir=$(sed -n 's/^CMAKE_INSTALL_BINDIR:[A-Z]*=//p' "$build/CMakeCache.txt")
+bindir=${bindir:-bin}
 
 fail() {
     echo "install tree $prefix: $*" >&2
@@ -55,8 +58,8 @@ png_size() {
 }
 
 # The executable and the game data.
-[ -x "$prefix/bin/$name" ] || fail "bin/$name is not an executable"
-echo "bin/$name" >>"$expected"
+[ -x "$prefix/$bindir/$name" ] || fail "$bindir/$name is not an executable"
+echo "$bindir/$name" >>"$expected"
 while IFS= read -r -d '' file; do
     relative=${file#"$build/Resources/"}
     expect "share/$name/$relative" "$file"
@@ -106,7 +109,7 @@ expect "$man"
 zcat "$prefix/$man" | groff -man -ww -z 2>"$scratch/groff.log" && [ ! -s "$scratch/groff.log" ] ||
     { cat "$scratch/groff.log" >&2; fail "$man has faults"; }
 page=$(zcat "$prefix/$man" | sed 's/\\-/-/g')
-for option in $("$prefix/bin/$name" --help | grep -oE -- '--[a-z][a-z-]*' | sort -u); do
+for option in $("$prefix/$bindir/$name" --help | grep -oE -- '--[a-z][a-z-]*' | sort -u); do
     grep -qF -- "$option" <<<"$page" || fail "$man does not name $option"
 done
 
@@ -126,7 +129,7 @@ cp -a "$prefix" "$moved"
 touch "$scratch/before-start"
 play() {
     (cd "$scratch" && XDG_DATA_HOME="$scratch/xdg" SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy \
-        "$moved/bin/$name" --lang en "$@")
+        "$moved/$bindir/$name" --lang en "$@")
 }
 play --script "$here/title.script" >"$scratch/game.log" 2>&1 ||
     { tail -n 20 "$scratch/game.log" >&2; fail "the game did not reach the title"; }
