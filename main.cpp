@@ -16,6 +16,8 @@
 namespace {
 
 constexpr const char* kTitle = "Steel Vanguard";
+// One of the icons the asset tool draws for the desktop, the size window managers show best.
+constexpr const char* kWindowIcon = "app_icon/128.png";
 
 // Where the game data is, from the executable's folder: "Resources" beside it in the build tree,
 // the installed data folder (share/steel-vanguard beside bin/) once installed.
@@ -83,6 +85,7 @@ int main(int argc, char** argv) {
         return application.runTask(count, arguments.data(),
                                    [&importFile] { return SaveCommands::importSave(importFile); });
     }
+    application.setWindowIcon(kWindowIcon);
     application.setDemoScript(AppDelegate::demoScript());
     return application.run(static_cast<int>(arguments.size()), arguments.data());
 }

@@ -1,4 +1,5 @@
-// The application loop in a window and its fall-back to headless when no display opens.
+// The application loop in a window, the window's icon, and the fall-back to headless when no
+// display opens.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -6,6 +7,7 @@
 
 #include "PlatformTestSupport.h"
 #include "engine/app/AppDelegate.h"
+#include "engine/app/Platforms.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/LayerColor.h"
 #include "engine/scene/Scene.h"
@@ -86,4 +88,17 @@ TEST(Application, NoDisplaySaysSoAndRunsHeadless) {
     EXPECT_NE(errors.find("No display could be opened"), std::string::npos) << errors;
     EXPECT_NE(errors.find("running headless"), std::string::npos) << errors;
     EXPECT_TRUE(std::filesystem::is_regular_file(shot));
+}
+
+TEST(Application, TheWindowShowsItsIconAndOpensWithoutOne) {
+    if (!std::getenv("SDL_VIDEODRIVER"))
+        GTEST_SKIP() << "needs SDL_VIDEODRIVER=dummy";
+    std::string error;
+    auto window = openWindowPlatform("icon test", {320, 240}, error);
+    ASSERT_NE(window, nullptr) << error;
+    platform_test::LogCapture log;
+    EXPECT_TRUE(window->setWindowIcon(std::string(SV_RESOURCE_DIR) + "/app_icon/48.png"));
+    EXPECT_TRUE(log.lines.empty());
+    EXPECT_FALSE(window->setWindowIcon("no/such/icon.png"));
+    EXPECT_TRUE(log.contains("Window icon no/such/icon.png cannot be read"));
 }

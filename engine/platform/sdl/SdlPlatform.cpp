@@ -253,6 +253,22 @@ void SdlPlatform::requestScreenshot(const std::string& path) {
     backend_->requestScreenshot(path);
 }
 
+bool SdlPlatform::setWindowIcon(const std::string& path) {
+    std::unique_ptr<Image> image = decodeImageFile(path);
+    SdlSurfaceHandle icon;
+    if (image && !image->empty()) {
+        icon.reset(SDL_CreateRGBSurfaceWithFormatFrom(image->rgba.data(), image->width,
+                                                      image->height, 32, image->width * 4,
+                                                      SDL_PIXELFORMAT_RGBA32));
+    }
+    if (!icon) {
+        log("Window icon %s cannot be read", path.c_str());
+        return false;
+    }
+    SDL_SetWindowIcon(window_.get(), icon.get());
+    return true;
+}
+
 void SdlPlatform::waitForNextFrame(double seconds) {
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
     const Uint64 deadline = frameStart_ + static_cast<Uint64>(seconds * frequency);

@@ -36,6 +36,7 @@ public:
     void requestScreenshot(const std::string& path) override;
     // Sleeps out the rest of the frame; in the background, wakes early for any event.
     void waitForNextFrame(double seconds) override;
+    bool setWindowIcon(const std::string& path) override;
 
 private:
     SdlPlatform(SdlWindowHandle window, SdlRendererHandle renderer);

@@ -195,6 +195,10 @@ int Application::runFrames(const AppOptions& options) {
     if (!options.headless) {
         std::string error;
         platform = openWindowPlatform(title_, options.window, error);
+        if (platform && !windowIcon_.empty()) {
+            const std::string icon = Files::instance().fullPath(windowIcon_);
+            platform->setWindowIcon(icon.empty() ? windowIcon_ : icon);
+        }
         if (!platform) {
             std::fprintf(stderr, "No display could be opened (%s): running headless\n",
                          error.c_str());

@@ -26,6 +26,8 @@ public:
     void setDefaultResourceFolders(std::vector<std::string> folders) {
         defaultResources_ = std::move(folders);
     }
+    // The picture (a file of the game data) shown as the window's icon.
+    void setWindowIcon(std::string file) { windowIcon_ = std::move(file); }
     // The script --demo plays (screenshot paths in it are relative to the demo folder).
     void setDemoScript(std::string script) { demoScript_ = std::move(script); }
 
@@ -54,6 +56,7 @@ private:
     std::string title_;
     AppDelegate& delegate_;
     std::vector<std::string> defaultResources_;
+    std::string windowIcon_;
     std::string demoScript_;
 };
 

@@ -87,6 +87,9 @@ public:
     virtual void requestScreenshot(const std::string& path) = 0;
     // Waits until `seconds` have passed since the previous frame began (no wait when headless).
     virtual void waitForNextFrame(double seconds) = 0;
+    // Shows the picture in `path` as the window's icon; false (and one log line) when it cannot
+    // be read. Nothing to do without a window.
+    virtual bool setWindowIcon(const std::string& /*path*/) { return true; }
 };
 
 }  // namespace engine
