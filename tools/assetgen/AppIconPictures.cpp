@@ -16,17 +16,6 @@ constexpr double kDetailedFrom = 48;
 // The smallest size with a steel rim round the plate and round the medallion's face.
 constexpr double kSteelRimFrom = 32;
 
-// The title's dusk sky, steel above and warm sand low down, over `plate`.
-void duskSky(cairo_t* context, const Rect& plate) {
-    cairo_rectangle(context, plate.x, plate.y, plate.width, plate.height);
-    fillVertical(context, plate.y, plate.bottom(),
-                 {{0, Colour::hex(0x46545C)},
-                  {0.45, Colour::hex(0x8C8F7E)},
-                  {0.75, Colour::hex(0xD9B77A)},
-                  {1, Colour::hex(0xF0CF8C)}});
-    cairo_new_path(context);
-}
-
 // A low sun, two ridges and a tank facing right on the nearer one.
 void landscape(cairo_t* context, const Rect& plate, double u) {
     cairo_arc(context, plate.x + plate.width * 0.8, plate.y + plate.height * 0.7, 20 * u, 0,
@@ -118,7 +107,7 @@ void drawAppIcon(cairo_t* context, const Rect& bounds) {
     roundedRectPath(context, plate, plateRadius);
     cairo_clip(context);
     if (detailed) {
-        duskSky(context, plate);
+        duskSky(context, plate, plate.bottom());
         landscape(context, plate, u);
     } else {
         cairo_rectangle(context, plate.x, plate.y, plate.width, plate.height);

@@ -118,6 +118,16 @@ void tankSilhouette(cairo_t* context, double x, double groundY, double length,
     cairo_restore(context);
 }
 
+void duskSky(cairo_t* context, const Rect& area, double horizonY) {
+    cairo_rectangle(context, area.x, area.y, area.width, area.height);
+    fillVertical(context, area.y, horizonY,
+                 {{0, Colour::hex(0x46545C)},
+                  {0.45, Colour::hex(0x8C8F7E)},
+                  {0.8, Colour::hex(0xD9B77A)},
+                  {1, Colour::hex(0xF0CF8C)}});
+    cairo_new_path(context);
+}
+
 void drawLoadingBackground(cairo_t* context, const Rect& bounds) {
     cairo_rectangle(context, bounds.x, bounds.y, bounds.width, bounds.height);
     fillVertical(context, bounds.y, bounds.bottom(),
@@ -161,14 +171,7 @@ void drawLoadingBackground(cairo_t* context, const Rect& bounds) {
 }
 
 void drawTitleBackground(cairo_t* context, const Rect& bounds) {
-    // Dusk sky, steel above and warm sand at the horizon.
-    cairo_rectangle(context, bounds.x, bounds.y, bounds.width, bounds.height);
-    fillVertical(context, bounds.y, bounds.y + bounds.height * 0.78,
-                 {{0, Colour::hex(0x46545C)},
-                  {0.45, Colour::hex(0x8C8F7E)},
-                  {0.8, Colour::hex(0xD9B77A)},
-                  {1, Colour::hex(0xF0CF8C)}});
-    cairo_new_path(context);
+    duskSky(context, bounds, bounds.y + bounds.height * 0.78);
 
     // Low sun with a halo.
     const double sunX = bounds.x + bounds.width * 0.72;

@@ -13,6 +13,8 @@ void drawLoadingBackground(cairo_t* context, const Rect& bounds);
 // `length` long (the barrel reaches a fifth further).
 void tankSilhouette(cairo_t* context, double x, double groundY, double length,
                     const Colour& colour);
+// The title's dusk sky over `area`: steel at its top, warm sand at `horizonY` and below.
+void duskSky(cairo_t* context, const Rect& area, double horizonY);
 // The title screen's landscape at dusk; the logo and the play button sit over its middle.
 void drawTitleBackground(cairo_t* context, const Rect& bounds);
 // The game's title as a badge: a plate with the name, a medallion with a star, ribbon tails.
