@@ -1,9 +1,10 @@
-# Installing the game as a Linux game. Under the prefix: the executable in bin/, the game data in
-# share/steel-vanguard/ (with the screenshots of the metadata in its screenshots/), the desktop
-# entry in share/applications/, the icon of every size in share/icons/hicolor/<size>/apps/, the
-# AppStream metadata in share/metainfo/, the manual page in share/man/man6/, and the copyright and
-# changelog in share/doc/steel-vanguard/. The executable finds its data from its own folder, so a
-# copy of the installed tree runs from anywhere. cmake/DebianPackage.cmake packs the same tree.
+# Installing the game as a Linux game. Under the prefix: the executable in bin/ (games/ in the
+# Debian package, through CMAKE_INSTALL_BINDIR), the game data in share/steel-vanguard/ (with the
+# metadata's screenshots in its screenshots/), the desktop entry in share/applications/, the icon
+# of every size in share/icons/hicolor/<size>/apps/, the AppStream metadata in share/metainfo/,
+# the manual page in share/man/man6/, and the copyright and changelog in
+# share/doc/steel-vanguard/. The executable finds its data from its own folder, so a copy of the
+# installed tree runs from anywhere. cmake/DebianPackage.cmake packs the same tree.
 #
 # Sections: the release; the data path compiled into the game; screenshots; manual page;
 # metadata; install rules.
@@ -57,8 +58,8 @@ target_compile_definitions(steel-vanguard PRIVATE SV_INSTALLED_DATA="${SV_INSTAL
 set(SV_SCREENSHOTS
     "base|base|03-base.png|The base with its five buildings|База и её пять зданий"
     "campaign-map|battle|12-campaign-map.png|The campaign map|Карта кампании"
-    "deployment|battle|14-deployment.png|The army on the deployment grid, with the battle forecast|Армия на сетке расстановки и прогноз боя"
-    "battle|battle|16-flag.png|A battle: the rally flag planted, an air strike landing|Бой: флаг сбора поднят, авиаудар достиг цели")
+    "deployment|battle|14-deployment.png|The army on the deployment grid, with the battle forecast|Расстановка армии перед боем и прогноз боя"
+    "battle|battle|16-flag.png|A battle: the rally flag planted, an air strike landing|Бой: флаг поставлен, авиаудар накрыл врага")
 set(SV_SCREENSHOT_LANGUAGES en ru)
 set(SV_SCREENSHOT_DIR ${CMAKE_BINARY_DIR}/screenshots)
 set(SV_TOUR_DIR ${PROJECT_SOURCE_DIR}/tools/tour)
