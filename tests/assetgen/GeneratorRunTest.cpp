@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include "GeneratedFiles.h"
+#include "ProgramCommand.h"
 
 namespace {
 
@@ -19,7 +20,8 @@ using assetgen_test::readBytes;
 const fs::path kTool = kResources.parent_path() / "tools" / "assetgen" / "assetgen";
 
 int run(const std::string& arguments) {
-    const std::string command = kTool.string() + " " + arguments + " > /dev/null 2>&1";
+    const std::string command =
+        testing_support::programCommand(kTool.string()) + " " + arguments + " > /dev/null 2>&1";
     return std::system(command.c_str());
 }
 

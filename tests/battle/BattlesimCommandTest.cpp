@@ -5,7 +5,11 @@
 #include <sys/wait.h>
 
 #include <cstdio>
+#include <sstream>
 #include <string>
+#include <vector>
+
+#include "ProgramCommand.h"
 
 namespace {
 
@@ -22,8 +26,9 @@ Outcome battlesim(const std::string& folder, std::string arguments) {
          at = arguments.find("{data}")) {
         arguments.replace(at, 6, data);
     }
-    const std::string command =
-        "cd '" + folder + "' && '" + SV_BATTLESIM + "' " + arguments + " 2>&1";
+    const std::string command = "cd '" + folder + "' && " +
+                                testing_support::programCommand(SV_BATTLESIM) + " " + arguments +
+                                " 2>&1";
     Outcome outcome;
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe) {
@@ -139,4 +144,50 @@ TEST(BattlesimRandomArmiesTest, EveryBattleOfTheSampleEndsByTheTimeLimit) {
     const std::size_t at = outcome.output.find("\"longest_time\": ");
     ASSERT_NE(at, std::string::npos) << outcome.output;
     EXPECT_LE(std::stod(outcome.output.substr(at + 16)), 180.05) << outcome.output;
+}
+
+// The lines of a --trace: "frame N HASH" and the units' lines, in order.
+std::vector<std::string> traceLines(const std::string& output) {
+    std::vector<std::string> trace;
+    std::istringstream lines(output);
+    for (std::string line; std::getline(lines, line);) {
+        if (line.rfind("frame ", 0) == 0 || line.rfind("  player ", 0) == 0 ||
+            line.rfind("  enemy ", 0) == 0) {
+            trace.push_back(line);
+        }
+    }
+    return trace;
+}
+
+// --trace gives every frame of the battle one line holding a hash of its exact state, and the
+// units once a battle second with their positions and health as hex floats; the same seed gives
+// the same trace, line for line.
+TEST(BattlesimTraceTest, GivesEveryFrameItsExactStateTheSameOnEveryRun) {
+    const std::string folder = SV_TEST_DATA_DIR "/..";
+    const std::string arguments =
+        "stage_skirmish.plist --army data/army_skirmish.plist --resources data --runs 1 "
+        "--time-limit 4 --json --trace";
+    const Outcome first = battlesim(folder, arguments);
+    ASSERT_EQ(first.status, 0) << first.output;
+    const std::size_t framesAt = first.output.find("\"frames\": ");
+    ASSERT_NE(framesAt, std::string::npos) << first.output;
+    const int frames = std::stoi(first.output.substr(framesAt + 10));
+    EXPECT_GT(frames, 0);
+
+    const std::vector<std::string> trace = traceLines(first.output);
+    int traced = 0;
+    int units = 0;
+    for (const std::string& line : trace) {
+        if (line.rfind("frame ", 0) == 0) {
+            const std::size_t hash = line.rfind(' ') + 1;
+            EXPECT_EQ(line.substr(0, hash), "frame " + std::to_string(++traced) + " ");
+            EXPECT_EQ(line.size() - hash, 16u) << line;
+        } else {
+            ++units;
+            EXPECT_NE(line.find(" 0x"), std::string::npos) << line;
+        }
+    }
+    EXPECT_EQ(traced, frames);
+    EXPECT_GT(units, 0);
+    EXPECT_EQ(traceLines(battlesim(folder, arguments).output), trace);
 }

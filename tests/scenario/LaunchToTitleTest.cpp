@@ -1,7 +1,10 @@
+#include <condition_variable>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <mutex>
 #include <string>
+#include <thread>
 
 #include <gtest/gtest.h>
 
@@ -10,6 +13,7 @@
 #include "app/SplashScene.h"
 #include "base/MainMenuScene.h"
 #include "engine/app/Application.h"
+#include "engine/cache/TextureCache.h"
 #include "engine/core/Plist.h"
 #include "engine/platform/Platform.h"
 #include "engine/scene/Director.h"
@@ -23,10 +27,54 @@ using scenario::ScenarioTest;
 // The play button's centre on the title screen.
 constexpr engine::Vec2 kPlay{480, 215};
 
+// Holds back every picture decoded off the game thread until opened, so that a test sees the
+// loading screen before any picture has arrived, however fast the decoding threads are.
+// Pictures loaded at once on the game thread pass straight through.
+class DecodeGate {
+public:
+    DecodeGate() : platform_(engine::Director::instance().getPlatform()) {
+        engine::TextureCache::instance().setDecoder([this](const std::string& path) {
+            if (std::this_thread::get_id() != gameThread_) {
+                std::unique_lock lock(mutex_);
+                opened_.wait(lock, [this] { return open_; });
+            }
+            return platform_->decodeImage(path);
+        });
+    }
+    ~DecodeGate() {
+        open();
+        // The decodes still under way use this gate's decoder.
+        engine::TextureCache::instance().waitForDecodes();
+        engine::TextureCache::instance().setDecoder({});
+    }
+    DecodeGate(const DecodeGate&) = delete;
+    DecodeGate& operator=(const DecodeGate&) = delete;
+
+    void open() {
+        {
+            std::lock_guard lock(mutex_);
+            open_ = true;
+        }
+        opened_.notify_all();
+    }
+
+private:
+    engine::Platform* platform_;
+    const std::thread::id gameThread_ = std::this_thread::get_id();
+    std::mutex mutex_;
+    std::condition_variable opened_;
+    bool open_ = false;
+};
+
 TEST_F(ScenarioTest, LaunchShowsTheLoadingPercentageThenTheTitleWithItsPlayLabel) {
     driver = std::make_unique<engine::HeadlessDriver>();
+    // The first frame must not end by waiting for the decodes the gate holds.
+    engine::Director::instance().setHeadlessFramesWaitForLoads(false);
+    DecodeGate gate;
     driver->start(*delegate);
     EXPECT_NE(driver->findText("0%"), nullptr);
+    gate.open();
+    engine::Director::instance().setHeadlessFramesWaitForLoads(true);
     ASSERT_TRUE(driver->stepUntilLoaded());
     driver->step(2);
     ASSERT_NE(dynamic_cast<SplashScene*>(runningLayer()), nullptr);

@@ -12,6 +12,8 @@
 #include <sstream>
 #include <string>
 
+#include "ProgramCommand.h"
+
 namespace {
 
 struct Outcome {
@@ -20,7 +22,8 @@ struct Outcome {
 };
 
 Outcome runGame(const std::string& arguments) {
-    const std::string command = std::string("'") + SV_GAME + "' " + arguments + " 2>&1";
+    const std::string command =
+        testing_support::programCommand(SV_GAME) + " " + arguments + " 2>&1";
     Outcome outcome;
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe)

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "ProgramCommand.h"
+
 namespace {
 
 // tests/scenario/data, three folders below the source tree's top.
@@ -61,7 +63,8 @@ TEST_P(TourScriptsTest, PlaysAndWritesEveryPicture) {
     const std::string path = kTourFolder + GetParam().script + ".script";
     const Script script = readScript(path);
     ASSERT_FALSE(script.pictures.empty()) << path;
-    const std::string game = std::string("'") + SV_GAME + "' --data-dir '" + folder + "/data'";
+    const std::string game =
+        testing_support::programCommand(SV_GAME) + " --data-dir '" + folder + "/data'";
     if (!script.save.empty()) {
         ASSERT_EQ(run(game + " --import-save '" + kTourFolder + script.save + "'"), 0);
     }

@@ -168,17 +168,22 @@ void drawBattlefield(cairo_t* context, const Rect& bounds, Terrain terrain) {
         cairo_fill(context);
     }
     road(context, bounds, bounds.height * 0.52, 46, seed + 3, ground.road);
+    // Each draw into its own name: arguments of one call are evaluated in no fixed order, and
+    // the pictures must come out the same from every compiler. Drawn last argument first.
     for (int i = 0; i < 14; ++i) {
-        crater(context, random.between(bounds.width * 0.22, bounds.width * 0.78),
-               random.between(bounds.height * 0.08, bounds.height * 0.92), random.between(12, 26));
+        const double radius = random.between(12, 26);
+        const double y = random.between(bounds.height * 0.08, bounds.height * 0.92);
+        const double x = random.between(bounds.width * 0.22, bounds.width * 0.78);
+        crater(context, x, y, radius);
     }
     for (int i = 0; i < 22; ++i) {
         // Bushes keep to the edges, where they hide nobody.
         const bool top = i % 2 == 0;
         const double y = top ? random.between(bounds.y + 5, bounds.height * 0.12)
                              : random.between(bounds.height * 0.88, bounds.bottom() - 5);
-        bush(context, random.between(bounds.x, bounds.x + bounds.width), y, random.between(14, 26),
-             ground.bush, random);
+        const double radius = random.between(14, 26);
+        const double x = random.between(bounds.x, bounds.x + bounds.width);
+        bush(context, x, y, radius, ground.bush, random);
     }
     sandbagLine(context, bounds.x + 40, bounds.y + 40, bounds.bottom() - 40, 26);
     sandbagLine(context, bounds.x + bounds.width - 80, bounds.y + 40, bounds.bottom() - 40, -26);

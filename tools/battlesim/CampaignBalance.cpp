@@ -249,7 +249,11 @@ std::vector<StageBalance> balanceCampaign(const BalanceOptions& options) {
         std::size_t losses = 0;
         for (int run = 0; run < options.runs; ++run) {
             battle.seed = options.seed + run;
-            const BattleSimulator::Result result = BattleSimulator::run(path, army.get(), battle);
+            const BattleSimulator::FrameObserver observer = run == 0 && options.firstRunObserver
+                                                                ? options.firstRunObserver(path)
+                                                                : BattleSimulator::FrameObserver{};
+            const BattleSimulator::Result result =
+                BattleSimulator::run(path, army.get(), battle, observer);
             wins += result.winner == BattleSimulator::Winner::USER ? 1 : 0;
             stars += result.stars;
             losses += player.units.size() - result.userSurvivors.size();

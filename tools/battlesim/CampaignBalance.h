@@ -2,6 +2,7 @@
 // plausibly have when reaching it.
 #pragma once
 
+#include <functional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -42,6 +43,9 @@ struct BalanceOptions {
     float timeLimit = 600;
     // The powers the model player takes to every battle (--powers).
     std::vector<IBattleHost::HeldPower> powers;
+    // When set, called with each stage's path before its first run; the observer it gives
+    // watches that run's frames (--trace).
+    std::function<BattleSimulator::FrameObserver(const std::string& stage)> firstRunObserver;
 };
 
 // The stages of the campaign map, group after group, in order.

@@ -3,7 +3,7 @@
 //   battlesim STAGE (--army FILE | --profile [SAVE]) [--runs N] [--seed S] [--dt SECONDS]
 //             [--time-limit SECONDS] [--resources DIR] [--powers IDS] [--json] [--trace]
 //   battlesim --balance [--runs N] [--seed S] [--dt SECONDS] [--time-limit SECONDS]
-//             [--resources DIR] [--json]
+//             [--resources DIR] [--json] [--trace]
 //   battlesim --random-armies [--runs N] [--seed S] [--dt SECONDS] [--time-limit SECONDS]
 //             [--resources DIR] [--json]
 //
@@ -14,7 +14,8 @@
 // of a random army on a stage of the campaign map, and prints how many ended, by which of the
 // battle's rules, and the longest battle; --runs 1 --seed S fights the battle of seed S again.
 //
-// --trace prints every unit's state, place and health once a battle second (first run only).
+// --trace prints the exact state of the first run's every frame on standard error (each stage's
+// first run with --balance, after a "stage PATH" line): see BattleTrace.h.
 // --grid CxR is the player's deployment grid, as the rally point gives it (3x3 unless given).
 //
 // --powers gives the player the powers of the catalogue ids, comma-separated ("1,2,3"; an id
@@ -33,6 +34,7 @@
 #include <string>
 #include <vector>
 
+#include "BattleTrace.h"
 #include "CampaignBalance.h"
 #include "RandomArmies.h"
 #include "SimulationReport.h"
@@ -210,30 +212,6 @@ engine::RefPtr<engine::Dictionary> armyFromProfile(const std::string& save) {
     return army;
 }
 
-const char* kStateNames[] = {"attack", "run", "stay", "die"};
-
-// Prints the units of both armies once every battle second.
-BattleSimulator::FrameObserver tracer() {
-    return [next = 0.0f](const LevelController& battle) mutable {
-        if (battle.getElapsed() < next) {
-            return;
-        }
-        next += 1.0f;
-        std::cerr << "t " << battle.getElapsed() << "\n";
-        for (const Army* army :
-             {battle.getModel()->getUserArmy(), battle.getModel()->getEnemyArmy()}) {
-            for (const auto& unit : army->getUnits()) {
-                const UnitModel* model = unit->getUnitModel();
-                const engine::Vec2 at = model->getPosition();
-                std::cerr << "  " << (army->getType() == Army::USER ? "player " : "enemy  ")
-                          << model->getUnitInfo()->getName() << " "
-                          << kStateNames[model->getState()] << " (" << static_cast<int>(at.x)
-                          << ", " << static_cast<int>(at.y) << ") " << model->getHealth() << "\n";
-            }
-        }
-    };
-}
-
 // The powers of the comma-separated catalogue ids, one stock per id; none when an id is not a
 // number or not in the catalogue.
 std::optional<std::vector<IBattleHost::HeldPower>> heldPowers(const std::string& ids) {
@@ -288,6 +266,12 @@ int balance(const Arguments& args) {
             return 1;
         }
         options.powers = *powers;
+    }
+    if (args.trace) {
+        options.firstRunObserver = [](const std::string& stage) {
+            std::cerr << "stage " << stage << "\n";
+            return battleTrace(std::cerr);
+        };
     }
     const std::vector<StageBalance> stages = balanceCampaign(options);
     fs::remove_all(scratch);
@@ -379,7 +363,7 @@ int main(int argc, char** argv) {
     for (int i = 0; i < args->runs; ++i) {
         options.seed = args->seed + i;
         const BattleSimulator::FrameObserver observer =
-            args->trace && i == 0 ? tracer() : BattleSimulator::FrameObserver{};
+            args->trace && i == 0 ? battleTrace(std::cerr) : BattleSimulator::FrameObserver{};
         runs.push_back({options.seed, BattleSimulator::run(stage, army.get(), options, observer)});
         if (!runs.back().result.unreadableFile.empty()) {
             std::cerr << "cannot read " << runs.back().result.unreadableFile << ", named by "
