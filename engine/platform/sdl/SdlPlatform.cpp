@@ -39,6 +39,10 @@ std::unique_ptr<SdlPlatform> SdlPlatform::open(const std::string& title, Size si
                                                std::string& error) {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    // On a phone the back key is the game's, not the system's (which would close the app), and
+    // going to the background reaches the game at once, not only once it comes back.
+    SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
+    SDL_SetHint(SDL_HINT_ANDROID_BLOCK_ON_PAUSE, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         error = SDL_GetError();
         return nullptr;

@@ -111,12 +111,17 @@ std::optional<std::filesystem::path> firstExistingFolder(
 }
 
 bool Application::setUpFolders(const AppOptions& options) const {
+    const std::string ownFolder = platformDataFolder();
     std::string resources = options.resourceFolder;
     if (resources.empty() && defaultResources_.empty())
         resources = executableFolder() + "/Resources";
     if (resources.empty()) {
         const auto found = firstExistingFolder(executableFolder(), defaultResources_);
-        if (!found) {
+        if (found) {
+            resources = found->string();
+        } else if (!ownFolder.empty()) {
+            resources = ownFolder + "Resources";
+        } else {
             std::string tried;
             for (const std::string& candidate : defaultResources_)
                 tried += " " + fromExecutable(executableFolder(), candidate).string();
@@ -124,13 +129,14 @@ bool Application::setUpFolders(const AppOptions& options) const {
                          tried.c_str());
             return false;
         }
-        resources = found->string();
     }
     Files::instance().setResourceFolders({resources});
-    if (options.dataFolder.empty()) {
-        Files::instance().useDefaultWritableFolder(folderName(title_));
-    } else {
+    if (!options.dataFolder.empty()) {
         Files::instance().setWritableFolder(options.dataFolder);
+    } else if (!ownFolder.empty()) {
+        Files::instance().setWritableFolder(ownFolder);
+    } else {
+        Files::instance().useDefaultWritableFolder(folderName(title_));
     }
     return true;
 }

@@ -4,6 +4,10 @@
 #include <cstdio>
 #include <mutex>
 
+#ifdef __ANDROID__
+#include <android/log.h>
+#endif
+
 namespace engine {
 
 namespace {
@@ -36,7 +40,12 @@ void log(const char* format, ...) {
     if (sink()) {
         sink()(line);
     } else {
+#ifdef __ANDROID__
+        // A phone's standard error goes nowhere: the lines go to the system log.
+        __android_log_write(ANDROID_LOG_INFO, "game", line.c_str());
+#else
         std::fprintf(stderr, "%s\n", line.c_str());
+#endif
     }
 }
 
