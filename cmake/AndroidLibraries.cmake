@@ -9,7 +9,9 @@ foreach(library SDL2 SDL2_image SDL2_mixer SDL2_ttf freetype box2d pugixml)
     endif()
 endforeach()
 
-# SDL's activity loads libSDL2.so by name.
+# Static satellites linked into libmain.so; SDL itself is shared, as its activity loads
+# libSDL2.so by name.
+set(BUILD_SHARED_LIBS OFF CACHE BOOL "" FORCE)
 set(SDL_SHARED ON CACHE BOOL "" FORCE)
 set(SDL_STATIC OFF CACHE BOOL "" FORCE)
 set(SDL_TEST OFF CACHE BOOL "" FORCE)

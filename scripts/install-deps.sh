@@ -11,6 +11,7 @@ packages=(
   python3 libplist-utils xvfb xauth
   clang libclang-rt-dev
   help2man desktop-file-utils appstream groff-base
+  default-jdk-headless  # jni.h, for the Android app's JNI bridges
 )
 if [ "${1:-}" = "--package" ]; then
   packages+=(dpkg-dev file lintian)
