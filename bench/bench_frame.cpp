@@ -9,6 +9,7 @@
 #include <string>
 
 #include "../engine/platform/headless/NullRenderBackend.h"
+#include "../engine/platform/headless/SilentAudio.h"
 #include "../engine/platform/sdl/SoftwareCanvas.h"
 #include "engine/cache/FontCache.h"
 #include "engine/cache/TextureCache.h"
@@ -25,17 +26,6 @@ namespace {
 
 constexpr int kSprites = 2000;
 constexpr int kLabels = 200;
-
-class NoAudio : public AudioBackend {
-public:
-    bool preload(const std::string&) override { return false; }
-    unsigned play(const std::string&, bool) override { return 0; }
-    void stop(unsigned) override {}
-    void pauseAll() override {}
-    void resumeAll() override {}
-    void unload(const std::string&) override {}
-    void unloadAll() override {}
-};
 
 // A window of the design size whose frames go to the given back end.
 class BenchPlatform : public Platform {
@@ -55,7 +45,7 @@ public:
 
 private:
     RenderBackend& backend_;
-    NoAudio audio_;
+    SilentAudio audio_;
 };
 
 Image blankImage(int width, int height) {

@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config
   libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev
-  libbox2d-dev libpugixml-dev libcairo2-dev libfreetype-dev fonts-dejavu-core
+  libbox2d-dev libpugixml-dev libcairo2-dev libfreetype-dev libvorbis-dev fonts-dejavu-core
   libgtest-dev libgmock-dev libbenchmark-dev
   python3 libplist-utils xvfb xauth
   clang libclang-rt-dev

@@ -1,7 +1,9 @@
 #include "app/AppDelegate.h"
 
 #include "app/DictionaryCache.h"
+#include "app/GameSettings.h"
 #include "app/LoadScene.h"
+#include "app/MusicManager.h"
 #include "app/ResourceManager.h"
 #include "app/SceneFactory.h"
 #include "app/SoundManager.h"
@@ -53,6 +55,7 @@ AppDelegate::~AppDelegate() {
     ProgressesManager::DeleteInstance();
     PowersManager::DeleteInstance();
     GameManager::DeleteInstance();
+    MusicManager::DeleteInstance();
     SoundManager::DeleteInstance();
     ResourceManager::DeleteInstance();
     DictionaryCache::DeleteInstance();
@@ -72,6 +75,8 @@ void AppDelegate::applicationDidFinishLaunching() {
     // Saves cut short by a kill in an earlier run leave their temporaries beside the save file.
     ProfileStorage::removeStaleTemporaries();
     ProfileManager::getInstance();
+    // The player's switches and language, before anything is shown or heard.
+    GameSettings::applySaved();
 
     engine::Director& director = engine::Director::instance();
     director.setAnimationInterval(kFrameInterval);
@@ -87,11 +92,15 @@ void AppDelegate::applicationDidFinishLaunching() {
 
 void AppDelegate::applicationDidEnterBackground() {
     engine::Director::instance().stopAnimation();
+    MusicManager::getInstance()->pause();
+    SoundManager::getInstance()->setInBackground(true);
     endAnalyticsSession();
 }
 
 void AppDelegate::applicationWillEnterForeground() {
     engine::Director::instance().startAnimation();
+    MusicManager::getInstance()->resume();
+    SoundManager::getInstance()->setInBackground(false);
     ProgressesManager::getInstance()->updateAll();
     startAnalyticsSession();
 }

@@ -5,10 +5,11 @@
 
 #include "engine/app/AppDelegate.h"
 
-// Launch: an analytics session, the catalogue and the profile, 60 frames a second, and the
-// loading screen on its way to the title screen. Background: the frame loop stops and the
-// session ends. Foreground: the loop restarts, the progress bars catch up with the wall clock
-// and a new session starts.
+// Launch: an analytics session, the catalogue, the profile and the player's settings, 60 frames
+// a second, and the loading screen on its way to the title screen. Background: the frame loop,
+// the music and the effects stop where they are and the session ends. Foreground: the loop, the
+// music and the effects go on, the progress bars catch up with the wall clock and a new session
+// starts.
 class AppDelegate : public engine::AppDelegate {
 public:
     // With a stage file, the launch goes straight into that stage's battle instead of the

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "app/DictionaryCache.h"
+#include "app/MusicManager.h"
 #include "app/ResourceLoadingListener.h"
 #include "app/Resources.h"
 #include "app/SoundManager.h"
@@ -172,6 +173,9 @@ void ResourceManager::startTextureList(const std::string& file, ResourceLoadingL
         }
     }
     SoundManager::getInstance()->loadSounds(list);
+    // The screen's music: the track changes as its loading begins.
+    if (list)
+        MusicManager::getInstance()->playMusic(list->stringValue("music"));
 }
 
 void ResourceManager::loadUnitImage(const std::string& name) {

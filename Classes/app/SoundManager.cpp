@@ -85,7 +85,7 @@ unsigned SoundManager::play(const std::string& key, bool loop) {
         return 0;
     }
     engine::AudioBackend* backend = audio();
-    return backend ? backend->play(fullPath(sound->path), loop) : 0;
+    return backend && enabled_ ? backend->play(fullPath(sound->path), loop) : 0;
 }
 
 void SoundManager::playSound(const std::string& key) {
@@ -100,7 +100,7 @@ unsigned SoundManager::playNotLoadUnitSound(const std::string& unitName, const s
                                             bool loop) {
     engine::AudioBackend* backend = audio();
     const std::string path = unitSounds_->getPathForUnit(unitName, action);
-    return backend ? backend->play(fullPath(path), loop) : 0;
+    return backend && enabled_ ? backend->play(fullPath(path), loop) : 0;
 }
 
 void SoundManager::stopPlay(unsigned id) {
@@ -109,13 +109,34 @@ void SoundManager::stopPlay(unsigned id) {
 }
 
 void SoundManager::pauseAllEffects() {
-    if (engine::AudioBackend* backend = audio())
-        backend->pauseAll();
+    pausedByBattle_ = true;
+    applyPause();
 }
 
 void SoundManager::unpauseAllEffects() {
-    if (engine::AudioBackend* backend = audio())
+    pausedByBattle_ = false;
+    applyPause();
+}
+
+void SoundManager::setInBackground(bool background) {
+    inBackground_ = background;
+    applyPause();
+}
+
+void SoundManager::applyPause() const {
+    engine::AudioBackend* backend = audio();
+    if (!backend)
+        return;
+    if (pausedByBattle_ || inBackground_)
+        backend->pauseAll();
+    else
         backend->resumeAll();
+}
+
+void SoundManager::setEffectsEnabled(bool enabled) {
+    enabled_ = enabled;
+    if (engine::AudioBackend* backend = audio())
+        backend->setEffectsVolume(enabled ? 1.0f : 0.0f);
 }
 
 void SoundManager::removeAllSounds() {

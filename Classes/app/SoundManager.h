@@ -41,8 +41,16 @@ public:
     unsigned playNotLoadUnitSound(const std::string& unitName, const std::string& action,
                                   bool loop);
     void stopPlay(unsigned id);
+    // The battle's pause menu holds every effect still, and lets them go on.
     void pauseAllEffects();
     void unpauseAllEffects();
+    // The app in the background holds every effect still too, until it comes back (effects the
+    // battle's pause holds stay held).
+    void setInBackground(bool background);
+    // The player's sound switch: while off, nothing plays (a play asked for gives id 0) and the
+    // effects already playing, loops among them, fall silent; on again, they are heard.
+    void setEffectsEnabled(bool enabled);
+    bool isEffectsEnabled() const { return enabled_; }
     // Unloads every effect of the table and empties it.
     void removeAllSounds();
 
@@ -53,6 +61,12 @@ private:
     const Sound* find(const std::string& key) const;
     unsigned play(const std::string& key, bool loop);
 
+    // Pauses or resumes the platform's effects as the two reasons to hold them say.
+    void applyPause() const;
+
     std::vector<Sound> sounds_;
     std::unique_ptr<UnitSoundConfig> unitSounds_;
+    bool enabled_ = true;
+    bool pausedByBattle_ = false;
+    bool inBackground_ = false;
 };

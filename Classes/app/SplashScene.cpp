@@ -15,10 +15,13 @@
 #include "engine/ui/Menu.h"
 #include "profile/ProfileManager.h"
 #include "profile/ProgressesManager.h"
+#include "ui/SettingsButton.h"
 
 namespace {
 
 constexpr float kRussianLabelScale = 0.9f;
+constexpr float kSettingsMargin = 5;
+constexpr int kSettingsZOrder = 4;
 
 SplashScene::ConfirmationOpener& confirmationOpener() {
     static SplashScene::ConfirmationOpener opener;
@@ -66,6 +69,12 @@ SplashScene::SplashScene() {
         label->setScale(kRussianLabelScale);
     addChild(label, 3);
 
+    // The settings, in the top-right corner, clear of the logo and of the play button.
+    const engine::Vec2 corner(
+        origin.x + visible.width - kSettingsMargin - SettingsButton::kSize / 2,
+        origin.y + visible.height - kSettingsMargin - SettingsButton::kSize / 2);
+    settings_ = engine::makeAutoreleased<SettingsButton>(this, corner, "splash", kSettingsZOrder);
+
     scheduleUpdate();
 }
 
@@ -75,6 +84,9 @@ SplashScene::~SplashScene() {
 }
 
 void SplashScene::play(void*) {
+    // Not from under the settings window.
+    if (settings_->getWindow())
+        return;
     engine::Scene* loading = SceneFactory::getScene("scene_load");
     engine::Director::instance().replaceScene(loading);
     static_cast<LoadScene*>(loading->getChildAt(0))->setNextScene("main");
@@ -86,6 +98,8 @@ void SplashScene::backClickConfirm() {
 
 void SplashScene::onKeyReleased(int keyCode) {
     if (keyCode != engine::kKeyBack && keyCode != engine::kKeyBackspace)
+        return;
+    if (settings_->closeWindow())
         return;
     if (confirmationOpener())
         confirmationOpener()(this, [this] { backClickConfirm(); });

@@ -5,10 +5,13 @@
 
 #include "engine/scene/Layer.h"
 
-// The layer of the "splash" scene. Play goes through the loading screen to the base. The back
-// key and backspace ask whether to leave, through the opener installed with
-// setBackConfirmation (the confirmation window installs it); until one is installed they do
-// nothing. Leaving its screen destroys ProfileManager and ProgressesManager.
+class SettingsButton;
+
+// The layer of the "splash" scene. Play goes through the loading screen to the base; the button
+// at the top right opens the settings window. The back key and backspace close that window, or
+// else ask whether to leave, through the opener installed with setBackConfirmation (the
+// confirmation window installs it); until one is installed they do nothing. Leaving its screen
+// destroys ProfileManager and ProgressesManager.
 class SplashScene : public engine::Layer {
 public:
     // Opens a yes/no question over `layer` whose yes calls `confirm`.
@@ -28,4 +31,10 @@ public:
 
     // Installs how the back-key question is asked (an empty function removes it).
     static void setBackConfirmation(ConfirmationOpener opener);
+
+    SettingsButton* getSettingsButton() const { return settings_; }
+
+private:
+    // A child, kept by the node tree.
+    SettingsButton* settings_ = nullptr;
 };

@@ -12,6 +12,7 @@
 #include "base/BuildMenuController.h"
 #include "base/MainController.h"
 #include "base/MapController.h"
+#include "base/ShowShopView.h"
 #include "campaign/LevelUpView.h"
 #include "catalogue/GameManager.h"
 #include "engine/platform/Platform.h"
@@ -27,6 +28,7 @@
 #include "ui/KeySprite.h"
 #include "ui/LabelFit.h"
 #include "ui/RunningLayer.h"
+#include "ui/SettingsButton.h"
 #include "ui/Toast.h"
 
 namespace {
@@ -46,6 +48,7 @@ MainMenuScene::MainMenuScene() {
     BaseAnalytics::logEvent("Buildings");
     TutorialManager::getInstance()->setTutorialLayer(this);
     startTutorials();
+    createSettingsButton();
 }
 
 MainMenuScene::~MainMenuScene() {
@@ -76,6 +79,17 @@ void MainMenuScene::createBattleButton() {
     label->setPosition(battleMenu_->getPositionX() + kBattleLabelOffset,
                        battleMenu_->getPositionY() - kBattleLabelOffset);
     addChild(label, kBattleZOrder);
+}
+
+void MainMenuScene::createSettingsButton() {
+    // Under the shop button, in the status bar's column at the top right.
+    const ShowShopView* shop = mainController_->getMapController()->getShowShopView();
+    const engine::Vec2 centre(shop->getPositionX() + shop->getContentSize().width / 2,
+                              shop->getPositionY() - kSettingsGap - SettingsButton::kSize / 2);
+    settingsButton_ = engine::makeAutoreleased<SettingsButton>(this, centre, "main", kBattleZOrder);
+    MapController* map = mainController_->getMapController();
+    settingsButton_->setOpenCheck([map] { return !map->isModalOpen(); });
+    settingsButton_->setWindowListener(map->getShowHideListener());
 }
 
 void MainMenuScene::startTutorials() {

@@ -9,10 +9,12 @@ namespace engine {
 class Menu;
 }
 class MainController;
+class SettingsButton;
 class WindowView;
 
-// The layer of the "main" scene; tutorials 1 and 5 start here. The back key closes the window on
-// top, or on the bare base asks whether to leave the game. Leaving its screen destroys
+// The layer of the "main" scene; tutorials 1 and 5 start here. The button under the shop button
+// opens the settings window. The back key closes the window on top, or on the bare base asks
+// whether to leave the game. Leaving its screen destroys
 // TrainingManager, ProfileManager and ProgressesManager (GameManager stays).
 class MainMenuScene : public TutorialLayer {
 public:
@@ -21,6 +23,8 @@ public:
     static constexpr float kBattleLabelOffset = 15;
     // The least space between the battle button's label and the button's right edge.
     static constexpr float kBattleLabelPadding = 6;
+    // Between the shop button and the settings button below it.
+    static constexpr float kSettingsGap = 8;
 
     MainMenuScene();
     ~MainMenuScene() override;
@@ -38,14 +42,17 @@ public:
 
     MainController* getMainController() const { return mainController_.get(); }
     engine::Menu* getBattleMenu() const { return battleMenu_; }
+    SettingsButton* getSettingsButton() const { return settingsButton_; }
 
 private:
     void createBattleButton();
+    void createSettingsButton();
     void startTutorials();
     // The window drawn over all others on this layer, or null.
     WindowView* topWindow() const;
 
     std::unique_ptr<MainController> mainController_;
-    // A child, kept by the node tree.
+    // Children, kept by the node tree.
     engine::Menu* battleMenu_ = nullptr;
+    SettingsButton* settingsButton_ = nullptr;
 };

@@ -2,6 +2,7 @@
 
 #include "app/DictionaryCache.h"
 #include "app/LoadScene.h"
+#include "app/MusicManager.h"
 #include "app/ResourceManager.h"
 #include "app/SceneFactory.h"
 #include "app/SoundManager.h"
@@ -171,14 +172,16 @@ void BattleScene::LevelArmyMenuListener::exit() {
     scene_->controller_->exit();
 }
 
-// The units' looping sounds hold still with the fight.
+// The units' looping sounds hold still with the fight, and the music goes quiet under the menu.
 void BattleScene::LevelArmyMenuListener::pause() {
     SoundManager::getInstance()->pauseAllEffects();
+    MusicManager::getInstance()->setLowered(true);
     scene_->controller_->pause();
 }
 
 void BattleScene::LevelArmyMenuListener::resume() {
     SoundManager::getInstance()->unpauseAllEffects();
+    MusicManager::getInstance()->setLowered(false);
     scene_->controller_->resume();
 }
 
@@ -236,6 +239,10 @@ void BattleScene::leave(const std::string& next) {
         return;
     }
     leaving_ = true;
+    // Leaving from the pause menu ends the pause of the sound: the next screen's music is heard
+    // at its own loudness, and the battle's effects go with its loading.
+    SoundManager::getInstance()->unpauseAllEffects();
+    MusicManager::getInstance()->setLowered(false);
     engine::Scene* loading = SceneFactory::getScene("scene_load");
     engine::Director::instance().replaceScene(loading);
     static_cast<LoadScene*>(loading->getChildAt(0))->setNextScene(next.c_str());

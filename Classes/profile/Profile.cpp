@@ -113,6 +113,10 @@ void Profile::loadUser(const Dictionary* user) {
     diamonds_ = user->intValue("diamonds");
     battleEnergy_ = user->intValue("battle_energy");
     setBattleSpeed(user->intValue("battle_speed"));
+    // Only a "0" switches off: older save files have no switches.
+    musicOn_ = user->stringValue("music") != "0";
+    soundOn_ = user->stringValue("sound") != "0";
+    setLanguage(user->stringValue("lang"));
     exp_ = user->intValue("exp");
     for (const BuildKey& build : kBuildKeys)
         buildIds_[build.type] = user->intValue(build.key);
@@ -163,6 +167,10 @@ void Profile::loadGrid(const Dictionary& root) {
     });
 }
 
+void Profile::setLanguage(const std::string& language) {
+    language_ = language == "en" || language == "ru" ? language : std::string();
+}
+
 bool Profile::saveToSd() {
     return ProfileStorage::write(toDictionary());
 }
@@ -179,6 +187,10 @@ RefPtr<Dictionary> Profile::toDictionary() {
     user->set("level_notified", levelNotified_);
     user->set("battle_energy", battleEnergy_);
     user->set("battle_speed", battleSpeed_);
+    user->set("music", musicOn_ ? 1 : 0);
+    user->set("sound", soundOn_ ? 1 : 0);
+    if (!language_.empty())
+        user->set("lang", language_);
     user->set("exp", exp_);
     for (const BuildKey& build : kBuildKeys)
         user->set(build.key, buildIds_[build.type]);

@@ -79,7 +79,8 @@ public:
     // from then on has that id.
     engine::RefPtr<engine::Dictionary> toDictionary();
 
-    // The level id of a building kind (MapBuildConfig::BUILD_TYPE), or -1 when the profile has none.
+    // The level id of a building kind (MapBuildConfig::BUILD_TYPE), or -1 when the profile has
+    // none.
     int getBuildId(int buildType) const;
     // Adds 1 to the kind's id when the profile has the kind; false (and no change) otherwise.
     bool upBuildId(int buildType);
@@ -120,6 +121,16 @@ public:
     int getBattleSpeed() const { return battleSpeed_; }
     // Anything but 2 is taken as 1.
     void setBattleSpeed(int speed) { battleSpeed_ = speed == 2 ? 2 : 1; }
+    // The player's settings, kept under "user": music and sound effects on or off ("1" or "0";
+    // a save file without them has both on) and the language chosen, "en" or "ru" (empty, as in
+    // a save file without one, follows the system's language).
+    bool isMusicOn() const { return musicOn_; }
+    void setMusicOn(bool on) { musicOn_ = on; }
+    bool isSoundOn() const { return soundOn_; }
+    void setSoundOn(bool on) { soundOn_ = on; }
+    const std::string& getLanguage() const { return language_; }
+    // Anything but "en" or "ru" is taken as none chosen.
+    void setLanguage(const std::string& language);
     // 1 while a level-up waits to be shown, 2 once shown.
     int getLevelNotified() const { return levelNotified_; }
     void setLevelNotified(int notified) { levelNotified_ = notified; }
@@ -154,6 +165,9 @@ private:
     int level_ = 1;
     int battleEnergy_ = 0;
     int battleSpeed_ = 1;
+    bool musicOn_ = true;
+    bool soundOn_ = true;
+    std::string language_;
     int levelNotified_ = 1;
     std::string name_;
     int coins_ = 0;

@@ -216,6 +216,16 @@ private:
         // Saves from before the speed choice have none (and play at normal speed).
         if (user->contains("battle_speed"))
             number(*user, "battle_speed", at, 1, 2);
+        // Nor the player's settings: music and sound on, the system's language.
+        for (const char* onOff : {"music", "sound"}) {
+            if (user->contains(onOff))
+                number(*user, onOff, at, 0, 1);
+        }
+        if (user->contains("lang")) {
+            const auto language = text(*user, "lang", at, kQuoted);
+            if (language && *language != "en" && *language != "ru")
+                fail(at + ".lang", quoted(*language) + " is not a language of the game (en or ru)");
+        }
         const auto start = text(*user, "startTime", at, kQuoted);
         if (start && !start->empty())
             number(*user, "startTime", at, 0, kInt64Max);

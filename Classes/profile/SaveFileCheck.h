@@ -23,12 +23,12 @@ struct KnownIds {
 
 // Reads a file that may come from anywhere and says whether the profile's loader can take it as
 // it is: a property list no larger than kMaxFileSize whose root carries every key the game writes
-// to a save file (a job's "close" and the user's "battle_speed" only when present, as older saves
-// lack them), each of the type it writes (all scalars are text), with whole numbers in range and
-// every id one the data knows. Keys the game does not write are accepted and ignored, as the
-// loader ignores them (an import writes the progress as the loader read it, so they go no
-// further). Never uses a text from the file as a path. The first problem found is named with its
-// key, its value and the reason.
+// to a save file (a job's "close" and the user's "battle_speed", "music", "sound" and "lang" only
+// when present, as older saves lack them), each of the type it writes (all scalars are text), with
+// whole numbers in range and every id one the data knows. Keys the game does not write are accepted
+// and ignored, as the loader ignores them (an import writes the progress as the loader read it, so
+// they go no further). Never uses a text from the file as a path. The first problem found is named
+// with its key, its value and the reason.
 class SaveFileCheck {
 public:
     static constexpr std::uintmax_t kMaxFileSize = 1024 * 1024;

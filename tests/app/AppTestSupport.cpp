@@ -1,6 +1,7 @@
 #include "app/AppTestSupport.h"
 
 #include "app/DictionaryCache.h"
+#include "app/MusicManager.h"
 #include "app/ResourceManager.h"
 #include "app/SoundManager.h"
 #include "catalogue/GameManager.h"
@@ -25,6 +26,7 @@ void deleteGameSingletons() {
     ProgressesManager::DeleteInstance();
     PowersManager::DeleteInstance();
     GameManager::DeleteInstance();
+    MusicManager::DeleteInstance();
     SoundManager::DeleteInstance();
     ResourceManager::DeleteInstance();
     DictionaryCache::DeleteInstance();

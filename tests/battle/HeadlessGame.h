@@ -8,6 +8,7 @@
 #include <string>
 
 #include "app/DictionaryCache.h"
+#include "app/MusicManager.h"
 #include "app/ResourceManager.h"
 #include "app/SoundManager.h"
 #include "catalogue/GameManager.h"
@@ -45,6 +46,7 @@ public:
         ProfileManager::DeleteInstance();
         GameManager::DeleteInstance();
         ResourceManager::DeleteInstance();
+        MusicManager::DeleteInstance();
         SoundManager::DeleteInstance();
         DictionaryCache::DeleteInstance();
         engine::AnimationCache::instance().removeAll();

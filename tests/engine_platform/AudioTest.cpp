@@ -1,4 +1,5 @@
-// Sound: a missing file logs and plays nothing; each play of a real one gets its own id.
+// Sound: a missing file logs and plays nothing; each play of a real one gets its own id; one music
+// track streams at a time, pauses, resumes and stops.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -60,6 +61,34 @@ void expectDistinctIds(AudioBackend& audio, const std::string& sound) {
     audio.unloadAll();
 }
 
+// A track plays looping until stopped, holds still while paused, and one that cannot be read
+// plays nothing and leaves nothing playing.
+void expectMusicLifecycle(AudioBackend& audio, const std::string& track,
+                          const std::string& missing) {
+    audio.setMusicVolume(0.5f);
+    EXPECT_FALSE(audio.isMusicPlaying());
+    ASSERT_TRUE(audio.playMusic(track, 0));
+    EXPECT_TRUE(audio.isMusicPlaying());
+    EXPECT_FALSE(audio.isMusicPaused());
+    audio.pauseMusic();
+    EXPECT_TRUE(audio.isMusicPaused());
+    EXPECT_TRUE(audio.isMusicPlaying());
+    audio.resumeMusic();
+    EXPECT_FALSE(audio.isMusicPaused());
+    audio.stopMusic(0);
+    EXPECT_FALSE(audio.isMusicPlaying());
+    // A paused track asked to fade out stops too, instead of waiting for a fade that never runs.
+    ASSERT_TRUE(audio.playMusic(track, 0));
+    audio.pauseMusic();
+    audio.stopMusic(1);
+    EXPECT_FALSE(audio.isMusicPlaying());
+
+    LogCapture log;
+    EXPECT_FALSE(audio.playMusic(missing, 0));
+    EXPECT_FALSE(audio.isMusicPlaying());
+    EXPECT_TRUE(log.contains(missing));
+}
+
 }  // namespace
 
 TEST(Audio, HeadlessMissingSoundLogsAndPlaysNothing) {
@@ -79,6 +108,27 @@ TEST(Audio, HeadlessRecordsWhatWasPlayed) {
     HeadlessDriver driver;
     expectDistinctIds(driver.audio(), click);
     EXPECT_EQ(driver.playedSounds(), (std::vector<std::string>{click, click, click}));
+}
+
+TEST(Audio, HeadlessMusicPlaysPausesAndStops) {
+    TempFolder folder;
+    const std::string track = folder.file("track.wav");
+    writeWav(track);
+    HeadlessDriver driver;
+    expectMusicLifecycle(driver.audio(), track, folder.file("missing.ogg"));
+    EXPECT_EQ(driver.playedMusic(), (std::vector<std::string>{track, track}));
+    EXPECT_TRUE(driver.playedSounds().empty());  // music is no effect
+}
+
+TEST(Audio, MixerStreamsMusicPausesAndStopsIt) {
+    std::string error;
+    auto window = openWindowPlatform("audio test", {320, 240}, error);
+    if (!window)
+        GTEST_SKIP() << "no video driver: " << error;
+    TempFolder folder;
+    const std::string track = folder.file("track.wav");
+    writeWav(track);
+    expectMusicLifecycle(window->audio(), track, folder.file("missing.ogg"));
 }
 
 TEST(Audio, MixerMissingSoundLogsAndPlaysNothing) {

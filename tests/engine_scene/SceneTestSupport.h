@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "../../engine/platform/headless/NullRenderBackend.h"
+#include "../../engine/platform/headless/SilentAudio.h"
 #include "engine/cache/AnimationCache.h"
 #include "engine/cache/FontCache.h"
 #include "engine/cache/SpriteFrameCache.h"
@@ -41,17 +42,6 @@ inline std::unique_ptr<engine::Image> decodePngSize(const std::string& path) {
     image->rgba.assign(static_cast<std::size_t>(image->width * image->height * 4), 255);
     return image;
 }
-
-class SilentTestAudio : public engine::AudioBackend {
-public:
-    bool preload(const std::string&) override { return false; }
-    unsigned play(const std::string&, bool) override { return 0; }
-    void stop(unsigned) override {}
-    void pauseAll() override {}
-    void resumeAll() override {}
-    void unload(const std::string&) override {}
-    void unloadAll() override {}
-};
 
 // A window of `pixels` that draws into a counting back end. System text comes out 8 pixels a
 // byte wide and the font size high, and only for font files that exist.
@@ -86,7 +76,7 @@ public:
     std::vector<engine::TextStyle> textStyles;
 
 private:
-    SilentTestAudio audio_;
+    engine::SilentAudio audio_;
 };
 
 // Every test starts and ends with an empty engine: no scene, no platform, empty caches, the test

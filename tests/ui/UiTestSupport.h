@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "app/DictionaryCache.h"
+#include "app/MusicManager.h"
 #include "app/ResourceLoadingListener.h"
 #include "app/ResourceManager.h"
 #include "app/Resources.h"
@@ -70,6 +71,7 @@ protected:
         ProfileManager::DeleteInstance();
         PowersManager::DeleteInstance();
         GameManager::DeleteInstance();
+        MusicManager::DeleteInstance();
         SoundManager::DeleteInstance();
         ResourceManager::DeleteInstance();
         DictionaryCache::DeleteInstance();

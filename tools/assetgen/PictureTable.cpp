@@ -13,6 +13,7 @@
 #include "PowerPictures.h"
 #include "RallyPictures.h"
 #include "ResultPictures.h"
+#include "SettingsPictures.h"
 #include "ShopPictures.h"
 #include "SplashPictures.h"
 #include "UnitPictures.h"
@@ -117,6 +118,7 @@ std::vector<Picture> pictureTable() {
     append(table, rallyPictures());
     append(table, battleToolsPictures());
     append(table, appIconPictures());
+    append(table, settingsPictures());
     return table;
 }
 

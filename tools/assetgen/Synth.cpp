@@ -81,9 +81,27 @@ double Oscillator::saw(double frequency, int harmonics) {
     return sum * 2 / std::numbers::pi;
 }
 
+double Oscillator::brightSaw(double frequency) {
+    const double step = std::min(frequency / kSampleRate, 0.5);
+    const double phase = advance(frequency);
+    double value = 2 * phase - 1;
+    // A short polynomial blend across the wrap (in phase units of one sample's step).
+    if (phase < step) {
+        const double x = phase / step;
+        value -= x + x - x * x - 1;
+    } else if (phase > 1 - step) {
+        const double x = (phase - 1) / step;
+        value -= x * x + x + x + 1;
+    }
+    return value;
+}
+
 double LowPass::process(double input, double cutoff) {
-    const double coefficient = 1 - std::exp(-2 * std::numbers::pi * cutoff / kSampleRate);
-    state_ += coefficient * (input - state_);
+    if (cutoff != cutoff_) {
+        cutoff_ = cutoff;
+        coefficient_ = 1 - std::exp(-2 * std::numbers::pi * cutoff / kSampleRate);
+    }
+    state_ += coefficient_ * (input - state_);
     return state_;
 }
 

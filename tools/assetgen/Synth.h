@@ -34,6 +34,9 @@ public:
     double sine(double frequency);
     // A band-limited-sounding saw: the sum of its first `harmonics` partials.
     double saw(double frequency, int harmonics);
+    // A saw with every partial, its step smoothed so that it does not alias: bright and cheap,
+    // for long notes and chords.
+    double brightSaw(double frequency);
 
 private:
     double advance(double frequency);
@@ -57,6 +60,9 @@ public:
 
 private:
     double state_ = 0;
+    // The coefficient of the last cutoff, worked out again only when the cutoff changes.
+    double cutoff_ = -1;
+    double coefficient_ = 0;
 };
 
 // A state-variable band-pass filter: passes a band around `centre` Hz; `damping` from about 0.1

@@ -1,16 +1,21 @@
-// assetgen: draws every picture, bitmap font and sound of the game into the folder it is given.
+// assetgen: draws every picture, bitmap font, sound and music track of the game into the folder it
+// is given.
 // The output is the same, byte for byte, on every run.
 #include <cstdio>
 #include <exception>
 #include <filesystem>
+#include <future>
 #include <stdexcept>
+#include <vector>
 
 #include "Canvas.h"
 #include "FontTable.h"
+#include "MusicTracks.h"
 #include "Output.h"
 #include "PictureTable.h"
 #include "SheetTable.h"
 #include "SoundTable.h"
+#include "Vorbis.h"
 #include "Wav.h"
 
 namespace {
@@ -46,6 +51,16 @@ void writeSound(const Sound& sound, const std::filesystem::path& root) {
     }
 }
 
+// Vorbis quality for the music: about 80 kbit/s, clean for these synthesised tracks.
+constexpr float kMusicQuality = 0.3f;
+
+void writeMusic(const MusicTrack& track, const std::filesystem::path& root) {
+    if (!writeFile(prepareOutput(root, track.path),
+                   encodeOggVorbis(track.compose(), kMusicQuality))) {
+        throw std::runtime_error("cannot write " + track.path);
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -55,6 +70,13 @@ int main(int argc, char** argv) {
     }
     const std::filesystem::path root = argv[1];
     try {
+        // The music takes longest: its tracks compose and encode on threads of their own while
+        // the pictures are drawn.
+        const auto music = musicTable();
+        std::vector<std::future<void>> tracks;
+        for (const MusicTrack& track : music) {
+            tracks.push_back(std::async(std::launch::async, writeMusic, std::cref(track), root));
+        }
         const auto pictures = pictureTable();
         for (const Picture& picture : pictures) {
             writePicture(picture, root);
@@ -72,8 +94,14 @@ int main(int argc, char** argv) {
         for (const Sound& sound : sounds) {
             writeSound(sound, root);
         }
-        std::printf("assetgen: %zu pictures, %zu sprite sheets, %zu fonts, %zu sounds in %s\n",
-                    pictures.size(), sheets.size(), fonts.size(), sounds.size(), root.c_str());
+        for (std::future<void>& track : tracks) {
+            track.get();
+        }
+        std::printf(
+            "assetgen: %zu pictures, %zu sprite sheets, %zu fonts, %zu sounds, %zu music tracks in "
+            "%s\n",
+            pictures.size(), sheets.size(), fonts.size(), sounds.size(), music.size(),
+            root.c_str());
     } catch (const std::exception& error) {
         std::fprintf(stderr, "assetgen: %s\n", error.what());
         return 1;

@@ -31,6 +31,15 @@ unsigned SilentAudio::play(const std::string& path, bool loop) {
     return nextId_++;
 }
 
+bool SilentAudio::playMusic(const std::string& path, double) {
+    if (!readable(path))
+        return false;
+    musicPlays_.push_back(path);
+    music_ = path;
+    musicPaused_ = false;
+    return true;
+}
+
 void SilentAudio::stop(unsigned id) {
     if (id != 0)
         stopped_.push_back(id);

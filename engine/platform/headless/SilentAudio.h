@@ -1,4 +1,5 @@
-// Sound for a machine without a sound device: plays nothing, remembers what it was asked to play.
+// Sound for a machine without a sound device: plays nothing, remembers what it was asked to play
+// (effects and music), so that tests can count it.
 #pragma once
 
 #include <set>
@@ -26,8 +27,23 @@ public:
     void resumeAll() override { paused_ = false; }
     void unload(const std::string& path) override { loaded_.erase(path); }
     void unloadAll() override { loaded_.clear(); }
+    void setEffectsVolume(float volume) override { effectsVolume_ = volume; }
+
+    // With no time of its own, a fade ends as it begins: stopMusic stops the track at once.
+    bool playMusic(const std::string& path, double fadeInSeconds) override;
+    void stopMusic(double) override { music_.clear(); }
+    bool isMusicPlaying() const override { return !music_.empty(); }
+    void pauseMusic() override { musicPaused_ = true; }
+    void resumeMusic() override { musicPaused_ = false; }
+    bool isMusicPaused() const override { return isMusicPlaying() && musicPaused_; }
+    void setMusicVolume(float volume) override { musicVolume_ = volume; }
 
     const std::vector<Play>& plays() const { return plays_; }
+    // Every track started, in order, and the one playing now (empty for none).
+    const std::vector<std::string>& musicPlays() const { return musicPlays_; }
+    const std::string& music() const { return music_; }
+    float musicVolume() const { return musicVolume_; }
+    float effectsVolume() const { return effectsVolume_; }
     const std::vector<unsigned>& stopped() const { return stopped_; }
     bool isPaused() const { return paused_; }
     bool isLoaded(const std::string& path) const { return loaded_.count(path) > 0; }
@@ -40,6 +56,11 @@ private:
     std::vector<unsigned> stopped_;
     bool paused_ = false;
     unsigned nextId_ = 1;
+    float effectsVolume_ = 1;
+    std::vector<std::string> musicPlays_;
+    std::string music_;
+    bool musicPaused_ = false;
+    float musicVolume_ = 1;
 };
 
 }  // namespace engine

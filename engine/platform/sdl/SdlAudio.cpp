@@ -3,16 +3,33 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/core/Log.h"
 
 namespace engine {
 
 namespace {
+
 constexpr int kChannels = 32;
+
+int mixerVolume(float volume) {
+    return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
 }
+
+int milliseconds(double seconds) {
+    return static_cast<int>(std::lround(std::max(seconds, 0.0) * 1000));
+}
+
+}  // namespace
 
 void SdlAudio::ChunkDeleter::operator()(Mix_Chunk* chunk) const {
     Mix_FreeChunk(chunk);
+}
+
+void SdlAudio::MusicDeleter::operator()(Mix_Music* music) const {
+    Mix_FreeMusic(music);
 }
 
 SdlAudio::SdlAudio() {
@@ -33,6 +50,8 @@ SdlAudio::~SdlAudio() {
     if (!open_)
         return;
     unloadAll();
+    Mix_HaltMusic();
+    music_.reset();
     Mix_CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
@@ -108,6 +127,63 @@ void SdlAudio::unloadAll() {
         Mix_HaltChannel(-1);
     chunks_.clear();
     channelPlays_.assign(channelPlays_.size(), 0);
+}
+
+void SdlAudio::setEffectsVolume(float volume) {
+    if (open_)
+        Mix_Volume(-1, mixerVolume(volume));
+}
+
+bool SdlAudio::playMusic(const std::string& path, double fadeInSeconds) {
+    if (!open_)
+        return false;
+    // Halted first: freeing a track that is still fading out would wait for its fade.
+    Mix_HaltMusic();
+    music_.reset(Mix_LoadMUS(path.c_str()));
+    if (!music_) {
+        log("Music %s cannot be read: %s", path.c_str(), Mix_GetError());
+        return false;
+    }
+    if (Mix_FadeInMusic(music_.get(), -1, milliseconds(fadeInSeconds)) != 0) {
+        log("Music %s not played: %s", path.c_str(), Mix_GetError());
+        music_.reset();
+        return false;
+    }
+    if (Mix_PlayingMusic() != 0)
+        log("Music %s is playing", path.c_str());
+    return true;
+}
+
+void SdlAudio::stopMusic(double fadeOutSeconds) {
+    if (!open_ || Mix_PlayingMusic() == 0)
+        return;
+    const int fade = milliseconds(fadeOutSeconds);
+    // A paused track would never finish its fade.
+    if (fade == 0 || Mix_PausedMusic() != 0 || Mix_FadeOutMusic(fade) == 0)
+        Mix_HaltMusic();
+}
+
+bool SdlAudio::isMusicPlaying() const {
+    return open_ && Mix_PlayingMusic() != 0;
+}
+
+void SdlAudio::pauseMusic() {
+    if (open_)
+        Mix_PauseMusic();
+}
+
+void SdlAudio::resumeMusic() {
+    if (open_)
+        Mix_ResumeMusic();
+}
+
+bool SdlAudio::isMusicPaused() const {
+    return open_ && Mix_PlayingMusic() != 0 && Mix_PausedMusic() != 0;
+}
+
+void SdlAudio::setMusicVolume(float volume) {
+    if (open_)
+        Mix_VolumeMusic(mixerVolume(volume));
 }
 
 }  // namespace engine

@@ -1,4 +1,4 @@
-// Sound effects through SDL_mixer.
+// Sound effects through SDL_mixer's channels, music through its music stream.
 #pragma once
 
 #include <map>
@@ -9,6 +9,7 @@
 #include "engine/platform/Platform.h"
 
 struct Mix_Chunk;
+typedef struct _Mix_Music Mix_Music;
 
 namespace engine {
 
@@ -27,10 +28,22 @@ public:
     void resumeAll() override;
     void unload(const std::string& path) override;
     void unloadAll() override;
+    void setEffectsVolume(float volume) override;
+
+    bool playMusic(const std::string& path, double fadeInSeconds) override;
+    void stopMusic(double fadeOutSeconds) override;
+    bool isMusicPlaying() const override;
+    void pauseMusic() override;
+    void resumeMusic() override;
+    bool isMusicPaused() const override;
+    void setMusicVolume(float volume) override;
 
 private:
     struct ChunkDeleter {
         void operator()(Mix_Chunk* chunk) const;
+    };
+    struct MusicDeleter {
+        void operator()(Mix_Music* music) const;
     };
 
     Mix_Chunk* chunk(const std::string& path);
@@ -38,6 +51,8 @@ private:
     bool open_ = false;
     std::map<std::string, std::unique_ptr<Mix_Chunk, ChunkDeleter>> chunks_;
     std::vector<unsigned> channelPlays_;  // the play id each channel last started
+    // The track last started; the mixer's stream plays it, or did until it faded out.
+    std::unique_ptr<Mix_Music, MusicDeleter> music_;
     unsigned nextId_ = 1;
 };
 

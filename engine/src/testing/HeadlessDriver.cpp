@@ -219,6 +219,22 @@ std::vector<std::string> HeadlessDriver::playedSounds() const {
     return paths;
 }
 
+std::vector<std::string> HeadlessDriver::playedMusic() const {
+    return platform_->silentAudio().musicPlays();
+}
+
+std::string HeadlessDriver::currentMusic() const {
+    return platform_->silentAudio().music();
+}
+
+float HeadlessDriver::musicVolume() const {
+    return platform_->silentAudio().musicVolume();
+}
+
+float HeadlessDriver::effectsVolume() const {
+    return platform_->silentAudio().effectsVolume();
+}
+
 unsigned long long HeadlessDriver::framesRun() const {
     return Director::instance().getFrameCount();
 }

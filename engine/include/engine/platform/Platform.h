@@ -52,7 +52,8 @@ struct TextStyle {
     enum class Align { Left, Center, Right } align = Align::Left;
 };
 
-// Sound effects by file path. Game thread only.
+// Sound effects by file path, and one music track at a time streamed from its file. Game thread
+// only.
 class AudioBackend {
 public:
     virtual ~AudioBackend() = default;
@@ -65,6 +66,22 @@ public:
     virtual void resumeAll() = 0;
     virtual void unload(const std::string& path) = 0;
     virtual void unloadAll() = 0;
+    // The loudness of every effect, those playing included: 0 silent to 1 as recorded.
+    virtual void setEffectsVolume(float volume) = 0;
+
+    // Streams the track at a full path from its start, looping forever and rising from silence
+    // over `fadeInSeconds`; a track playing stops at once. False when it cannot be read.
+    virtual bool playMusic(const std::string& path, double fadeInSeconds) = 0;
+    // Fades the track out over `fadeOutSeconds` (0: at once) and stops it.
+    virtual void stopMusic(double fadeOutSeconds) = 0;
+    // Whether a track is playing, fading or paused.
+    virtual bool isMusicPlaying() const = 0;
+    // Holds the track where it is (its fading too) and carries on from there.
+    virtual void pauseMusic() = 0;
+    virtual void resumeMusic() = 0;
+    virtual bool isMusicPaused() const = 0;
+    // The loudness of the music, 0 to 1, for the track playing and those after it.
+    virtual void setMusicVolume(float volume) = 0;
 };
 
 // One machine: its window (or none), events, drawing, decoding and sound. The director borrows

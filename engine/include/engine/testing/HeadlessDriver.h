@@ -87,6 +87,12 @@ public:
     // The silent sound device, and the files it was asked to play (refused ones left out).
     AudioBackend& audio();
     std::vector<std::string> playedSounds() const;
+    // The music tracks it was asked to stream, in order, and the one streaming now (empty for
+    // none); the loudness last set for the music and for the effects.
+    std::vector<std::string> playedMusic() const;
+    std::string currentMusic() const;
+    float musicVolume() const;
+    float effectsVolume() const;
 
     ManualClock& clock() { return clock_; }
     HeadlessPlatform& platform() { return *platform_; }

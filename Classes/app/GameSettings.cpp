@@ -1,0 +1,62 @@
+#include "app/GameSettings.h"
+
+#include "app/MusicManager.h"
+#include "app/SoundManager.h"
+#include "engine/app/Application.h"
+#include "profile/Profile.h"
+#include "profile/ProfileManager.h"
+#include "tutorial/TutorialManager.h"
+
+namespace GameSettings {
+
+namespace {
+
+Profile& profile() {
+    return *ProfileManager::getInstance()->getProfile();
+}
+
+}  // namespace
+
+void applySaved() {
+    SoundManager::getInstance()->setEffectsEnabled(profile().isSoundOn());
+    MusicManager::getInstance()->setEnabled(profile().isMusicOn());
+    const std::string& language = profile().getLanguage();
+    if (engine::Application::options().language.empty() && !language.empty()) {
+        ResourceManager::getInstance()->setLocal(language == "ru" ? ResourceManager::RUSSIAN
+                                                                  : ResourceManager::ENGLISH);
+    }
+}
+
+bool isMusicOn() {
+    return MusicManager::getInstance()->isEnabled();
+}
+
+void setMusicOn(bool on) {
+    profile().setMusicOn(on);
+    profile().saveToSd();
+    MusicManager::getInstance()->setEnabled(on);
+}
+
+bool isSoundOn() {
+    return SoundManager::getInstance()->isEffectsEnabled();
+}
+
+void setSoundOn(bool on) {
+    profile().setSoundOn(on);
+    profile().saveToSd();
+    SoundManager::getInstance()->setEffectsEnabled(on);
+}
+
+ResourceManager::LENGUAGE getLanguage() {
+    return ResourceManager::getInstance()->getCurrentLeng();
+}
+
+void setLanguage(ResourceManager::LENGUAGE language) {
+    profile().setLanguage(language == ResourceManager::RUSSIAN ? "ru" : "en");
+    profile().saveToSd();
+    ResourceManager::getInstance()->setLocal(language);
+    // The tutorials are read again, from the new language's file, when next asked for.
+    TutorialManager::DeleteInstance();
+}
+
+}  // namespace GameSettings

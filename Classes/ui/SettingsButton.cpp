@@ -1,0 +1,66 @@
+#include "ui/SettingsButton.h"
+
+#include "app/LoadScene.h"
+#include "app/Resources.h"
+#include "app/SceneFactory.h"
+#include "app/SoundMenuItem.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Menu.h"
+#include "tutorial/TutorialManager.h"
+#include "ui/ConfirmationWindow.h"
+#include "ui/IShowHideListener.h"
+#include "ui/KeySprite.h"
+#include "ui/SettingsWindow.h"
+
+namespace {
+
+// Set by a change of language: the screen built next opens the window again.
+bool reopenOnNextScreen = false;
+
+}  // namespace
+
+SettingsButton::SettingsButton(engine::Layer* layer, engine::Vec2 centre, std::string screen,
+                               int zOrder)
+    : parent_(layer), screen_(std::move(screen)) {
+    button_ = KeySprite::fileButton(Resources::SETTINGS_BTN, [this] { open(); });
+    const engine::Size size = button_->getContentSize();
+    setContentSize(size);
+    engine::Menu* menu = engine::Menu::create(button_);
+    menu->setPosition(size.width / 2, size.height / 2);
+    addChild(menu);
+    setPosition(centre.x - size.width / 2, centre.y - size.height / 2);
+    parent_->addChild(this, zOrder);
+    if (reopenOnNextScreen) {
+        reopenOnNextScreen = false;
+        open();
+    }
+}
+
+void SettingsButton::open() {
+    if (window_ || TutorialManager::getInstance()->isNowTutorial() ||
+        ConfirmationWindow::hasWindowOnScreen() || (canOpen_ && !canOpen_()))
+        return;
+    window_ = engine::makeAutoreleased<SettingsWindow>(parent_, [this] { reload(); });
+    window_->setOnClosed([this] {
+        window_ = nullptr;
+        if (windowListener_)
+            windowListener_->hide();
+    });
+    if (windowListener_)
+        windowListener_->show();
+}
+
+bool SettingsButton::closeWindow() {
+    if (!window_)
+        return false;
+    window_->close(nullptr);
+    return true;
+}
+
+void SettingsButton::reload() {
+    reopenOnNextScreen = true;
+    engine::Scene* loading = SceneFactory::getScene("scene_load");
+    engine::Director::instance().replaceScene(loading);
+    static_cast<LoadScene*>(loading->getChildAt(0))->setNextScene(screen_.c_str());
+}
