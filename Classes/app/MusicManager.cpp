@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/core/Files.h"
+#include "engine/core/Log.h"
 #include "engine/core/Scheduler.h"
 #include "engine/platform/Platform.h"
 #include "engine/scene/Director.h"
@@ -90,7 +91,10 @@ void MusicManager::update() {
         // The new track starts once the old one has faded away.
         if (playing_.empty() && !want.empty() && !fading_) {
             applyVolume();
-            if (backend->playMusic(engine::Files::instance().fullPath(want), kFadeInSeconds))
+            const std::string path = engine::Files::instance().fullPath(want);
+            if (path.empty())
+                engine::log("Music %s not found", want.c_str());
+            else if (backend->playMusic(path, kFadeInSeconds))
                 playing_ = want;
         }
     }

@@ -85,6 +85,38 @@ TEST_F(SoundTest, UnitSoundListGivesEmptyTextForUnknownNamesAndActions) {
     EXPECT_EQ(UnitSoundConfig(nullptr).getRunPathForUnit("marine"), "");
 }
 
+TEST_F(SoundTest, WithTheSoundOffNothingPlaysAndWhatPlaysFallsSilent) {
+    SoundManager* sounds = SoundManager::getInstance();
+    sounds->loadSound("coin", "sounds/coin.wav");
+    sounds->setEffectsEnabled(false);
+    EXPECT_FLOAT_EQ(driver->effectsVolume(), 0);
+    sounds->playSound("coin");
+    EXPECT_EQ(sounds->playSoundLoop("coin"), 0u);
+    EXPECT_EQ(sounds->playNotLoadUnitSound("marine", "run", true), 0u);
+    EXPECT_TRUE(driver->playedSounds().empty());
+    sounds->setEffectsEnabled(true);
+    EXPECT_FLOAT_EQ(driver->effectsVolume(), 1);
+    sounds->playSound("coin");
+    EXPECT_EQ(driver->playedSounds().size(), 1u);
+}
+
+// The walkers' loops stop with the app in the background, and what the battle's pause holds is
+// still held when the app comes back.
+TEST_F(SoundTest, TheBackgroundHoldsEveryEffectAndGivesBackOnlyWhatItHeld) {
+    SoundManager* sounds = SoundManager::getInstance();
+    sounds->setInBackground(true);
+    EXPECT_TRUE(driver->effectsPaused());
+    sounds->setInBackground(false);
+    EXPECT_FALSE(driver->effectsPaused());
+
+    sounds->pauseAllEffects();
+    sounds->setInBackground(true);
+    sounds->setInBackground(false);
+    EXPECT_TRUE(driver->effectsPaused());
+    sounds->unpauseAllEffects();
+    EXPECT_FALSE(driver->effectsPaused());
+}
+
 struct PressCase {
     bool enabled;
     bool withCallback;

@@ -120,6 +120,27 @@ TEST(Audio, HeadlessMusicPlaysPausesAndStops) {
     EXPECT_TRUE(driver.playedSounds().empty());  // music is no effect
 }
 
+TEST(Audio, HeadlessMusicFadesOutOverTheClockAndHoldsItsFadeWhilePaused) {
+    TempFolder folder;
+    const std::string track = folder.file("track.wav");
+    writeWav(track);
+    HeadlessDriver driver;
+    AudioBackend& audio = driver.audio();
+    ASSERT_TRUE(audio.playMusic(track, 0));
+    audio.stopMusic(1);
+    driver.step(30);
+    EXPECT_TRUE(audio.isMusicPlaying());
+    audio.pauseMusic();
+    driver.step(60);
+    EXPECT_TRUE(audio.isMusicPlaying());
+    audio.resumeMusic();
+    driver.step(29);
+    EXPECT_TRUE(audio.isMusicPlaying());
+    driver.step(2);
+    EXPECT_FALSE(audio.isMusicPlaying());
+    EXPECT_EQ(driver.currentMusic(), "");
+}
+
 TEST(Audio, MixerStreamsMusicPausesAndStopsIt) {
     std::string error;
     auto window = openWindowPlatform("audio test", {320, 240}, error);

@@ -39,6 +39,7 @@ const char* const kFullSave = R"(
   <key>coins</key><string>-20</string><key>diamonds</key><string>7</string>
   <key>startTime</key><string>1700000000</string><key>level_notified</key><string>1</string>
   <key>battle_energy</key><string>35</string><key>battle_speed</key><string>2</string>
+  <key>music</key><string>0</string><key>sound</key><string>1</string><key>lang</key><string>ru</string>
   <key>exp</key><string>12</string>
   <key>barrack_id</key><string>2</string><key>shop_id</key><string>1</string>
   <key>lab_id</key><string>0</string><key>mine_id</key><string>3</string>
@@ -90,8 +91,13 @@ TEST_F(ProfileSave, SaveThenLoadGivesTheSameProfile) {
         profile.setCoins(321);
         profile.getUnitTrainings()[0]->setDelay(12.5f);
         profile.getCompletedTutorials().push_back(9);
+        profile.setSoundOn(false);
+        profile.setLanguage("en");
     }
     Profile again;
+    EXPECT_FALSE(again.isMusicOn());
+    EXPECT_FALSE(again.isSoundOn());
+    EXPECT_EQ(again.getLanguage(), "en");
     EXPECT_EQ(again.getCoins(), 321);
     EXPECT_EQ(again.getName(), "user");
     EXPECT_EQ(again.getLevel(), 4);
@@ -125,6 +131,36 @@ TEST_F(ProfileSave, PythonPlistlibReadsTheSavedProfileAsTheGameDoes) {
     ASSERT_TRUE(ours);
     ASSERT_TRUE(theirs) << readText(copy);
     EXPECT_TRUE(*theirs == *ours) << readText(copy);
+}
+
+// Saves from before the settings window have no switches: music and sound on, and no language
+// chosen (the system's is shown); nor does the game write a language the player never chose.
+TEST_F(ProfileSave, ASaveWithoutTheSettingsHasMusicAndSoundOnAndNoLanguageChosen) {
+    writeSave("<key>user</key><dict><key>level</key><string>2</string></dict>");
+    {
+        Profile profile;
+        EXPECT_TRUE(profile.isMusicOn());
+        EXPECT_TRUE(profile.isSoundOn());
+        EXPECT_EQ(profile.getLanguage(), "");
+    }
+    const auto saved = readSave();
+    ASSERT_TRUE(saved);
+    const engine::Dictionary* user = saved->dictionaryValue("user");
+    ASSERT_NE(user, nullptr);
+    EXPECT_EQ(user->stringValue("music"), "1");
+    EXPECT_EQ(user->stringValue("sound"), "1");
+    EXPECT_FALSE(user->contains("lang"));
+}
+
+// A hand-edited file: only "0" switches off, and only "en" and "ru" are languages.
+TEST_F(ProfileSave, OnlyAZeroSwitchesOffAndOnlyKnownLanguagesAreKept) {
+    writeSave(
+        "<key>user</key><dict><key>music</key><string>yes</string><key>sound</key>"
+        "<string>0</string><key>lang</key><string>de</string></dict>");
+    Profile profile;
+    EXPECT_TRUE(profile.isMusicOn());
+    EXPECT_FALSE(profile.isSoundOn());
+    EXPECT_EQ(profile.getLanguage(), "");
 }
 
 TEST_F(ProfileSave, ABattleSpeedMissingOrUnknownReadsAsNormal) {

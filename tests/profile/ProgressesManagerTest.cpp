@@ -1,8 +1,8 @@
 // The keeper of the base screen's progress bars.
 #include <gtest/gtest.h>
 
-#include "engine/scene/Node.h"
 #include "catalogue/MapBuildConfig.h"
+#include "engine/scene/Node.h"
 #include "profile/ProgressesManager.h"
 
 namespace {

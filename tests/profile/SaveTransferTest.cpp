@@ -20,6 +20,7 @@ constexpr const char* kGoodSave = R"(
   <key>coins</key><string>1234</string><key>diamonds</key><string>7</string>
   <key>startTime</key><string>4000</string><key>level_notified</key><string>2</string>
   <key>battle_energy</key><string>0</string><key>battle_speed</key><string>2</string>
+  <key>music</key><string>1</string><key>sound</key><string>0</string><key>lang</key><string>ru</string>
   <key>exp</key><string>50</string>
   <key>barrack_id</key><string>2</string><key>shop_id</key><string>1</string>
   <key>lab_id</key><string>1</string><key>mine_id</key><string>3</string>
@@ -150,6 +151,16 @@ INSTANTIATE_TEST_SUITE_P(
         BadFile{"BattleSpeedThree", "<key>battle_speed</key><string>2</string>",
                 "<key>battle_speed</key><string>3</string>",
                 "user.battle_speed: 3 is out of range (1 to 2)"},
+        BadFile{"MusicTwo", "<key>music</key><string>1</string>",
+                "<key>music</key><string>2</string>", "user.music: 2 is out of range (0 to 1)"},
+        BadFile{"SoundInWords", "<key>sound</key><string>0</string>",
+                "<key>sound</key><string>off</string>",
+                "user.sound: \"off\" is not a whole number"},
+        BadFile{"LanguageGerman", "<key>lang</key><string>ru</string>",
+                "<key>lang</key><string>de</string>",
+                "user.lang: \"de\" is not a language of the game (en or ru)"},
+        BadFile{"LanguageADictionary", "<key>lang</key><string>ru</string>",
+                "<key>lang</key><dict/>", "user.lang: is not a text value"},
         BadFile{"UnitsNotAnArray", "<key>units</key><array>",
                 "<key>units</key><string>1</string><key>old_units</key><array>",
                 "units: is not an array"},
@@ -301,6 +312,16 @@ TEST_F(SaveTransferTest, AnUnreadableSaveIsNotExportedAsANewPlayer) {
     EXPECT_NE(outcome.message.find("cannot be read"), std::string::npos) << outcome.message;
     EXPECT_FALSE(std::filesystem::exists(exported));
     EXPECT_EQ(readText(savePath()), "<plist><dict><key>user");
+}
+
+TEST_F(SaveTransferTest, ASaveFromBeforeTheSettingsIsAccepted) {
+    const std::string older = replaced(
+        kGoodSave,
+        "<key>music</key><string>1</string><key>sound</key><string>0</string><key>lang</key>"
+        "<string>ru</string>",
+        "");
+    const SaveFileCheck::Result result = check->checkFile(importFile(plistText(older)));
+    EXPECT_TRUE(result.root) << result.problem;
 }
 
 TEST_F(SaveTransferTest, TheShippedStartingProfileIsASaveFileTheGameCanRead) {

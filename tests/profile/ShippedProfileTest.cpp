@@ -30,8 +30,8 @@ TEST_F(ShippedProfile, IsANewPlayerAtTheFirstLevelOfEverything) {
     EXPECT_NE(catalogue->getMineById(profile.getBuildId(MapBuildConfig::MINE)), nullptr);
     EXPECT_NE(catalogue->getShopById(profile.getBuildId(MapBuildConfig::SHOP)), nullptr);
     EXPECT_NE(catalogue->getLabById(profile.getBuildId(MapBuildConfig::LAB)), nullptr);
-    for (int kind : {MapBuildConfig::BARRACKS, MapBuildConfig::RALLY, MapBuildConfig::MINE, MapBuildConfig::SHOP,
-                     MapBuildConfig::LAB}) {
+    for (int kind : {MapBuildConfig::BARRACKS, MapBuildConfig::RALLY, MapBuildConfig::MINE,
+                     MapBuildConfig::SHOP, MapBuildConfig::LAB}) {
         EXPECT_EQ(profile.getBuildId(kind), 1) << kind;
     }
 

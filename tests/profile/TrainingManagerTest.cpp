@@ -1,8 +1,8 @@
 // Timed jobs: the back-to-back queue, building upgrades, cancels and end listeners.
 #include "ProfileFixture.h"
+#include "catalogue/MapBuildConfig.h"
 #include "engine/core/Scheduler.h"
 #include "engine/scene/Director.h"
-#include "catalogue/MapBuildConfig.h"
 
 namespace profile_test {
 namespace {
@@ -246,7 +246,8 @@ TEST_F(TrainingManagerTest, LookupsByIdAndByBuilding) {
     jobs()->addTrainingUnit(2, 90, MapBuildConfig::BARRACKS, 25);
     EXPECT_EQ(jobs()->getTrainingByBuildType(MapBuildConfig::BARRACKS),
               jobs()->getUnitTrainings()[0].get());
-    EXPECT_EQ(jobs()->getTrainingByBuildType(MapBuildConfig::MINE)->getBuildType(), MapBuildConfig::MINE);
+    EXPECT_EQ(jobs()->getTrainingByBuildType(MapBuildConfig::MINE)->getBuildType(),
+              MapBuildConfig::MINE);
     EXPECT_EQ(jobs()->getTrainingByBuildType(MapBuildConfig::LAB), nullptr);
     EXPECT_EQ(jobs()->getTrainingById(2, Training::BUILD), jobs()->getBuildTrainings()[1].get());
     EXPECT_EQ(jobs()->getTrainingById(2, Training::UNIT), nullptr);

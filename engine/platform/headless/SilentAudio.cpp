@@ -2,6 +2,7 @@
 
 #include <fstream>
 
+#include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -32,12 +33,45 @@ unsigned SilentAudio::play(const std::string& path, bool loop) {
 }
 
 bool SilentAudio::playMusic(const std::string& path, double) {
+    music_.clear();
+    fadeEnd_.reset();
     if (!readable(path))
         return false;
     musicPlays_.push_back(path);
     music_ = path;
     musicPaused_ = false;
     return true;
+}
+
+void SilentAudio::stopMusic(double fadeOutSeconds) {
+    if (fadeOutSeconds <= 0 || musicPaused_) {
+        music_.clear();
+        fadeEnd_.reset();
+    } else if (!fadeEnd_) {
+        fadeEnd_ = clock().monotonicSeconds() + fadeOutSeconds;
+    }
+}
+
+bool SilentAudio::isMusicPlaying() const {
+    if (music_.empty())
+        return false;
+    return !fadeEnd_ || musicPaused_ || clock().monotonicSeconds() < *fadeEnd_;
+}
+
+void SilentAudio::pauseMusic() {
+    if (musicPaused_ || !isMusicPlaying())
+        return;
+    musicPaused_ = true;
+    if (fadeEnd_)
+        fadeLeft_ = *fadeEnd_ - clock().monotonicSeconds();
+}
+
+void SilentAudio::resumeMusic() {
+    if (!musicPaused_)
+        return;
+    musicPaused_ = false;
+    if (fadeEnd_)
+        fadeEnd_ = clock().monotonicSeconds() + fadeLeft_;
 }
 
 void SilentAudio::stop(unsigned id) {

@@ -2,6 +2,7 @@
 // (effects and music), so that tests can count it.
 #pragma once
 
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -29,19 +30,20 @@ public:
     void unloadAll() override { loaded_.clear(); }
     void setEffectsVolume(float volume) override { effectsVolume_ = volume; }
 
-    // With no time of its own, a fade ends as it begins: stopMusic stops the track at once.
+    // A fade out takes its time on the engine's clock (the driver's, headless), held while the
+    // track is paused.
     bool playMusic(const std::string& path, double fadeInSeconds) override;
-    void stopMusic(double) override { music_.clear(); }
-    bool isMusicPlaying() const override { return !music_.empty(); }
-    void pauseMusic() override { musicPaused_ = true; }
-    void resumeMusic() override { musicPaused_ = false; }
+    void stopMusic(double fadeOutSeconds) override;
+    bool isMusicPlaying() const override;
+    void pauseMusic() override;
+    void resumeMusic() override;
     bool isMusicPaused() const override { return isMusicPlaying() && musicPaused_; }
     void setMusicVolume(float volume) override { musicVolume_ = volume; }
 
     const std::vector<Play>& plays() const { return plays_; }
-    // Every track started, in order, and the one playing now (empty for none).
+    // Every track started, in order, and the one playing now, fading out too (empty for none).
     const std::vector<std::string>& musicPlays() const { return musicPlays_; }
-    const std::string& music() const { return music_; }
+    std::string music() const { return isMusicPlaying() ? music_ : std::string(); }
     float musicVolume() const { return musicVolume_; }
     float effectsVolume() const { return effectsVolume_; }
     const std::vector<unsigned>& stopped() const { return stopped_; }
@@ -60,6 +62,9 @@ private:
     std::vector<std::string> musicPlays_;
     std::string music_;
     bool musicPaused_ = false;
+    // While fading out: when the fade ends, or, paused, how much of it is left.
+    std::optional<double> fadeEnd_;
+    double fadeLeft_ = 0;
     float musicVolume_ = 1;
 };
 

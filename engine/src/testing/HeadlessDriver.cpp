@@ -235,6 +235,10 @@ float HeadlessDriver::effectsVolume() const {
     return platform_->silentAudio().effectsVolume();
 }
 
+bool HeadlessDriver::effectsPaused() const {
+    return platform_->silentAudio().isPaused();
+}
+
 unsigned long long HeadlessDriver::framesRun() const {
     return Director::instance().getFrameCount();
 }

@@ -88,11 +88,13 @@ public:
     AudioBackend& audio();
     std::vector<std::string> playedSounds() const;
     // The music tracks it was asked to stream, in order, and the one streaming now (empty for
-    // none); the loudness last set for the music and for the effects.
+    // none); the loudness last set for the music and for the effects; whether the effects are
+    // held.
     std::vector<std::string> playedMusic() const;
     std::string currentMusic() const;
     float musicVolume() const;
     float effectsVolume() const;
+    bool effectsPaused() const;
 
     ManualClock& clock() { return clock_; }
     HeadlessPlatform& platform() { return *platform_; }
