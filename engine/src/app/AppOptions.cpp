@@ -98,7 +98,7 @@ std::string appOptionsHelp(const std::string& program) {
   --demo DIR           play the demo headless and write its screenshots into DIR
   --data-dir DIR       keep the save file in DIR instead of the default writable folder
   --resources DIR      read the game data from DIR
-  --lang ru|en         the language of the game (default: the system's)
+  --lang ru|en         the language for this run (default: the one chosen, or the system's)
   --physics-debug      draw the physics bodies in battle
   --window WxH         the window's size in pixels (default 960x540)
   --help               show this text
