@@ -18,6 +18,15 @@ namespace {
 // Set by a change of language: the screen built next opens the window again.
 bool reopenOnNextScreen = false;
 
+// Whether a window already stands over the screen (the level-up notice, say).
+bool hasWindow(const engine::Layer& layer) {
+    for (const auto& child : layer.getChildren()) {
+        if (dynamic_cast<const WindowView*>(child.get()) != nullptr)
+            return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 SettingsButton::SettingsButton(engine::Layer* layer, engine::Vec2 centre, std::string screen,
@@ -39,7 +48,7 @@ SettingsButton::SettingsButton(engine::Layer* layer, engine::Vec2 centre, std::s
 
 void SettingsButton::open() {
     if (window_ || TutorialManager::getInstance()->isNowTutorial() ||
-        ConfirmationWindow::hasWindowOnScreen() || (canOpen_ && !canOpen_()))
+        ConfirmationWindow::hasWindowOnScreen() || hasWindow(*parent_) || (canOpen_ && !canOpen_()))
         return;
     window_ = engine::makeAutoreleased<SettingsWindow>(parent_, [this] { reload(); });
     window_->setOnClosed([this] {

@@ -12,8 +12,8 @@ class SettingsWindow;
 class SoundMenuItem;
 
 // Added to a screen's layer with its centre at `centre`. A press opens the settings window over
-// the screen, unless a tutorial runs, a confirmation window is on screen or the open check says
-// no. After a change of language the screen `screen` (a scene name) is built again through the
+// the screen, unless a tutorial runs, another window stands over the screen or the open check
+// says no. After a change of language the screen `screen` (a scene name) is built again through the
 // loading screen, and the window opens again on it, in the new language.
 class SettingsButton : public engine::Layer {
 public:

@@ -23,18 +23,10 @@ using scenario::ScenarioTest;
 
 class CampaignRouteTest : public ScenarioTest {
 protected:
-    // Four commandos on the starting rally grid (2 x 2) and the tutorials behind the player.
+    // Four commandos on the starting rally grid (2 x 2); the tutorials are behind the player.
     void SetUp() override {
         ScenarioTest::SetUp();
-        ProfileManager* manager = ProfileManager::getInstance();
-        for (int cell = 0; cell < 4; ++cell) {
-            manager->pushUnit(kCommando);
-            manager->addGridItem(kCommando, manager->getUnits().back()->postId, cell / 2, cell % 2);
-        }
-        for (int tutorial = 1; tutorial <= 7; ++tutorial)
-            manager->getProfile()->getCompletedTutorials().push_back(tutorial);
-        manager->getProfile()->saveToSd();
-        ProfileManager::DeleteInstance();
+        putFourCommandosOnTheGrid();
     }
 
     void tapCentre(const engine::Node* node) {
@@ -64,8 +56,6 @@ protected:
         EXPECT_TRUE(stages->isShowing());
         return stages;
     }
-
-    static constexpr int kCommando = 2;
 };
 
 TEST_F(CampaignRouteTest, BaseMapFirstStageWonAndItsStarsOnTheTile) {

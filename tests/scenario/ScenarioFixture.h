@@ -101,6 +101,18 @@ protected:
 
     engine::Node* runningLayer() const { return driver->runningScene()->getChildAt(0); }
 
+    // Four commandos more on the starting rally grid (2 x 2), saved: an army to take to battle.
+    static void putFourCommandosOnTheGrid() {
+        constexpr int kCommando = 2;
+        ProfileManager* manager = ProfileManager::getInstance();
+        for (int cell = 0; cell < 4; ++cell) {
+            manager->pushUnit(kCommando);
+            manager->addGridItem(kCommando, manager->getUnits().back()->postId, cell / 2, cell % 2);
+        }
+        manager->getProfile()->saveToSd();
+        ProfileManager::DeleteInstance();
+    }
+
     static constexpr int kTutorials = 7;
     // Set by a test's constructor to start from the shipped profile as it is.
     bool newPlayer = false;

@@ -191,13 +191,7 @@ class MusicRouteTest : public SettingsTest {
 protected:
     void SetUp() override {
         SettingsTest::SetUp();
-        ProfileManager* manager = ProfileManager::getInstance();
-        for (int cell = 0; cell < 4; ++cell) {
-            manager->pushUnit(kCommando);
-            manager->addGridItem(kCommando, manager->getUnits().back()->postId, cell / 2, cell % 2);
-        }
-        manager->getProfile()->saveToSd();
-        ProfileManager::DeleteInstance();
+        putFourCommandosOnTheGrid();
     }
     void tapText(const char* stringKey) {
         const engine::Node* shown =
@@ -210,8 +204,6 @@ protected:
         driver->step(static_cast<int>(MusicManager::kFadeOutSeconds * 60) + 1);
         return driver->currentMusic();
     }
-
-    static constexpr int kCommando = 2;
 };
 
 TEST_F(MusicRouteTest, EachScreenHasItsTrackAndTheBattlesPauseLowersIt) {
@@ -327,6 +319,7 @@ TEST_F(LanguageSwitchTest, TheBaseItsBuildingWindowsAndTheTutorialsFollowIt) {
     ASSERT_NE(base, nullptr);
     LevelUpView* notice = find<LevelUpView>();
     ASSERT_NE(notice, nullptr);
+    EXPECT_EQ(openSettings(), nullptr);  // not over the notice
     tap(centre(*notice->getContinueMenu()->getChildAt(0)));
     driver->step(60);
     ASSERT_TRUE(TutorialManager::getInstance()->isNowTutorial());
