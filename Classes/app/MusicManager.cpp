@@ -41,7 +41,7 @@ MusicManager::~MusicManager() {
 }
 
 void MusicManager::playMusic(const std::string& path) {
-    if (path.empty() || path == wanted_)
+    if (path.empty())
         return;
     wanted_ = path;
     update();
@@ -81,6 +81,9 @@ void MusicManager::update() {
         playing_.clear();
         fading_ = false;
     } else {
+        // A track that no longer plays (another platform's, say) is started again.
+        if (!playing_.empty() && !backend->isMusicPlaying())
+            playing_.clear();
         if (!playing_.empty() && playing_ != want) {
             backend->stopMusic(kFadeOutSeconds);
             playing_.clear();
