@@ -16,7 +16,7 @@ scripts/install-deps.sh
 # and reports held broken packages.
 arm64_packages=(
   libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev
-  libbox2d-dev libpugixml-dev libcairo2-dev libfreetype-dev
+  libbox2d-dev libpugixml-dev libcairo2-dev libfreetype-dev libvorbis-dev
   libgtest-dev libgmock-dev libbenchmark-dev libjack-dev
 )
 packages=(crossbuild-essential-arm64 qemu-user-static "${arm64_packages[@]/%/:arm64}")
