@@ -17,7 +17,8 @@ set(SDL_STATIC OFF CACHE BOOL "" FORCE)
 set(SDL_TEST OFF CACHE BOOL "" FORCE)
 add_subdirectory(${SV_THIRD_PARTY}/SDL2 third_party/SDL2)
 
-# Pictures are PNG, read and written by SDL_image's own code; sounds are WAV.
+# Pictures are PNG, read and written by SDL_image's own code; sound effects are WAV and the music
+# Ogg Vorbis, decoded by the stb_vorbis that SDL_mixer carries.
 set(SDL2IMAGE_VENDORED OFF CACHE BOOL "" FORCE)
 set(SDL2IMAGE_BACKEND_STB ON CACHE BOOL "" FORCE)
 set(SDL2IMAGE_SAMPLES OFF CACHE BOOL "" FORCE)
@@ -28,9 +29,11 @@ add_subdirectory(${SV_THIRD_PARTY}/SDL2_image third_party/SDL2_image)
 
 set(SDL2MIXER_VENDORED OFF CACHE BOOL "" FORCE)
 set(SDL2MIXER_SAMPLES OFF CACHE BOOL "" FORCE)
-foreach(format CMD FLAC GME MIDI MOD MP3 OPUS OGG WAVPACK)
+foreach(format CMD FLAC GME MIDI MOD MP3 OPUS WAVPACK)
     set(SDL2MIXER_${format} OFF CACHE BOOL "" FORCE)
 endforeach()
+set(SDL2MIXER_OGG ON CACHE BOOL "" FORCE)
+set(SDL2MIXER_OGG_STB ON CACHE BOOL "" FORCE)
 add_subdirectory(${SV_THIRD_PARTY}/SDL2_mixer third_party/SDL2_mixer)
 
 # SDL_ttf finds FreeType as a package: point it at the one built here.
