@@ -17,6 +17,7 @@
 #include "battle/BattleSimulator.h"
 #include "battle/HeadlessViews.h"
 #include "battle/LevelController.h"
+#include "battle/PhysicsWorld.h"
 #include "battle/RecordingBattleHost.h"
 #include "engine/core/Files.h"
 #include "engine/core/Plist.h"
@@ -136,7 +137,7 @@ void BM_BattleFrame(benchmark::State& state) {
             fight = std::make_unique<Fight>(stage);
         }
         const auto start = std::chrono::steady_clock::now();
-        fight->battle->getWorld()->Step(kFrame, 0, 0);
+        PhysicsWorld::step(*fight->battle->getWorld(), kFrame);
         const double stepped = secondsSince(start);
         const auto rulesStart = std::chrono::steady_clock::now();
         fight->battle->getModel()->update(kFrame);

@@ -12,10 +12,10 @@ constexpr double kPi = 3.14159265;
 constexpr int kHeightTolerance = 51;
 }  // namespace
 
-void AngularBullet::initBody(b2World* world, uint16_t category, uint16_t mask, float, float) {
+void AngularBullet::initBody(b2World* world, uint16_t, uint16_t mask, float, float) {
     width_ = 1;
     height_ = 1;
-    createBody(world, category, mask, 0);
+    createBody(world, mask, 0);
 
     const double e = std::hypot(static_cast<double>(target_.x - start_.x),
                                 static_cast<double>(target_.y - start_.y));

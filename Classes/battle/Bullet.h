@@ -1,5 +1,5 @@
-// A projectile of the battle world: a sensor body that flies to its aim point and blasts
-// every enemy of its firer within its range.
+// A projectile of the battle world: a body that flies to its aim point, meeting nothing on the
+// way, and blasts every enemy of its firer within its range.
 #pragma once
 
 #include <memory>
@@ -32,12 +32,17 @@ public:
     // In points; (0, 0) without a body.
     engine::Vec2 getPosition() const;
     b2Body* getBody() const { return body_; }
+    // The size of the projectile's body in metres (it has no shape): what the physics overlay
+    // draws.
+    float getRadius() const { return radius_; }
+    // The firer's collision mask; 0 before the launch.
+    uint16_t getMask() const { return mask_; }
     // Hits every enemy of the firer within the blast range, once each.
     void attackAllInRange();
 
 protected:
-    // A sensor circle of the given radius in metres at the start point.
-    void createBody(b2World* world, uint16_t category, uint16_t mask, float radius);
+    // The body at the start point, with the firer's mask and a radius in metres.
+    void createBody(b2World* world, uint16_t mask, float radius);
 
     b2Body* body_ = nullptr;
     std::unique_ptr<BulletInfo> info_;
@@ -49,4 +54,6 @@ protected:
     float velocityX_ = 0;
     float velocityY_ = 0;
     float gravity_ = 9.8f;
+    float radius_ = 0;
+    uint16_t mask_ = 0;
 };

@@ -1,5 +1,6 @@
 #include "battle/LevelController.h"
 
+#include "battle/PhysicsWorld.h"
 #include "catalogue/UnitInfo.h"
 #include "engine/core/Log.h"
 #include "engine/core/Numbers.h"
@@ -44,9 +45,7 @@ void LevelController::build(std::unique_ptr<LevelConfig> config, engine::Diction
         field.height = viewSize->height;
     }
 
-    world_ = std::make_unique<b2World>(b2Vec2{0, 0});
-    world_->SetAllowSleeping(false);
-    world_->SetContinuousPhysics(true);
+    world_ = PhysicsWorld::create();
 
     const engine::RefPtr<engine::Dictionary> playerArmy = host_.getArmyConfig();
     model_ = std::make_unique<LevelModel>(config.release(), playerArmy.get(), &enemyArmy, field,
@@ -109,7 +108,7 @@ void LevelController::update(float dt) {
     if (ended_) {
         endTimer_.update(dt);
     }
-    world_->Step(dt, 0, 0);
+    PhysicsWorld::step(*world_, dt);
     model_->update(dt);
     powers_->update(dt);
 }

@@ -1,7 +1,6 @@
 #include "battle/Medic.h"
 
 #include <cstdlib>
-#include <vector>
 
 #include "battle/BattleRandom.h"
 #include "catalogue/UnitInfo.h"
@@ -20,10 +19,11 @@ Medic::Medic(UnitInfo* info) : Unit(info) {
 
 template <class Visit>
 void Medic::forEachFriend(Visit visit) const {
-    if (!body_) {
+    const SoldierIndex* index = getSoldierIndex();
+    if (!index) {
         return;
     }
-    for (const Soldier& soldier : getSoldiers(body_->GetWorld())) {
+    for (const SoldierIndex::Soldier& soldier : index->getSoldiers()) {
         if (soldier.unit != this && soldier.mask == mask_) {
             visit(soldier.unit);
         }
@@ -37,37 +37,38 @@ void Medic::takePatient(UnitModel* patient) {
 }
 
 void Medic::findTarget() {
-    std::vector<UnitModel*> candidates;
-    forEachFriend([&](UnitModel* unit) { candidates.push_back(unit); });
-
-    const engine::Vec2 s = getPosition();
-    UnitModel* best = nullptr;
-    float bestDistance = 0;
-    for (UnitModel* unit : candidates) {
-        if (!unit->isWounded() || unit->getHeals() >= 1) {
-            continue;
-        }
-        const float distance = s.distance(unit->getPosition());
-        if (!best || distance < bestDistance) {
-            best = unit;
-            bestDistance = distance;
-        }
+    SoldierIndex* index = getSoldierIndex();
+    if (!index) {
+        return;
     }
+    // The nearest wounded friend that no medic tends yet.
+    UnitModel* best = index->nearest(
+        getPosition(), SoldierIndex::Side::FRIENDS, mask_, [this](const UnitModel& unit) {
+            return &unit != this && unit.isWounded() && unit.getHeals() < 1;
+        });
+    // Else the wounded friend with the least health; else a drawn one.
+    std::size_t candidates = 0;
     if (!best) {
         float lowest = 99999.0f;
-        for (UnitModel* unit : candidates) {
+        forEachFriend([&](UnitModel* unit) {
+            ++candidates;
             const float health = static_cast<float>(unit->getHealth());
             if (unit->isWounded() && health < lowest) {
                 best = unit;
                 lowest = health;
             }
-        }
+        });
     }
-    if (!best && !candidates.empty()) {
-        const std::size_t n = candidates.size();
-        const std::size_t pick =
-            n == 1 ? 0 : static_cast<std::size_t>(BattleRandom::instance().next()) % (n - 1);
-        best = candidates[pick];
+    if (!best && candidates > 0) {
+        std::size_t pick =
+            candidates == 1
+                ? 0
+                : static_cast<std::size_t>(BattleRandom::instance().next()) % (candidates - 1);
+        forEachFriend([&](UnitModel* unit) {
+            if (pick-- == 0) {
+                best = unit;
+            }
+        });
     }
     if (best) {
         takePatient(best);

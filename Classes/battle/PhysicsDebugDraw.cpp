@@ -3,7 +3,9 @@
 #include <cmath>
 #include <vector>
 
+#include "battle/Bullet.h"
 #include "battle/PhysicsScale.h"
+#include "battle/UnitModel.h"
 
 namespace {
 
@@ -46,6 +48,26 @@ void PhysicsDebugDraw::drawWorld(b2World& world) {
     world.SetDebugDraw(this);
     world.DebugDraw();
     world.SetDebugDraw(nullptr);
+    // Soldiers and shells have no shapes for Box2D to draw: their circles and boxes, in the
+    // colours Box2D gives a moving body and a bounding box.
+    for (b2Body* body = world.GetBodyList(); body; body = body->GetNext()) {
+        const IBattleModel* model = IBattleModel::fromBody(body);
+        if (!model || body->GetFixtureList()) {
+            continue;
+        }
+        float radius = 0;
+        if (IBattleModel::isUnitType(model->getType())) {
+            const int width = static_cast<const UnitModel*>(model)->getWidth();
+            radius = PhysicsScale::toMetres(static_cast<float>(width / 2));
+        } else if (model->getType() == IBattleModel::BULLET) {
+            radius = static_cast<const Bullet*>(model)->getRadius();
+        }
+        const b2Vec2 centre = body->GetPosition();
+        DrawSolidCircle(centre, radius, {1, 0}, {0.9f, 0.7f, 0.7f});
+        const b2Vec2 box[] = {centre + b2Vec2{-radius, -radius}, centre + b2Vec2{radius, -radius},
+                              centre + b2Vec2{radius, radius}, centre + b2Vec2{-radius, radius}};
+        DrawPolygon(box, 4, {0.9f, 0.3f, 0.9f});
+    }
 }
 
 void PhysicsDebugDraw::DrawPolygon(const b2Vec2* vertices, int32 vertexCount,

@@ -1,5 +1,6 @@
-// Draws the battle world's bodies (shapes and bounding boxes) over the field, at 32 points a
-// metre, when the game runs with --physics-debug.
+// Draws the battle world's bodies (shapes and bounding boxes: the walls' edges, the soldiers'
+// and shells' circles) over the field, at 32 points a metre, when the game runs with
+// --physics-debug.
 #pragma once
 
 #include <box2d/box2d.h>

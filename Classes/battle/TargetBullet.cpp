@@ -4,11 +4,10 @@
 
 #include "battle/PhysicsScale.h"
 
-void TargetBullet::initBody(b2World* world, uint16_t category, uint16_t mask, float width,
-                            float height) {
+void TargetBullet::initBody(b2World* world, uint16_t, uint16_t mask, float width, float height) {
     width_ = static_cast<int>(width);
     height_ = static_cast<int>(height);
-    createBody(world, category, mask, PhysicsScale::toMetres(static_cast<float>(width_) / 2));
+    createBody(world, mask, PhysicsScale::toMetres(static_cast<float>(width_) / 2));
     b2Vec2 direction = PhysicsScale::toMetres(target_ - start_);
     if (direction.Length() >= b2_epsilon) {
         direction.Normalize();

@@ -1,7 +1,6 @@
 #include "battle/Unit.h"
 
 #include <cstdlib>
-#include <vector>
 
 #include "battle/BattleRandom.h"
 #include "catalogue/UnitInfo.h"
@@ -80,40 +79,43 @@ bool Unit::keepsLiveTarget() {
 }
 
 void Unit::findTarget() {
-    std::vector<UnitModel*> candidates;
-    forEachEnemy([&](UnitModel* unit) { candidates.push_back(unit); });
-
-    const engine::Vec2 s = getPosition();
-    UnitModel* best = nullptr;
-    float bestDistance = 0;
-    for (UnitModel* unit : candidates) {
-        if (unit->getAttacks() > 0) {
-            continue;
-        }
-        const float distance = s.distance(unit->getPosition());
-        if (!best || distance < bestDistance) {
-            best = unit;
-            bestDistance = distance;
-        }
-    }
-    if (best) {
-        engage(best);
+    SoldierIndex* index = getSoldierIndex();
+    if (!index) {
         return;
     }
-    for (UnitModel* unit : candidates) {
-        if (unit->getTargetUnit() == this) {
+    // The nearest enemy that nobody fights yet.
+    UnitModel* free = index->nearest(getPosition(), SoldierIndex::Side::ENEMIES, mask_,
+                                     [](const UnitModel& unit) { return unit.getAttacks() <= 0; });
+    if (free) {
+        engage(free);
+        return;
+    }
+    // Else the first enemy that fights this unit.
+    UnitModel* fightsMe = nullptr;
+    std::size_t candidates = 0;
+    forEachEnemy([&](UnitModel* unit) {
+        ++candidates;
+        fightsMe = unit->getTargetUnit() == this ? unit : nullptr;
+        return !fightsMe;
+    });
+    if (fightsMe) {
+        engage(fightsMe);
+        return;
+    }
+    if (candidates == 0) {
+        return;
+    }
+    // Else a drawn one; the last candidate is never drawn: the draw is taken modulo n - 1.
+    std::size_t pick = candidates == 1 ? 0
+                                       : static_cast<std::size_t>(BattleRandom::instance().next()) %
+                                             (candidates - 1);
+    forEachEnemy([&](UnitModel* unit) {
+        if (pick-- == 0) {
             engage(unit);
-            return;
+            return false;
         }
-    }
-    if (candidates.empty()) {
-        return;
-    }
-    // The last candidate is never drawn: the draw is taken modulo n - 1.
-    const std::size_t n = candidates.size();
-    const std::size_t pick =
-        n == 1 ? 0 : static_cast<std::size_t>(BattleRandom::instance().next()) % (n - 1);
-    engage(candidates[pick]);
+        return true;
+    });
 }
 
 void Unit::run() {

@@ -2,6 +2,7 @@
 // timer. The base of the ranged, artillery and medic kinds.
 #pragma once
 
+#include "battle/SoldierIndex.h"
 #include "battle/UnitModel.h"
 
 class Unit : public UnitModel {
@@ -36,7 +37,7 @@ protected:
     // How a run step begins: without a target the unit takes its edge step, and a
     // dead target is dropped. True when a live target remains to run to.
     bool keepsLiveTarget();
-    // The enemies in body-list order.
+    // The enemies in body-list order, while `visit` returns true.
     template <class Visit>
     void forEachEnemy(Visit visit) const;
 
@@ -45,12 +46,13 @@ protected:
 
 template <class Visit>
 void Unit::forEachEnemy(Visit visit) const {
-    if (!body_) {
+    const SoldierIndex* index = getSoldierIndex();
+    if (!index) {
         return;
     }
-    for (const Soldier& soldier : getSoldiers(body_->GetWorld())) {
-        if (soldier.mask != mask_) {
-            visit(soldier.unit);
+    for (const SoldierIndex::Soldier& soldier : index->getSoldiers()) {
+        if (soldier.mask != mask_ && !visit(soldier.unit)) {
+            return;
         }
     }
 }

@@ -1,30 +1,12 @@
 #include "battle/UnitModel.h"
 
-#include <algorithm>
 #include <cstdlib>
-#include <unordered_map>
 
 #include "battle/PhysicsScale.h"
+#include "battle/SoldierIndex.h"
 #include "battle/Wall.h"
 #include "catalogue/UnitInfo.h"
 #include "engine/core/Numbers.h"
-
-namespace {
-
-// Kept in step with the body lists: a body is created at the head of its world's list and
-// leaves it when destroyed. One table per thread, since a world is used on one thread only.
-std::unordered_map<const b2World*, std::vector<UnitModel::Soldier>>& soldiersByWorld() {
-    thread_local std::unordered_map<const b2World*, std::vector<UnitModel::Soldier>> soldiers;
-    return soldiers;
-}
-
-}  // namespace
-
-const std::vector<UnitModel::Soldier>& UnitModel::getSoldiers(const b2World* world) {
-    static const std::vector<Soldier> none;
-    const auto found = soldiersByWorld().find(world);
-    return found == soldiersByWorld().end() ? none : found->second;
-}
 
 UnitModel::UnitModel(UnitInfo* info) : timer_(info->getAbility()), info_(info) {}
 
@@ -84,23 +66,11 @@ void UnitModel::initPhysic(b2World* world, uint16_t category, uint16_t mask, int
     def.position.Set(1.0f / PhysicsScale::kPointsPerMetre, 1.0f / PhysicsScale::kPointsPerMetre);
     body_ = world->CreateBody(&def);
 
-    b2CircleShape circle;
-    circle.m_radius = 0;
-    b2FixtureDef fixture;
-    fixture.shape = &circle;
-    fixture.friction = 0.2f;
-    fixture.restitution = 0;
-    fixture.density = 0;
-    fixture.filter.categoryBits = category;
-    fixture.filter.maskBits = mask;
-    fixture.filter.groupIndex = 0;
-    body_->CreateFixture(&fixture);
+    category_ = category;
     mask_ = mask;
-
     body_->SetGravityScale(0);
     attach(body_, this);
-    std::vector<Soldier>& soldiers = soldiersByWorld()[world];
-    soldiers.insert(soldiers.begin(), Soldier{this, mask});
+    SoldierIndex::add(world, this, mask);
 }
 
 int UnitModel::getDamage() const {
@@ -115,14 +85,6 @@ bool UnitModel::isWounded() const {
     return static_cast<float>(engine::truncatedInt(info_->getHealth())) < info_->getMaxHealth();
 }
 
-void UnitModel::setWidth(int width) {
-    width_ = width;
-    if (body_) {
-        body_->GetFixtureList()->GetShape()->m_radius =
-            PhysicsScale::toMetres(static_cast<float>(width / 2));
-    }
-}
-
 engine::Vec2 UnitModel::getPosition() const {
     return body_ ? PhysicsScale::toPoints(body_->GetPosition()) : engine::Vec2{};
 }
@@ -130,6 +92,7 @@ engine::Vec2 UnitModel::getPosition() const {
 void UnitModel::setPosition(engine::Vec2 position) {
     if (body_) {
         body_->SetTransform(PhysicsScale::toMetres(position), 0);
+        SoldierIndex::moved(body_->GetWorld());
     }
 }
 
@@ -156,16 +119,15 @@ void UnitModel::destroyBody() {
         return;
     }
     b2World* world = body_->GetWorld();
-    const auto found = soldiersByWorld().find(world);
-    std::vector<Soldier>& soldiers = found->second;
-    soldiers.erase(std::find_if(soldiers.begin(), soldiers.end(),
-                                [this](const Soldier& soldier) { return soldier.unit == this; }));
-    if (soldiers.empty()) {
-        soldiersByWorld().erase(found);
-    }
+    SoldierIndex::remove(world, this);
     world->DestroyBody(body_);
     body_ = nullptr;
+    category_ = 0;
     mask_ = 0;
+}
+
+SoldierIndex* UnitModel::getSoldierIndex() const {
+    return body_ ? SoldierIndex::find(body_->GetWorld()) : nullptr;
 }
 
 void UnitModel::stopBody() {

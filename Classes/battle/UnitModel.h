@@ -4,7 +4,6 @@
 #include <functional>
 #include <memory>
 #include <optional>
-#include <vector>
 
 #include <box2d/box2d.h>
 
@@ -14,6 +13,7 @@
 #include "battle/WallDetector.h"
 #include "engine/core/Geometry.h"
 
+class SoldierIndex;
 class UnitInfo;
 
 // Positions are battlefield points; the body lives in metres (PhysicsScale). A model runs
@@ -43,18 +43,14 @@ public:
     // True when the unit's blows or shots take health from an enemy.
     virtual bool canHurt() const { return getDamage() > 0; }
 
-    // Creates the body in the world with the collision filter (the group is carried, not used).
+    // Creates the body in the world: a point that moves by its velocity and meets nothing. The
+    // collision filter stays with the model (the group is carried, not used): friends share
+    // their mask.
     void initPhysic(b2World* world, uint16_t category, uint16_t mask, int16_t group);
     b2Body* getBody() const { return body_; }
-    // A soldier with a body, and its mask kept beside it so that a search can pass over
-    // friends without touching them.
-    struct Soldier {
-        UnitModel* unit;
-        uint16_t mask;
-    };
-    // The soldiers that have a body in the world, in the order of its body list (newest
-    // first), so that target searches need not walk every body. The world's own thread only.
-    static const std::vector<Soldier>& getSoldiers(const b2World* world);
+    // 0 without a body.
+    uint16_t getCategory() const { return category_; }
+    uint16_t getMask() const { return mask_; }
 
     STATE getState() const { return state_; }
     void setState(STATE state) { state_ = state; }
@@ -70,8 +66,7 @@ public:
 
     int getWidth() const { return width_; }
     int getHeight() const { return height_; }
-    // Also sizes the body's circle: a radius of half the width.
-    void setWidth(int width);
+    void setWidth(int width) { width_ = width; }
     void setHeight(int height) { height_ = height; }
 
     // In points; (0, 0) without a body.
@@ -106,6 +101,8 @@ protected:
     void stopBody();
     // Takes the unit out of the world: no scan sees it any more.
     void destroyBody();
+    // The soldiers of the unit's world; null without a body.
+    SoldierIndex* getSoldierIndex() const;
     // Faces the goal by comparing whole-point x coordinates.
     void faceTowardWhole(float goalX);
     // Faces the goal by comparing exact x coordinates.
@@ -137,6 +134,6 @@ protected:
     int height_ = 0;
     int attacks_ = 0;
     int heals_ = 0;
-    // The collision mask of the body's fixture: friends share it. 0 without a body.
+    uint16_t category_ = 0;
     uint16_t mask_ = 0;
 };

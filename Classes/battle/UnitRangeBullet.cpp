@@ -26,16 +26,10 @@ void UnitRangeBullet::update(float dt) {
 }
 
 void UnitRangeBullet::findTarget() {
-    const engine::Vec2 s = getPosition();
-    UnitModel* nearest = nullptr;
-    float nearestDistance = 0;
-    forEachEnemy([&](UnitModel* unit) {
-        const float distance = s.distance(unit->getPosition());
-        if (!nearest || distance < nearestDistance) {
-            nearest = unit;
-            nearestDistance = distance;
-        }
-    });
+    SoldierIndex* index = getSoldierIndex();
+    UnitModel* nearest = index ? index->nearest(getPosition(), SoldierIndex::Side::ENEMIES, mask_,
+                                                [](const UnitModel&) { return true; })
+                               : nullptr;
     if (!nearest) {
         return;
     }
@@ -122,7 +116,6 @@ void UnitRangeBullet::abilityAttackDetect() {
     auto shell =
         std::make_unique<BulletController>(*views_, bulletDictionary_.get(), getPosition(),
                                            target_->getPosition(), BulletController::ANGULAR);
-    const b2Filter filter = body_->GetFixtureList()->GetFilterData();
-    shell->initPhysics(body_->GetWorld(), filter.categoryBits, filter.maskBits);
+    shell->initPhysics(body_->GetWorld(), category_, mask_);
     bullets_.push_back(std::move(shell));
 }

@@ -27,7 +27,9 @@ public:
     // can check them each frame without walking all the bodies. Game thread only.
     static const std::vector<Wall*>& getWalls(const b2World* world);
 
-    // The collision filter of the wall's edges: it meets both armies.
+    // The collision filter of the wall's edges, which would meet both armies' categories. The
+    // soldiers' bodies have no shapes, so no contact is ever made: the units' detectors read
+    // the walls' corners instead.
     static constexpr uint16_t kCategory = 0x8000;
     static constexpr uint16_t kMask = 0x0003;
 

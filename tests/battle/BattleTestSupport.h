@@ -12,6 +12,7 @@
 #include "battle/BattleUnitConfig.h"
 #include "battle/HeadlessViews.h"
 #include "battle/LevelModel.h"
+#include "battle/PhysicsWorld.h"
 #include "battle/UnitConfig.h"
 #include "battle/UnitFactory.h"
 #include "battle/UnitRangeBullet.h"
@@ -88,7 +89,7 @@ public:
     // Frames in the battle's order: the world step, then every unit in the order added.
     void step(int frames = 1, float dt = 1.0f / 60.0f) {
         for (int i = 0; i < frames; ++i) {
-            world_.Step(dt, 0, 0);
+            PhysicsWorld::step(world_, dt);
             for (const auto& unit : units_) {
                 unit->update(dt);
             }

@@ -84,7 +84,7 @@ TEST(TargetBulletTest, ABombStopsWithinItsWidthAndBlastsTheNextFrame) {
     bomb.initBody(&field.world(), kUser, kEnemy, 20, 20);
     int frames = 0;
     while (bomb.getState() == BulletConfig::BULLET_STATE::FLYING && frames < 600) {
-        field.world().Step(1.0f / 60, 0, 0);
+        PhysicsWorld::step(field.world(), 1.0f / 60);
         bomb.update(1.0f / 60);
         ++frames;
     }
@@ -129,7 +129,7 @@ TEST(TargetBulletTest, ABombOfOnePointStillStopsAtItsAimPoint) {
     bomb.initBody(&field.world(), kUser, kEnemy, 1, 1);
     int frames = 0;
     while (bomb.getState() == BulletConfig::BULLET_STATE::FLYING && frames < 600) {
-        field.world().Step(1.0f / 60, 0, 0);
+        PhysicsWorld::step(field.world(), 1.0f / 60);
         bomb.update(1.0f / 60);
         ++frames;
     }
