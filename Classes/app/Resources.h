@@ -235,6 +235,7 @@ inline constexpr const char* STRING_FORECAST_WIN = "forecast_win";
 inline constexpr const char* STRING_FORECAST_STARS = "forecast_stars";
 inline constexpr const char* STRING_FORECAST_LOSSES = "forecast_losses";
 inline constexpr const char* STRING_FORECAST_COUNTING = "forecast_counting";
+inline constexpr const char* STRING_FORECAST_FIGHTS = "forecast_fights";
 inline constexpr const char* STRING_UNLOCKS = "unlocks";
 inline constexpr const char* STRING_STAGE = "stage";
 inline constexpr const char* STRING_TO_LEVEL = "to_level";

@@ -1,10 +1,12 @@
 #include "battle/BattleForecastView.h"
 
+#include <cmath>
 #include <cstdio>
 
 #include "app/ResourceManager.h"
 #include "app/Resources.h"
 #include "catalogue/GameManager.h"
+#include "engine/scene/DrawNode.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
 
@@ -16,6 +18,8 @@ constexpr float kCaptionY = 10;
 constexpr float kValueY = -10;
 constexpr float kTitleY = 34;
 constexpr float kBarY = -34;
+constexpr float kPlatePadding = 6;
+constexpr engine::Color4B kPlateColour{24, 22, 18, 190};
 
 engine::Sprite* spriteOfKey(const char* key) {
     return engine::Sprite::fromTexture(ResourceManager::getInstance()->getTexture(key));
@@ -67,10 +71,13 @@ BattleForecastView::BattleForecastView() {
     bar_->setPosition(-bar_->getContentSize().width / 2, kBarY);
     bar_->setScaleX(0);
     addChild(bar_, 2);
+    // The count stands on a plate over the bar, so that it reads on the fill and on the trough.
+    plate_ = engine::DrawNode::create();
+    addChild(plate_, 3);
     count_ = engine::Label::create("", font);
     count_->setScale(GameManager::FONT_SCALE_NOTE * 0.8f);
     count_->setPosition(0, kBarY);
-    addChild(count_, 3);
+    addChild(count_, 4);
 }
 
 void BattleForecastView::show(const BattleForecast::Tally& tally) {
@@ -80,17 +87,32 @@ void BattleForecastView::show(const BattleForecast::Tally& tally) {
         stars_->setString(waiting);
         losses_->setString(waiting);
     } else {
-        win_->setString(format("%.0f%%", 100.0 * tally.winChance()));
+        win_->setString(format("%.0f%%", 100.0 * tally.winChance()) + " ±" +
+                        format("%.0f", std::ceil(100.0 * tally.margin())));
         stars_->setString(format("%.1f", tally.expectedStars()));
         losses_->setString(format("%.1f", tally.expectedLosses()));
     }
-    const float fill = tally.runs ? static_cast<float>(tally.done) / tally.runs : 0;
+    // Full once the answer is in, whether after all the runs or sooner.
+    const float fill = tally.isComplete() ? 1
+                       : tally.runs       ? static_cast<float>(tally.done) / tally.runs
+                                          : 0;
     bar_->setScaleX(fill);
-    const std::string count = std::to_string(tally.done) + "/" + std::to_string(tally.runs);
-    count_->setString(tally.isComplete() ? count
-                                         : ResourceManager::getInstance()->getString(
-                                               Resources::STRING_FORECAST_COUNTING) +
-                                               " " + count);
+    ResourceManager* resources = ResourceManager::getInstance();
+    count_->setString(tally.isComplete()
+                          ? resources->getString(Resources::STRING_FORECAST_FIGHTS) + " " +
+                                std::to_string(tally.done)
+                          : resources->getString(Resources::STRING_FORECAST_COUNTING) + " " +
+                                std::to_string(tally.done) + "/" + std::to_string(tally.runs));
+    placePlate();
+}
+
+void BattleForecastView::placePlate() {
+    const engine::Size size = count_->getContentSize();
+    const float halfWidth = size.width * count_->getScaleX() / 2 + kPlatePadding;
+    const float halfHeight = size.height * count_->getScaleY() / 2;
+    plate_->clear();
+    plate_->drawRect({-halfWidth, kBarY - halfHeight}, {halfWidth, kBarY + halfHeight},
+                     kPlateColour);
 }
 
 float BattleForecastView::getBarFill() const {

@@ -6,6 +6,7 @@
 #include "engine/scene/Node.h"
 
 namespace engine {
+class DrawNode;
 class Label;
 class Sprite;
 }  // namespace engine
@@ -16,7 +17,8 @@ public:
     static BattleForecastView* create();
     BattleForecastView();
 
-    // Shows the tally: the figures over the fights done, the bar and the count of fights.
+    // Shows the tally: the figures over the fights done (the chance of victory with its margin
+    // at 95 % confidence), the bar and the count of fights.
     void show(const BattleForecast::Tally& tally);
 
     const engine::Label* getWinLabel() const { return win_; }
@@ -27,9 +29,13 @@ public:
     float getBarFill() const;
 
 private:
+    // Sizes the plate under the count to its text.
+    void placePlate();
+
     engine::Label* win_ = nullptr;
     engine::Label* stars_ = nullptr;
     engine::Label* losses_ = nullptr;
     engine::Label* count_ = nullptr;
+    engine::DrawNode* plate_ = nullptr;
     engine::Sprite* bar_ = nullptr;
 };

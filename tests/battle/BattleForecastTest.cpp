@@ -1,6 +1,7 @@
 // The forecast fights the battle the game would fight: run for run the same outcome as the
 // simulator's battle for a seed, the same win rate within the sampling error over other seeds,
-// and a forecast made stale by a newer arrangement counts none of its fights.
+// and a forecast made stale by a newer arrangement counts none of its fights. A sure fight is
+// answered early, to the stated margin, with the same answer on any number of threads.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -112,12 +113,77 @@ TEST_F(BattleForecastTest, ANewerArrangementDropsTheFightsOfTheOneBefore) {
     EXPECT_EQ(tally.lost, expected.lost);
 }
 
+TEST_F(BattleForecastTest, ASureFightIsAnsweredEarlyAndAlikeOnAnyNumberOfThreads) {
+    // The army wins the first stage every time.
+    const BattleForecastSetup setup = arrangement("levels/level_1_1.plist");
+    BattleForecast one(BattleForecast::kRuns, 1);
+    one.start(setup);
+    const BattleForecast::Tally alone = one.waitForCompletion();
+    EXPECT_TRUE(alone.settled);
+    EXPECT_LT(alone.done, alone.runs);
+    EXPECT_LE(alone.margin(), BattleForecast::kMargin);
+
+    BattleForecast three(BattleForecast::kRuns, 3);
+    three.start(setup);
+    const BattleForecast::Tally shared = three.waitForCompletion();
+    EXPECT_EQ(shared.done, alone.done);
+    EXPECT_EQ(shared.wins, alone.wins);
+    EXPECT_EQ(shared.stars, alone.stars);
+    EXPECT_EQ(shared.lost, alone.lost);
+    EXPECT_TRUE(shared.settled);
+}
+
 TEST(BattleForecastTallyTest, NothingDoneGivesNoFigures) {
     const BattleForecast::Tally tally{1, 200};
     EXPECT_FALSE(tally.isComplete());
     EXPECT_EQ(tally.winChance(), 0);
     EXPECT_EQ(tally.expectedStars(), 0);
     EXPECT_EQ(tally.expectedLosses(), 0);
+    EXPECT_EQ(tally.margin(), 1);
+}
+
+struct Interval {
+    const char* name;
+    int done;
+    int wins;
+    float margin;
+};
+
+void PrintTo(const Interval& interval, std::ostream* out) {
+    *out << interval.name;
+}
+
+class BattleForecastMarginTest : public testing::TestWithParam<Interval> {};
+
+// Wilson's interval at 95 %: the margins a table of the interval gives.
+TEST_P(BattleForecastMarginTest, IsHalfTheWidthOfTheIntervalOfTheChanceOfVictory) {
+    BattleForecast::Tally tally{1, 200};
+    tally.done = GetParam().done;
+    tally.wins = GetParam().wins;
+    EXPECT_NEAR(tally.margin(), GetParam().margin, 5e-4f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Tallies, BattleForecastMarginTest,
+                         testing::Values(Interval{"AllOf35Won", 35, 35, 0.0495f},
+                                         Interval{"AllOf34Won", 34, 34, 0.0508f},
+                                         Interval{"NoneOf35Won", 35, 0, 0.0495f},
+                                         Interval{"HalfOf200Won", 200, 100, 0.0686f},
+                                         Interval{"ThreeQuartersOf200Won", 200, 150, 0.0596f},
+                                         Interval{"NineTenthsOf150Won", 150, 135, 0.0484f}),
+                         [](const testing::TestParamInfo<Interval>& info) {
+                             return std::string(info.param.name);
+                         });
+
+TEST(BattleForecastThreadsTest, HalfTheCoresFromOneToFour) {
+    EXPECT_EQ(BattleForecast::threadsFor(0), 1);
+    EXPECT_EQ(BattleForecast::threadsFor(1), 1);
+    EXPECT_EQ(BattleForecast::threadsFor(2), 1);
+    EXPECT_EQ(BattleForecast::threadsFor(4), 2);
+    EXPECT_EQ(BattleForecast::threadsFor(6), 3);
+    EXPECT_EQ(BattleForecast::threadsFor(8), 4);
+    EXPECT_EQ(BattleForecast::threadsFor(15), 4);
+    EXPECT_EQ(BattleForecast::threadsFor(64), 4);
+    EXPECT_EQ(BattleForecast().getThreadCount(), BattleForecast::defaultThreads());
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 // from that arrangement fights exactly as the forecast's runs do.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "app/ResourceManager.h"
 #include "battle/BattleForecastController.h"
 #include "battle/BattleForecastView.h"
@@ -63,17 +65,20 @@ TEST_F(BattleForecastTest, ADragStartsAFreshForecastAndTheBattleBegunFightsLikeI
     EXPECT_EQ(grid.getGrid().getIconCell(0), target);
     EXPECT_EQ(forecast.getTally().arrangement, 2u);
 
+    // The answer: all the runs, or fewer once the chance of victory is known to 5 points.
     const BattleForecast::Tally tally = forecast.waitForCompletion();
     EXPECT_EQ(tally.arrangement, 2u);
-    EXPECT_EQ(tally.done, tally.runs);
+    EXPECT_TRUE(tally.done == tally.runs || (tally.settled && tally.margin() <= 0.05f));
     EXPECT_EQ(tally.unfought, 0);
     driver->step(1);
     const BattleForecastView& panel = *battle->getForecast()->getView();
     EXPECT_FLOAT_EQ(panel.getBarFill(), 1.0f);
     EXPECT_EQ(panel.getCountLabel()->getString(),
-              std::to_string(tally.runs) + "/" + std::to_string(tally.runs));
-    char win[16];
-    std::snprintf(win, sizeof win, "%.0f%%", 100.0 * tally.winChance());
+              ResourceManager::getInstance()->getString("forecast_fights") + " " +
+                  std::to_string(tally.done));
+    char win[32];
+    std::snprintf(win, sizeof win, "%.0f%% ±%.0f", 100.0 * tally.winChance(),
+                  std::ceil(100.0 * tally.margin()));
     EXPECT_EQ(panel.getWinLabel()->getString(), win);
 
     // The forecast's first run, fought from the window's arrangement...

@@ -9,7 +9,7 @@ std::vector<char32_t> gameCharacters() {
     for (char32_t c = 0x20; c <= 0x7E; ++c) {
         characters.push_back(c);
     }
-    for (char32_t c : std::u32string_view(U"«»—–…№©°×•‘’“”„")) {
+    for (char32_t c : std::u32string_view(U"«»—–…№©°±×•‘’“”„")) {
         characters.push_back(c);
     }
     for (char32_t c = 0x400; c <= 0x45F; ++c) {
