@@ -1,11 +1,14 @@
-// The deployment window's battle forecast.
+// The deployment window's battle forecast, on every stage, for the largest army a player can
+// field: the save tools/battlesim/general.plist, 20 soldiers on the last rally point's 5 x 4 grid.
 //
-// BM_Forecast/<stage>: the time to a forecast of 200 runs on 2 worker threads, the stage's enemy
-// army fought by a copy of itself (an even fight, so the battles last); "runs_per_s" is the
-// forecast's rate. Stage 0 is the first stage of the campaign, stage 1 the largest.
-// BM_DeploymentFrameDuringForecast: one frame of the battle screen's deployment window of the
-// largest stage while its forecast runs (a new one is started whenever one completes);
-// "max_frame_ms" is the slowest frame seen.
+// BM_Forecast/<stage>/threads:<n>: the time to the forecast's answer on n worker threads.
+// Counters: "runs" the runs the answer took (all 200, or fewer once the chance of victory was
+// known to 5 points), "win_pct" and "margin_pct" the answer, "run_ms" a run's cost on one core
+// (threads x time / runs).
+// BM_DeploymentFrames/<stage>: the battle screen's deployment window with its forecast, frames
+// paced at 60 Hz from a drop of a soldier on the grid (which starts a new forecast) to the
+// forecast's answer, on the game's own number of threads. Counters: "answer_ms" from the drop to
+// the frame that shows the answer, "slowest_frame_ms" the longest frame meanwhile, "threads".
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -14,6 +17,8 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "app/AppDelegate.h"
 #include "app/DictionaryCache.h"
@@ -22,72 +27,114 @@
 #include "battle/BattleScene.h"
 #include "battle/BattleSimulator.h"
 #include "battle/LevelArmyMenuView.h"
-#include "battle/LevelConfig.h"
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/testing/HeadlessDriver.h"
+#include "profile/ProfileManager.h"
 
 namespace {
 
-constexpr const char* kStages[] = {"levels/level_1_1.plist", "levels/level_5_5.plist"};
-constexpr int kRuns = 200;
-constexpr int kThreads = 2;
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
 
+constexpr auto kFrame = std::chrono::microseconds(16667);
+// The rally point's grid the save's army stands on.
+constexpr int kColumns = 5;
+constexpr int kRows = 4;
+
+// Every stage the game ships, by name ("level_1_1"), in order.
+std::vector<std::string> shippedStages() {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(fs::path(SV_RESOURCE_DIR) / "levels")) {
+        const std::string name = entry.path().stem().string();
+        if (name.rfind("level_", 0) == 0) {
+            names.push_back(name);
+        }
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+std::string stagePath(const std::string& name) {
+    return "levels/" + name + ".plist";
+}
+
+// The game's data and a scratch writable folder holding the general's save as the profile.
 class BenchFolders {
 public:
     BenchFolders() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "bench_forecast.XXXXXX");
+        std::string pattern = (fs::temp_directory_path() / "bench_forecast.XXXXXX").string();
         folder_ = ::mkdtemp(pattern.data()) ? pattern : std::string("/tmp");
+        fs::copy_file(SV_GENERAL_SAVE, fs::path(folder_) / "profile.plist",
+                      fs::copy_options::overwrite_existing);
         engine::Files::instance().setResourceFolders({SV_RESOURCE_DIR});
         engine::Files::instance().setWritableFolder(folder_ + "/");
         engine::setLogSink([](const std::string&) {});
     }
     ~BenchFolders() {
+        DictionaryCache::DeleteInstance();
         engine::setLogSink({});
         std::error_code ignored;
-        std::filesystem::remove_all(folder_, ignored);
+        fs::remove_all(folder_, ignored);
     }
 
 private:
     std::string folder_;
 };
 
-// The stage's army against itself, deployed as the simulator deploys it.
-BattleForecastSetup mirrorMatch(const std::string& stage) {
-    const engine::RefPtr<engine::Dictionary> army = LevelConfig(stage).getArmyDict();
+// The general's army on the stage, deployed as the deployment window deploys it.
+std::optional<BattleForecastSetup> generalsArrangement(const std::string& stage) {
+    const engine::RefPtr<engine::Dictionary> army = ProfileManager::getInstance()->getArmyConfig();
+    ProfileManager::DeleteInstance();
     std::optional<BattleForecastSetup> setup;
     BattleSimulator::Options options;
     options.timeLimit = 0.1f;
+    options.rallyColumns = kColumns;
+    options.rallyRows = kRows;
     BattleSimulator::run(stage, army.get(), options, [&](const LevelController& battle) {
         if (!setup) {
             setup = BattleForecastSetup::capture(*battle.getModel());
         }
     });
-    return setup.value_or(BattleForecastSetup{});
+    return setup;
 }
 
-void BM_Forecast(benchmark::State& state) {
-    BenchFolders folders;
-    const BattleForecastSetup setup = mirrorMatch(kStages[state.range(0)]);
-    BattleForecast forecast(kRuns, kThreads);
+void BM_Forecast(benchmark::State& state, const std::string& stage) {
+    const BenchFolders folders;
+    const std::optional<BattleForecastSetup> setup = generalsArrangement(stagePath(stage));
+    if (!setup) {
+        state.SkipWithError("no battle");
+        return;
+    }
+    const int threads = static_cast<int>(state.range(0));
+    BattleForecast forecast(BattleForecast::kRuns, threads);
+    BattleForecast::Tally tally;
     double seconds = 0;
     for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
-        forecast.start(setup);
-        benchmark::DoNotOptimize(forecast.waitForCompletion());
-        seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        const auto start = Clock::now();
+        forecast.start(*setup);
+        tally = forecast.waitForCompletion();
+        const double answer = std::chrono::duration<double>(Clock::now() - start).count();
+        state.SetIterationTime(answer);
+        seconds += answer;
     }
-    state.counters["runs_per_s"] = kRuns * state.iterations() / seconds;
-    state.counters["win_rate"] = forecast.getTally().winChance();
-    DictionaryCache::DeleteInstance();
+    state.counters["runs"] = tally.done;
+    state.counters["win_pct"] = 100 * tally.winChance();
+    state.counters["margin_pct"] = 100 * tally.margin();
+    state.counters["run_ms"] =
+        1e3 * seconds * threads / (static_cast<double>(state.iterations()) * tally.done);
 }
-BENCHMARK(BM_Forecast)->DenseRange(0, 1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-void BM_DeploymentFrameDuringForecast(benchmark::State& state) {
-    BenchFolders folders;
-    auto delegate = std::make_unique<AppDelegate>(kStages[1]);
+engine::Vec2 centreOf(const engine::Node* node) {
+    const engine::Size size = node->getContentSize();
+    return node->convertToWorldSpace({size.width / 2, size.height / 2});
+}
+
+void BM_DeploymentFrames(benchmark::State& state, const std::string& stage) {
+    const BenchFolders folders;
+    auto delegate = std::make_unique<AppDelegate>(stagePath(stage));
     auto driver = std::make_unique<engine::HeadlessDriver>();
     driver->start(*delegate);
     driver->stepUntilLoaded();
@@ -98,34 +145,58 @@ void BM_DeploymentFrameDuringForecast(benchmark::State& state) {
         state.SkipWithError("no deployment window");
         return;
     }
+    const BattleForecast& forecast = battle->getForecast()->getForecast();
     GridArmyView& grid = *battle->getArmyMenu()->getUserGrid();
-    const auto centre = [](const engine::Node* node) {
-        const engine::Size size = node->getContentSize();
-        return node->convertToWorldSpace({size.width / 2, size.height / 2});
-    };
+    const int home = grid.getGrid().getIconCell(0);
+    const int next = (home + 1) % (grid.getGrid().getColumns() * grid.getGrid().getRows());
+    double answers = 0;
     double slowest = 0;
-    int forecasts = 0;
     for (auto _ : state) {
-        if (battle->getForecast()->getForecast().getTally().isComplete()) {
-            state.PauseTiming();
-            // A drop of the first soldier on the next cell starts a new forecast.
-            const int cell = (grid.getGrid().getIconCell(0) + 1) %
-                             (grid.getGrid().getColumns() * grid.getGrid().getRows());
-            driver->drag(centre(grid.getIcon(0)), centre(grid.getCell(cell)), 2);
-            ++forecasts;
-            state.ResumeTiming();
+        // The first soldier swaps places with the one beside it, and back on the next turn.
+        const int cell = grid.getGrid().getIconCell(0) == home ? next : home;
+        driver->drag(centreOf(grid.getIcon(0)), centreOf(grid.getCell(cell)), 2);
+        const auto dropped = Clock::now();
+        auto frame = dropped;
+        while (!forecast.getTally().isComplete()) {
+            frame += kFrame;
+            std::this_thread::sleep_until(frame);
+            const auto start = Clock::now();
+            driver->step(1);
+            slowest = std::max(
+                slowest, std::chrono::duration<double, std::milli>(Clock::now() - start).count());
         }
-        const auto start = std::chrono::steady_clock::now();
+        // The frame after the answer shows it.
+        frame += kFrame;
+        std::this_thread::sleep_until(frame);
         driver->step(1);
-        slowest = std::max(slowest, std::chrono::duration<double, std::milli>(
-                                        std::chrono::steady_clock::now() - start)
-                                        .count());
+        const double answer = std::chrono::duration<double>(Clock::now() - dropped).count();
+        state.SetIterationTime(answer);
+        answers += answer;
     }
-    state.counters["max_frame_ms"] = slowest;
-    state.counters["forecasts"] = forecasts;
+    state.counters["answer_ms"] = 1e3 * answers / static_cast<double>(state.iterations());
+    state.counters["slowest_frame_ms"] = slowest;
+    state.counters["threads"] = forecast.getThreadCount();
     driver.reset();
     delegate.reset();
 }
-BENCHMARK(BM_DeploymentFrameDuringForecast)->Unit(benchmark::kMicrosecond)->Iterations(3000);
+
+const bool registered = [] {
+    for (const std::string& stage : shippedStages()) {
+        benchmark::RegisterBenchmark(("BM_Forecast/" + stage).c_str(), BM_Forecast, stage)
+            ->ArgName("threads")
+            ->Arg(1)
+            ->Arg(2)
+            ->UseManualTime()
+            ->Unit(benchmark::kMillisecond);
+    }
+    for (const std::string& stage : shippedStages()) {
+        benchmark::RegisterBenchmark(("BM_DeploymentFrames/" + stage).c_str(), BM_DeploymentFrames,
+                                     stage)
+            ->Iterations(4)
+            ->UseManualTime()
+            ->Unit(benchmark::kMillisecond);
+    }
+    return true;
+}();
 
 }  // namespace

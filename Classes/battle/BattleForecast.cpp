@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/Cores.h"
+
 namespace {
 // The normal quantile of a 95 % two-sided interval.
 constexpr double kZ = 1.959964;
@@ -23,7 +25,7 @@ int BattleForecast::threadsFor(int cores) {
 }
 
 int BattleForecast::defaultThreads() {
-    return threadsFor(static_cast<int>(std::thread::hardware_concurrency()));
+    return threadsFor(engine::usableCores());
 }
 
 BattleForecast::BattleForecast(int runs, int threads) : runs_(std::max(1, runs)) {

@@ -59,8 +59,9 @@ public:
     BattleForecast(const BattleForecast&) = delete;
     BattleForecast& operator=(const BattleForecast&) = delete;
 
-    // Half the machine's cores, at least 1 and at most 4: a phone's big cores, and a desktop
-    // left room for the game and everything else.
+    // The threads a forecast fights on: half the cores the game may run on (engine::usableCores),
+    // at least 1 and at most 4. Half leaves the game's own thread and the rest of the device
+    // their cores; 4 is what a phone has of fast cores.
     static int defaultThreads();
     static int threadsFor(int cores);
 
