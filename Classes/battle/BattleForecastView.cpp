@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <vector>
 
 #include "app/ResourceManager.h"
 #include "app/Resources.h"
@@ -18,8 +19,8 @@ constexpr float kCaptionY = 10;
 constexpr float kValueY = -10;
 constexpr float kTitleY = 34;
 constexpr float kBarY = -34;
-constexpr float kPlatePadding = 6;
-constexpr engine::Color4B kPlateColour{24, 22, 18, 190};
+constexpr float kPlatePadding = 4;
+constexpr engine::Color4B kPlateColour{24, 22, 18, 130};
 
 engine::Sprite* spriteOfKey(const char* key) {
     return engine::Sprite::fromTexture(ResourceManager::getInstance()->getTexture(key));
@@ -110,9 +111,23 @@ void BattleForecastView::placePlate() {
     const engine::Size size = count_->getContentSize();
     const float halfWidth = size.width * count_->getScaleX() / 2 + kPlatePadding;
     const float halfHeight = size.height * count_->getScaleY() / 2;
+    // A rectangle with rounded ends: a quarter circle of corners at each of its four corners.
+    constexpr int kSteps = 4;
+    const float radius = halfHeight * 0.7f;
+    const engine::Vec2 corners[] = {{halfWidth - radius, halfHeight - radius},
+                                    {-halfWidth + radius, halfHeight - radius},
+                                    {-halfWidth + radius, -halfHeight + radius},
+                                    {halfWidth - radius, -halfHeight + radius}};
+    std::vector<engine::Vec2> outline;
+    for (int corner = 0; corner < 4; ++corner) {
+        for (int step = 0; step <= kSteps; ++step) {
+            const float angle = (corner + static_cast<float>(step) / kSteps) * 1.5707964f;
+            outline.push_back(engine::Vec2{0, kBarY} + corners[corner] +
+                              engine::Vec2{std::cos(angle), std::sin(angle)} * radius);
+        }
+    }
     plate_->clear();
-    plate_->drawRect({-halfWidth, kBarY - halfHeight}, {halfWidth, kBarY + halfHeight},
-                     kPlateColour);
+    plate_->drawPolygon(outline, kPlateColour);
 }
 
 float BattleForecastView::getBarFill() const {

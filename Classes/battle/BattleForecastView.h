@@ -25,6 +25,8 @@ public:
     const engine::Label* getStarsLabel() const { return stars_; }
     const engine::Label* getLossesLabel() const { return losses_; }
     const engine::Label* getCountLabel() const { return count_; }
+    // The plate under the count, which keeps it readable over the bar's fill.
+    const engine::DrawNode* getCountPlate() const { return plate_; }
     // The bar's fill, 0 to 1.
     float getBarFill() const;
 

@@ -2,6 +2,7 @@
 // from that arrangement fights exactly as the forecast's runs do.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "app/ResourceManager.h"
@@ -12,6 +13,7 @@
 #include "battle/LevelArmyMenuView.h"
 #include "battle/LevelController.h"
 #include "catalogue/UnitInfo.h"
+#include "engine/scene/DrawNode.h"
 #include "engine/scene/Label.h"
 #include "scenario/ScenarioFixture.h"
 
@@ -76,6 +78,21 @@ TEST_F(BattleForecastTest, ADragStartsAFreshForecastAndTheBattleBegunFightsLikeI
     EXPECT_EQ(panel.getCountLabel()->getString(),
               ResourceManager::getInstance()->getString("forecast_fights") + " " +
                   std::to_string(tally.done));
+    // The count reads on its plate, whatever the bar's fill behind it.
+    const engine::Rect count = panel.getCountLabel()->getBoundingBox();
+    ASSERT_EQ(panel.getCountPlate()->getFilledPolygons().size(), 1u);
+    const engine::Vec2 first = panel.getCountPlate()->getFilledPolygons()[0].front();
+    float left = first.x, right = first.x, bottom = first.y, top = first.y;
+    for (const engine::Vec2 corner : panel.getCountPlate()->getFilledPolygons()[0]) {
+        left = std::min(left, corner.x);
+        right = std::max(right, corner.x);
+        bottom = std::min(bottom, corner.y);
+        top = std::max(top, corner.y);
+    }
+    EXPECT_LE(left, count.origin.x);
+    EXPECT_GE(right, count.origin.x + count.size.width);
+    EXPECT_LE(bottom, count.origin.y + count.size.height * 0.2f);
+    EXPECT_GE(top, count.origin.y + count.size.height * 0.8f);
     char win[32];
     std::snprintf(win, sizeof win, "%.0f%% ±%.0f", 100.0 * tally.winChance(),
                   std::ceil(100.0 * tally.margin()));
