@@ -45,23 +45,14 @@ void SoldierIndex::remove(const b2World* world, const UnitModel* unit) {
     }
     SoldierIndex& index = *found->second;
     std::vector<Soldier>& soldiers = index.soldiers_;
-    soldiers.erase(std::find_if(soldiers.begin(), soldiers.end(),
-                                [unit](const Soldier& soldier) { return soldier.unit == unit; }));
+    const auto gone = std::find_if(soldiers.begin(), soldiers.end(),
+                                   [unit](const Soldier& soldier) { return soldier.unit == unit; });
+    if (!index.stale_ && index.gridded_) {
+        index.entries_[gone->entry].unit = nullptr;
+    }
+    soldiers.erase(gone);
     if (soldiers.empty()) {
         indexes().erase(found);
-        return;
-    }
-    // The others keep their places: the grid forgets the soldier's entry, where it stands.
-    if (!index.stale_ && index.gridded_) {
-        const Cells cell = index.cellsAround(unit->getPosition(), 0);
-        const std::size_t at = static_cast<std::size_t>(cell.bottom) * index.columns_ + cell.left;
-        for (const Group& group : index.groups_) {
-            for (uint32_t i = group.cellStart[at]; i < group.cellStart[at + 1]; ++i) {
-                if (index.entries_[i].unit == unit) {
-                    index.entries_[i].unit = nullptr;
-                }
-            }
-        }
     }
 }
 
@@ -98,6 +89,7 @@ bool SoldierIndex::useGrid() {
     }
     const float spread = std::max(high.x - low.x, high.y - low.y);
     cellSize_ = std::max(kCellSize, spread / (kMostCells - 1));
+    cellsPerPoint_ = 1 / cellSize_;
     origin_ = low;
     columns_ = std::min(kMostCells, static_cast<int>((high.x - low.x) / cellSize_) + 1);
     rows_ = std::min(kMostCells, static_cast<int>((high.y - low.y) / cellSize_) + 1);
@@ -120,13 +112,15 @@ bool SoldierIndex::useGrid() {
             groups_[group].occupied = {columns_, rows_, -1, -1};
             ++groups;
         }
-        const Cells cell = cellsAround(places_[i].at, 0);
+        const std::size_t cell = cellOf(places_[i].at);
+        const int column = static_cast<int>(cell % columns_);
+        const int row = static_cast<int>(cell / columns_);
         places_[i].group = static_cast<uint32_t>(group);
-        places_[i].cell = static_cast<uint32_t>(cell.bottom) * columns_ + cell.left;
-        ++groups_[group].cellStart[places_[i].cell + 1];
+        places_[i].cell = static_cast<uint32_t>(cell);
+        ++groups_[group].cellStart[cell + 1];
         Cells& occupied = groups_[group].occupied;
-        occupied = {std::min(occupied.left, cell.left), std::min(occupied.bottom, cell.bottom),
-                    std::max(occupied.right, cell.right), std::max(occupied.top, cell.top)};
+        occupied = {std::min(occupied.left, column), std::min(occupied.bottom, row),
+                    std::max(occupied.right, column), std::max(occupied.top, row)};
     }
     groups_.resize(groups);
     // Counts become starts: each cell's entries follow those of the cells and groups before it.
@@ -144,6 +138,7 @@ bool SoldierIndex::useGrid() {
     entries_.resize(soldiers_.size());
     for (std::size_t i = 0; i < soldiers_.size(); ++i) {
         uint32_t& cursor = cursors_[places_[i].group * cells + places_[i].cell];
+        soldiers_[i].entry = cursor;
         entries_[cursor++] = {places_[i].at, soldiers_[i].unit, static_cast<uint32_t>(i)};
     }
     gridded_ = true;
@@ -153,7 +148,7 @@ bool SoldierIndex::useGrid() {
 SoldierIndex::Cells SoldierIndex::cellsAround(engine::Vec2 point, float reach) const {
     // Whatever the coordinate (far off, or not a number), a cell of the grid.
     auto cell = [this](float offset, int count) {
-        const float cells = std::floor(offset / cellSize_);
+        const float cells = std::floor(offset * cellsPerPoint_);
         if (!(cells >= 0)) {
             return 0;
         }
@@ -161,6 +156,13 @@ SoldierIndex::Cells SoldierIndex::cellsAround(engine::Vec2 point, float reach) c
     };
     return {cell(point.x - reach - origin_.x, columns_), cell(point.y - reach - origin_.y, rows_),
             cell(point.x + reach - origin_.x, columns_), cell(point.y + reach - origin_.y, rows_)};
+}
+
+std::size_t SoldierIndex::cellOf(engine::Vec2 point) const {
+    const int column =
+        std::min(columns_ - 1, static_cast<int>((point.x - origin_.x) * cellsPerPoint_));
+    const int row = std::min(rows_ - 1, static_cast<int>((point.y - origin_.y) * cellsPerPoint_));
+    return static_cast<std::size_t>(row) * columns_ + column;
 }
 
 float SoldierIndex::ringReach(engine::Vec2 point, const Cells& centre, int ring) const {

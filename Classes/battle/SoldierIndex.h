@@ -24,6 +24,8 @@ public:
         UnitModel* unit;
         // Friends share their collision mask.
         uint16_t mask;
+        // Where the grid holds the soldier, while it is current.
+        uint32_t entry = 0;
     };
     // Which soldiers a search looks at, by the searcher's mask.
     enum class Side { FRIENDS, ENEMIES };
@@ -80,6 +82,8 @@ private:
     bool useGrid();
     // The cells within `reach` points of the point, clamped to the grid.
     Cells cellsAround(engine::Vec2 point, float reach) const;
+    // The cell of a point of the grid's box (no farther left or lower than its origin).
+    std::size_t cellOf(engine::Vec2 point) const;
     // How far from `point`, which lies in the centre cell, every cell outside the square of
     // `ring` cells around the centre lies at least; infinite when no cell of the grid is left.
     float ringReach(engine::Vec2 point, const Cells& centre, int ring) const;
@@ -95,6 +99,7 @@ private:
     bool gridded_ = false;
     engine::Vec2 origin_;
     float cellSize_ = 1;
+    float cellsPerPoint_ = 1;
     int columns_ = 0;
     int rows_ = 0;
     // Unit null once the soldier is removed.
