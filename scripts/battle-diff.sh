@@ -7,8 +7,9 @@
 #
 # Per stage (every levels/level_*.plist of the game data): the largest army a player can field
 # (the rally grid of tools/battlesim/general.plist, 20 soldiers on the 5x4 grid) without powers
-# and with powers 1,2,3: each run's winner, stars, time, frames and survivors' health. Then the
-# balance report, without and with powers. Both simulators read this tree's built data, so only the code differs. REV's
+# and with powers 1,2,3: each run's winner, stars, time, frames and survivors' health, and the
+# exact state of every frame of the first run (--trace). Then the balance report, without and
+# with powers. Both simulators read this tree's built data, so only the code differs. REV's
 # simulator is built once into build/battle-diff/<commit> and its output kept there; this tree's
 # is build/release's (built here as scripts/run.sh builds it). JOBS (default 2) battles run side by
 # side. Exits 1 and names the files that differ when any does.
@@ -44,7 +45,8 @@ fight() {
     for stage in "$data"/levels/level_*.plist; do
         local name
         name=$(basename "$stage" .plist)
-        echo "$sim levels/$name.plist $army --runs $runs --json > $out/$name.json"
+        echo "$sim levels/$name.plist $army --runs $runs --json --trace > $out/$name.json \
+2> $out/$name.trace"
         echo "$sim levels/$name.plist $army --runs $runs --powers 1,2,3 --json > $out/$name-powers.json"
     done
     echo "$sim --balance --runs $runs --json > $out/balance.json"
