@@ -20,6 +20,9 @@ constexpr float kValueY = -10;
 constexpr float kTitleY = 34;
 constexpr float kBarY = -34;
 constexpr float kPlatePadding = 4;
+// The margin beside the chance of victory: at 43 points a line, 19 points high.
+constexpr float kMarginScale = 0.45f;
+constexpr float kMarginGap = 4;
 constexpr engine::Color4B kPlateColour{24, 22, 18, 130};
 
 engine::Sprite* spriteOfKey(const char* key) {
@@ -64,6 +67,13 @@ BattleForecastView::BattleForecastView() {
         addChild(*values[i], 1);
     }
 
+    // The chance's margin, smaller, beside it; the two are centred in the column together.
+    margin_ = engine::Label::create("", font);
+    margin_->setScale(kMarginScale);
+    margin_->setAnchorPoint({0, 0.5f});
+    addChild(margin_, 1);
+    win_->setAnchorPoint({0, 0.5f});
+
     engine::Sprite* trough = spriteOfKey(Resources::BATTLE_FORECAST_BAR_BACKGROUND);
     trough->setPosition(0, kBarY);
     addChild(trough, 1);
@@ -85,11 +95,12 @@ void BattleForecastView::show(const BattleForecast::Tally& tally) {
     if (tally.done == 0) {
         const std::string waiting = "…";
         win_->setString(waiting);
+        margin_->setString("");
         stars_->setString(waiting);
         losses_->setString(waiting);
     } else {
-        win_->setString(format("%.0f%%", 100.0 * tally.winChance()) + " ±" +
-                        format("%.0f", std::ceil(100.0 * tally.margin())));
+        win_->setString(format("%.0f%%", 100.0 * tally.winChance()));
+        margin_->setString("±" + format("%.0f", std::ceil(100.0 * tally.margin())));
         stars_->setString(format("%.1f", tally.expectedStars()));
         losses_->setString(format("%.1f", tally.expectedLosses()));
     }
@@ -98,6 +109,7 @@ void BattleForecastView::show(const BattleForecast::Tally& tally) {
                        : tally.runs       ? static_cast<float>(tally.done) / tally.runs
                                           : 0;
     bar_->setScaleX(fill);
+    placeWinChance();
     ResourceManager* resources = ResourceManager::getInstance();
     count_->setString(tally.isComplete()
                           ? resources->getString(Resources::STRING_FORECAST_FIGHTS) + " " +
@@ -105,6 +117,16 @@ void BattleForecastView::show(const BattleForecast::Tally& tally) {
                           : resources->getString(Resources::STRING_FORECAST_COUNTING) + " " +
                                 std::to_string(tally.done) + "/" + std::to_string(tally.runs));
     placePlate();
+}
+
+void BattleForecastView::placeWinChance() {
+    const float value = win_->getContentSize().width * win_->getScaleX();
+    const float margin = margin_->getContentSize().width * margin_->getScaleX();
+    const float gap = margin > 0 ? kMarginGap : 0;
+    const float left = -kColumnSpacing - (value + gap + margin) / 2;
+    win_->setPosition(left, kValueY);
+    // On the value's baseline, roughly: the smaller text sits a little lower.
+    margin_->setPosition(left + value + gap, kValueY - 2);
 }
 
 void BattleForecastView::placePlate() {

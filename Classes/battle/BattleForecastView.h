@@ -22,6 +22,8 @@ public:
     void show(const BattleForecast::Tally& tally);
 
     const engine::Label* getWinLabel() const { return win_; }
+    // The chance's margin at 95 % confidence, in points ("±5").
+    const engine::Label* getMarginLabel() const { return margin_; }
     const engine::Label* getStarsLabel() const { return stars_; }
     const engine::Label* getLossesLabel() const { return losses_; }
     const engine::Label* getCountLabel() const { return count_; }
@@ -31,10 +33,13 @@ public:
     float getBarFill() const;
 
 private:
+    // Centres the chance and its margin in their column.
+    void placeWinChance();
     // Sizes the plate under the count to its text.
     void placePlate();
 
     engine::Label* win_ = nullptr;
+    engine::Label* margin_ = nullptr;
     engine::Label* stars_ = nullptr;
     engine::Label* losses_ = nullptr;
     engine::Label* count_ = nullptr;

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "app/ResourceManager.h"
+#include "app/Resources.h"
 #include "battle/BattleForecastController.h"
 #include "battle/BattleForecastView.h"
 #include "battle/BattleRandom.h"
@@ -13,6 +14,7 @@
 #include "battle/LevelArmyMenuView.h"
 #include "battle/LevelController.h"
 #include "catalogue/UnitInfo.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/DrawNode.h"
 #include "engine/scene/Label.h"
 #include "scenario/ScenarioFixture.h"
@@ -93,10 +95,21 @@ TEST_F(BattleForecastTest, ADragStartsAFreshForecastAndTheBattleBegunFightsLikeI
     EXPECT_GE(right, count.origin.x + count.size.width);
     EXPECT_LE(bottom, count.origin.y + count.size.height * 0.2f);
     EXPECT_GE(top, count.origin.y + count.size.height * 0.8f);
-    char win[32];
-    std::snprintf(win, sizeof win, "%.0f%% ±%.0f", 100.0 * tally.winChance(),
-                  std::ceil(100.0 * tally.margin()));
+    char win[16];
+    std::snprintf(win, sizeof win, "%.0f%%", 100.0 * tally.winChance());
     EXPECT_EQ(panel.getWinLabel()->getString(), win);
+    char margin[16];
+    std::snprintf(margin, sizeof margin, "±%.0f", std::ceil(100.0 * tally.margin()));
+    EXPECT_EQ(panel.getMarginLabel()->getString(), margin);
+    // The chance and its margin stand side by side, inside the panel.
+    const engine::Rect value = panel.getWinLabel()->getBoundingBox();
+    const engine::Rect plus = panel.getMarginLabel()->getBoundingBox();
+    EXPECT_LE(value.origin.x + value.size.width, plus.origin.x);
+    const float panelWidth = ResourceManager::getInstance()
+                                 ->getTexture(Resources::BATTLE_FORECAST_PANEL)
+                                 ->contentSize()
+                                 .width;
+    EXPECT_GE(value.origin.x, -panelWidth / 2 + 8);
 
     // The forecast's first run, fought from the window's arrangement...
     const BattleForecastSetup setup =
