@@ -60,12 +60,12 @@ private:
         // The soldier's place in the list: the smaller, the earlier.
         uint32_t rank;
     };
-    // The soldiers of one mask, cell by cell (row after row): cell i holds the entries
-    // [cellStart[i], cellStart[i + 1]) of the index's entries.
     // A box of cells, inclusive.
     struct Cells {
         int left, bottom, right, top;
     };
+    // The soldiers of one mask, cell by cell (row after row): cell i holds the entries
+    // [cellStart[i], cellStart[i + 1]) of the index's entries.
     struct Group {
         uint16_t mask;
         std::vector<uint32_t> cellStart;
