@@ -113,15 +113,14 @@ void MapController::update(float dt) {
 bool MapController::hangBar(Training* training) {
     if (training->isHasBar() || training->isClose())
         return true;
-    const int64_t now = engine::clock().wallSeconds();
-    const int64_t end = training->getStart() + static_cast<int64_t>(training->getDelay());
-    if (now + 1 >= end)
+    const int64_t left = training->getSecondsLeft(engine::clock().wallSeconds());
+    if (left <= 1)
         return false;
     training->setHasBar(true);
     const float delay = training->getDelay();
     ProgressBar* bar =
         builds_->addProgress(training, training->getUnitId(), training->getBuildType(), delay,
-                             delay - static_cast<float>(end - now));
+                             delay - static_cast<float>(left));
     if (bar != nullptr)
         bar->setBarClickListener([this](ProgressBar* tapped) { barClick(tapped); });
     return true;

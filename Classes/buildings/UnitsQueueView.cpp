@@ -68,7 +68,7 @@ void UnitsQueueView::setHeadTraining(Training* training) {
     if (headBar_)
         headBar_->remove();
     const int total = engine::truncatedInt(training->getDelay());
-    const auto elapsed = engine::clock().wallSeconds() - training->getStart();
+    const int64_t elapsed = training->getSecondsDone(engine::clock().wallSeconds());
     headBar_ = engine::RefPtr<TimeProgressBar>(engine::makeAutoreleased<TimeProgressBar>(
         this, total, static_cast<int>(std::clamp<int64_t>(elapsed, 0, total))));
     headBar_->setTraining(training);

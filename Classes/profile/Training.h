@@ -41,6 +41,10 @@ public:
 
     // Start plus the whole seconds of the delay.
     int64_t getEndTime() const;
+    // The end time less `now`, and `now` less the start. Like the end time, these stop at the
+    // bounds of int64_t rather than overflow, whatever start and delay a save file gave.
+    int64_t getSecondsLeft(int64_t now) const;
+    int64_t getSecondsDone(int64_t now) const;
     // Closed, or `now` at or after the end time.
     bool hasEnded(int64_t now) const;
     // Gold given back on cancel: the coins paid less a fifth, the fifth rounded down.

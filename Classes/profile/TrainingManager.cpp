@@ -1,9 +1,11 @@
 #include "profile/TrainingManager.h"
 
 #include <algorithm>
+#include <limits>
+#include <set>
 
-#include "engine/core/Clock.h"
 #include "catalogue/MapBuildConfig.h"
+#include "engine/core/Clock.h"
 #include "profile/ProfileManager.h"
 #include "profile/SimpleTimer.h"
 
@@ -69,12 +71,8 @@ bool TrainingManager::addTrainingUnit(int unitId, float delay, int buildType, in
 
 bool TrainingManager::addTrainingBuild(float delay, int buildType, int coins) {
     Profile::List<Training>& builds = getBuildTrainings();
-    // One above the highest id in use, so that no two jobs share an id once some have ended.
-    int highest = 0;
-    for (const auto& job : builds)
-        highest = std::max(highest, job->getId());
     auto training = std::make_unique<Training>();
-    training->setId(highest + 1);
+    training->setId(nextBuildJobId());
     training->setCoins(coins);
     training->setStart(now());
     training->setDelay(delay);
@@ -83,6 +81,22 @@ bool TrainingManager::addTrainingBuild(float delay, int buildType, int coins) {
     builds.push_back(std::move(training));
     ProfileManager::getInstance()->getProfile()->saveToSd();
     return true;
+}
+
+int TrainingManager::nextBuildJobId() const {
+    // One above the highest id in use, so that no two jobs share an id once some have ended;
+    // above the largest int (a save file may hold it), the lowest id that no job holds.
+    std::set<int> taken;
+    for (const auto& job : getBuildTrainings())
+        taken.insert(job->getId());
+    if (taken.empty())
+        return 1;
+    if (const int highest = *taken.rbegin(); highest < std::numeric_limits<int>::max())
+        return std::max(highest, 0) + 1;
+    int free = 1;
+    while (taken.count(free) != 0)
+        ++free;
+    return free;
 }
 
 Training* TrainingManager::getTrainingById(int id, Training::TRAINING_TYPE type) const {

@@ -65,6 +65,8 @@ public:
 private:
     TrainingManager();
     Profile::List<Training>& listOf(Training::TRAINING_TYPE type) const;
+    // The id a new building job gets: one that no building job holds.
+    int nextBuildJobId() const;
     // Calls and forgets the listeners of that list waiting for that id.
     static void notifyEnd(std::vector<std::unique_ptr<TrainingCallbackItem>>& listeners, int id);
 

@@ -115,5 +115,5 @@ void TimeProgressBar::updateTime() {
     const Training* training = getTraining();
     if (!training)
         return;
-    elapsed_ = static_cast<float>(engine::clock().wallSeconds() - training->getStart());
+    elapsed_ = static_cast<float>(training->getSecondsDone(engine::clock().wallSeconds()));
 }

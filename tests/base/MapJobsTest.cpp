@@ -3,6 +3,8 @@
 // was closed.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "BaseTestSupport.h"
 #include "base/BuildMenuProgressView.h"
 #include "base/MapUnitView.h"
@@ -98,6 +100,19 @@ TEST_F(MapJobsTest, AnUpgradeThatEndedWhileTheGameWasClosedIsCompleteOnArrival) 
     EXPECT_EQ(BuildingLevels::currentId(kShop), 2);
     EXPECT_EQ(building(kShop)->getName(), "shop2");
     EXPECT_EQ(shopBar(), nullptr);
+}
+
+// The largest start and delay a save file can write: the job ends after any time the clock can
+// show, so its bar hangs over the building, worked out without overflowing.
+TEST_F(MapJobsTest, AnUpgradeEndingPastTheLastSecondKeepsItsBar) {
+    upgradeShop(600);
+    Training* job = TrainingManager::getInstance()->getBuildTrainings().back().get();
+    job->setStart(std::numeric_limits<int64_t>::max());
+    job->setDelay(std::numeric_limits<float>::max());
+    openBase();
+    ASSERT_NE(shopBar(), nullptr);
+    EXPECT_TRUE(building(kShop)->isHasBar());
+    EXPECT_EQ(BuildingLevels::currentId(kShop), 1);
 }
 
 TEST_F(MapJobsTest, ARunningUpgradeShowsTheNewPictureWhenItEnds) {

@@ -1,4 +1,6 @@
 // Timed jobs: the back-to-back queue, building upgrades, cancels and end listeners.
+#include <limits>
+
 #include "ProfileFixture.h"
 #include "catalogue/MapBuildConfig.h"
 #include "engine/core/Scheduler.h"
@@ -273,6 +275,20 @@ TEST_F(TrainingManagerTest, KeepsWorkingWhenTheProfileIsReadAfresh) {
     jobs()->update();
     EXPECT_EQ(soldiers(), 1u);
     EXPECT_TRUE(jobs()->getUnitTrainings().empty());
+}
+
+// A save file may give a building job the largest int as its id: the next upgrade still gets an
+// id of its own instead of overflowing past it.
+TEST_F(TrainingManagerTest, TheNextUpgradeAfterAJobNumberedAtTheLargestIntGetsAFreeId) {
+    jobs()->addTrainingBuild(600, MapBuildConfig::MINE, 100);
+    jobs()->addTrainingBuild(600, MapBuildConfig::LAB, 100);
+    jobs()->getBuildTrainings()[0]->setId(std::numeric_limits<int>::max());
+    jobs()->addTrainingBuild(600, MapBuildConfig::BARRACKS, 100);
+    const Training* added = jobs()->getBuildTrainings().back().get();
+    EXPECT_EQ(added->getId(), 1);
+    EXPECT_EQ(jobs()->getTrainingById(added->getId(), Training::BUILD), added);
+    EXPECT_EQ(jobs()->getTrainingById(std::numeric_limits<int>::max(), Training::BUILD),
+              jobs()->getBuildTrainings()[0].get());
 }
 
 }  // namespace
