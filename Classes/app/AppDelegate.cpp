@@ -5,6 +5,7 @@
 #include "app/LoadScene.h"
 #include "app/MusicManager.h"
 #include "app/ResourceManager.h"
+#include "app/SaveCommands.h"
 #include "app/SceneFactory.h"
 #include "app/SoundManager.h"
 #include "battle/LevelConfig.h"
@@ -21,6 +22,7 @@
 #include "profile/ProfileManager.h"
 #include "profile/ProfileStorage.h"
 #include "profile/ProgressesManager.h"
+#include "profile/SaveFileRules.h"
 #include "profile/TrainingManager.h"
 #include "tutorial/TutorialManager.h"
 #include "ui/InterfaceHooks.h"
@@ -46,6 +48,7 @@ void endAnalyticsSession() {
 }  // namespace
 
 AppDelegate::~AppDelegate() {
+    SaveFileRules::setKnownIdsSource({});
     LocalisedStrings::setSource({});
     InterfaceHooks::uninstall();
     TutorialManager::DeleteInstance();
@@ -74,6 +77,8 @@ void AppDelegate::applicationDidFinishLaunching() {
     GameManager::getInstance();
     // Saves cut short by a kill in an earlier run leave their temporaries beside the save file.
     ProfileStorage::removeStaleTemporaries();
+    // The loader holds the save file to the ids of the game's data.
+    SaveFileRules::setKnownIdsSource(SaveCommands::knownIds);
     ProfileManager::getInstance();
     // The player's switches and language, before anything is shown or heard.
     GameSettings::applySaved();

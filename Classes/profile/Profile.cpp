@@ -9,7 +9,9 @@
 #include "catalogue/GameManager.h"
 #include "catalogue/MapBuildConfig.h"
 #include "engine/core/Clock.h"
+#include "engine/core/Log.h"
 #include "profile/ProfileStorage.h"
+#include "profile/SaveFileRules.h"
 #include "profile/Training.h"
 
 // Sections: reading the save file, then writing it.
@@ -70,11 +72,18 @@ void Profile::loadFromSd() {
     completedTutorials_.clear();
     experiences_ = GameManager::getInstance()->getExpsConfiguration();
 
-    const RefPtr<Dictionary> root = ProfileStorage::read();
-    if (!root) {
+    const RefPtr<Dictionary> saved = ProfileStorage::read();
+    if (!saved) {
         mineStartTime_ = engine::clock().wallSeconds();
         return;
     }
+    // The player keeps playing on a file that breaks the save file's rules: what breaks them is
+    // capped or left out, each with a log line.
+    std::vector<std::string> mends;
+    const RefPtr<Dictionary> root =
+        SaveFileRules::mended(*saved, SaveFileRules::knownIds(), mends);
+    for (const std::string& mend : mends)
+        engine::log("Save file: %s", mend.c_str());
     loadUser(root->dictionaryValue("user"));
     loadUnits(*root);
     loadTrainings(*root);

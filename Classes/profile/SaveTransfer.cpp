@@ -22,15 +22,54 @@ std::string keepAside(const std::string& saved, std::error_code& error) {
     return kept;
 }
 
+// Why the progress may not be written to `path`; empty when it may: it names a new file in a
+// folder that exists, or an existing regular file. Nothing at the path is followed or opened.
+std::string exportRefusal(const std::string& path) {
+    namespace fs = std::filesystem;
+    const fs::path target(path);
+    if (target.filename().empty())
+        return "it names a folder";
+    std::error_code error;
+    const fs::file_status status = fs::symlink_status(target, error);
+    switch (status.type()) {
+        case fs::file_type::regular:
+            return {};
+        case fs::file_type::not_found:
+            break;
+        case fs::file_type::symlink:
+            return "it is a symbolic link";
+        case fs::file_type::directory:
+            return "it is a folder";
+        case fs::file_type::fifo:
+            return "it is a named pipe";
+        case fs::file_type::block:
+        case fs::file_type::character:
+            return "it is a device";
+        case fs::file_type::socket:
+            return "it is a socket";
+        default:
+            return "it cannot be looked at" + (error ? " (" + error.message() + ")" : "");
+    }
+    const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
+    if (!fs::is_directory(folder, error))
+        return "there is no folder " + folder.string() + " (none is made)";
+    return {};
+}
+
 }  // namespace
 
 Outcome exportSave(const std::string& path) {
+    if (const std::string refusal = exportRefusal(path); !refusal.empty()) {
+        return {false, "Nothing was exported to " + path + ": " + refusal +
+                           ". The progress is written only to a new file or over a regular file."};
+    }
     const std::string saved = ProfileStorage::savePath();
     const bool hasSave = engine::Files::exists(saved);
     // The loader would put an unreadable save aside and read a new player's profile instead.
     if (hasSave && !engine::plist::readFile(saved))
         return {false, "The save file " + saved + " cannot be read. Nothing was exported."};
     Profile profile;
+    // The folder exists, so the write makes none.
     if (!engine::plist::writeFile(*profile.toDictionary(), path))
         return {false, "The progress could not be written to " + path};
     return {true, "Progress exported to " + path +

@@ -6,8 +6,10 @@
 class SaveFileCheck;
 
 // Export writes the progress as the game saves it (a new player's when there is no save file
-// yet; nothing when the save file cannot be read); import replaces the save file with a file
-// that the check accepts, keeping the earlier save file beside it under a free name
+// yet; nothing when the save file cannot be read), to a new file in a folder that exists or over
+// an existing regular file only: a symbolic link, a folder, a pipe, a device or a missing folder
+// is refused with a message saying so, and left as it was. Import replaces the save file with a
+// file that the check accepts, keeping the earlier save file beside it under a free name
 // ("profile.plist.before-import", then ".1", ".2"...; an earlier kept copy is never
 // overwritten). A refused import changes nothing. No text read from the file is used as a path.
 // Run with no ProfileManager alive (the command line): both read the profile themselves.

@@ -44,21 +44,36 @@ TEST_P(ProfileBoundsTest, ABalanceStopsAtTheBoundInsteadOfWrapping) {
 
 INSTANTIATE_TEST_SUITE_P(
     Balances, ProfileBoundsTest,
-    ::testing::Values(BoundCase{"CoinsPastTheRangeReadAsTheBound", "99999999999999",
-                                [](ProfileManager&) {}, coins, kMax},
-                      BoundCase{"LostBattleNearTheLowestGold", "-2147483600",
-                                [](ProfileManager& m) { m.addCoins(-1000); }, coins, kMin},
-                      BoundCase{"GoldGainedAtTheHighestGold", "2147483647",
-                                [](ProfileManager& m) { m.addCoins(kMax); }, coins, kMax},
-                      BoundCase{"APriceBeyondAnyBalance", "0",
-                                [](ProfileManager& m) { m.buyUnit(1, "swordsman", 1e30f); }, coins,
-                                kMin},
-                      BoundCase{"APowerBoughtAtTheLowestGold", "-2147483648",
-                                [](ProfileManager& m) { m.buyPower(1, 1, 10.5f); }, coins, kMin},
-                      BoundCase{"DiamondsGainedAtTheHighest", "2147483647",
-                                [](ProfileManager& m) { m.addDiamonds(5); }, diamonds, kMax},
-                      BoundCase{"DiamondsSpentAtTheLowest", "-2147483648",
-                                [](ProfileManager& m) { m.addDiamonds(-5); }, diamonds, kMin}),
+    ::testing::Values(
+        BoundCase{"CoinsPastTheRangeReadAsTheBound", "99999999999999", [](ProfileManager&) {},
+                  coins, kMax},
+        BoundCase{"LostBattleNearTheLowestGold", "0",
+                  [](ProfileManager& m) {
+                      m.addCoins(-2147483600);
+                      m.addCoins(-1000);
+                  },
+                  coins, kMin},
+        BoundCase{"GoldGainedAtTheHighestGold", "2147483647",
+                  [](ProfileManager& m) { m.addCoins(kMax); }, coins, kMax},
+        BoundCase{"APriceBeyondAnyBalance", "0",
+                  [](ProfileManager& m) { m.buyUnit(1, "swordsman", 1e30f); }, coins, kMin},
+        BoundCase{"APowerBoughtAtTheLowestGold", "0",
+                  [](ProfileManager& m) {
+                      m.addCoins(kMin);
+                      m.buyPower(1, 1, 10.5f);
+                  },
+                  coins, kMin},
+        BoundCase{"DiamondsGainedAtTheHighest", "2147483647",
+                  [](ProfileManager& m) { m.addDiamonds(5); }, diamonds, kMax},
+        BoundCase{"DiamondsSpentAtTheLowest", "0",
+                  [](ProfileManager& m) {
+                      m.addDiamonds(kMin);
+                      m.addDiamonds(-5);
+                  },
+                  diamonds, kMin},
+        // A save file's negative balance is no balance at all.
+        BoundCase{"NegativeGoldReadsAsNone", "-2147483600", [](ProfileManager&) {}, coins, 0},
+        BoundCase{"NegativeDiamondsReadAsNone", "-5", [](ProfileManager&) {}, diamonds, 0}),
     [](const ::testing::TestParamInfo<BoundCase>& info) { return info.param.name; });
 
 class ExperienceBoundsTest : public ProfileFixture {};

@@ -36,7 +36,7 @@ private:
 const char* const kFullSave = R"(
 <key>user</key><dict>
   <key>name</key><string>user</string><key>level</key><string>4</string>
-  <key>coins</key><string>-20</string><key>diamonds</key><string>7</string>
+  <key>coins</key><string>20</string><key>diamonds</key><string>7</string>
   <key>startTime</key><string>1700000000</string><key>level_notified</key><string>1</string>
   <key>battle_energy</key><string>35</string><key>battle_speed</key><string>2</string>
   <key>music</key><string>0</string><key>sound</key><string>1</string><key>lang</key><string>ru</string>
@@ -239,17 +239,17 @@ TEST_F(ProfileSave, ProgressThatCouldNotBeSavedReachesTheNextScreen) {
         ProfileManager::getInstance()->addCoins(1000);
         // The screen goes, and its manager with it: that save fails too.
         ProfileManager::DeleteInstance();
-        EXPECT_EQ(ProfileManager::getInstance()->getCoins(), 980);
+        EXPECT_EQ(ProfileManager::getInstance()->getCoins(), 1020);
         ProfileManager::DeleteInstance();
     }
-    EXPECT_EQ(readSave()->dictionaryValue("user")->stringValue("coins"), "-20");
+    EXPECT_EQ(readSave()->dictionaryValue("user")->stringValue("coins"), "20");
     // The disk has room again: the next save writes the kept progress, and the file is then
     // what later screens read.
     ProfileManager::getInstance()->addDiamonds(1);
-    EXPECT_EQ(readSave()->dictionaryValue("user")->stringValue("coins"), "980");
+    EXPECT_EQ(readSave()->dictionaryValue("user")->stringValue("coins"), "1020");
     ProfileManager::DeleteInstance();
     writeSave(kFullSave);
-    EXPECT_EQ(ProfileManager::getInstance()->getCoins(), -20);
+    EXPECT_EQ(ProfileManager::getInstance()->getCoins(), 20);
 }
 
 TEST_F(ProfileSave, AManagerAliveAtExitSavesIntoTheWritableFolder) {

@@ -1,9 +1,13 @@
 // Save export and import: a file that is not a save file this game can read is refused with a
 // message naming the key, the value and the reason, and changes nothing; a good one replaces the
 // progress and the earlier save file is kept aside under a name of its own.
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 
+#include "GoodSave.h"
 #include "ProfileFixture.h"
 #include "app/SaveCommands.h"
 #include "catalogue/PowersManager.h"
@@ -12,47 +16,6 @@
 
 namespace profile_test {
 namespace {
-
-// A save file as the game writes one, with an entry in every section.
-constexpr const char* kGoodSave = R"(
-<key>user</key><dict>
-  <key>name</key><string>user</string><key>level</key><string>3</string>
-  <key>coins</key><string>1234</string><key>diamonds</key><string>7</string>
-  <key>startTime</key><string>4000</string><key>level_notified</key><string>2</string>
-  <key>battle_energy</key><string>0</string><key>battle_speed</key><string>2</string>
-  <key>music</key><string>1</string><key>sound</key><string>0</string><key>lang</key><string>ru</string>
-  <key>exp</key><string>50</string>
-  <key>barrack_id</key><string>2</string><key>shop_id</key><string>1</string>
-  <key>lab_id</key><string>1</string><key>mine_id</key><string>3</string>
-  <key>rally_id</key><string>1</string>
-</dict>
-<key>units</key><array>
-  <dict><key>id</key><string>1</string><key>count</key><string>0</string><key>post_id</key><string>0</string></dict>
-  <dict><key>id</key><string>2</string><key>count</key><string>0</string><key>post_id</key><string>0</string></dict>
-</array>
-<key>trainings</key><array>
-  <dict><key>build_id</key><string>3</string><key>type</key><string>1</string>
-    <key>build_type</key><string>3</string><key>coins</key><string>100</string>
-    <key>delay</key><string>60.5</string><key>start_time</key><string>4500</string>
-    <key>unit_id</key><string>0</string><key>id</key><string>4</string></dict>
-  <dict><key>build_id</key><string>0</string><key>type</key><string>0</string>
-    <key>build_type</key><string>0</string><key>coins</key><string>20</string>
-    <key>delay</key><string>30</string><key>start_time</key><string>4600</string>
-    <key>unit_id</key><string>2</string><key>id</key><string>5</string></dict>
-</array>
-<key>grid</key><array>
-  <dict><key>unit_id</key><string>1</string><key>x</key><string>2</string><key>y</key><string>1</string><key>post_unit_id</key><string>0</string></dict>
-</array>
-<key>powers</key><array>
-  <dict><key>id</key><string>1</string><key>count</key><string>2</string><key>type</key><string>1</string></dict>
-</array>
-<key>opened_levels_group</key><array><dict><key>id</key><string>1</string></dict></array>
-<key>levels</key><array><dict><key>id</key><string>2</string><key>stars</key><string>3</string></dict></array>
-<key>units_can_by</key><array>
-  <dict><key>unit_id</key><string>1</string><key>name_id</key><string>marine</string></dict>
-</array>
-<key>tutorials</key><array><dict><key>tutorial_id</key><string>1</string></dict></array>
-)";
 
 // A file made from the good save with one text replaced, and what the refusal must say.
 struct BadFile {
@@ -98,15 +61,6 @@ protected:
     std::unique_ptr<SaveFileCheck> check;
     std::string before;
 };
-
-std::string replaced(std::string text, const std::string& what, const std::string& with) {
-    const auto at = text.find(what);
-    if (at == std::string::npos)
-        ADD_FAILURE() << "the good save has no " << what;
-    else
-        text.replace(at, what.size(), with);
-    return text;
-}
 
 class SaveRefusalTest : public SaveTransferTest, public ::testing::WithParamInterface<BadFile> {};
 
@@ -322,6 +276,81 @@ TEST_F(SaveTransferTest, ASaveFromBeforeTheSettingsIsAccepted) {
         "");
     const SaveFileCheck::Result result = check->checkFile(importFile(plistText(older)));
     EXPECT_TRUE(result.root) << result.problem;
+}
+
+// What may stand where an export is asked to write, made in the test's folder: the path to
+// export to, what the refusal says, and whether what stood there is still as it was.
+struct ExportTarget {
+    const char* name;
+    std::string (*make)(const std::string& folder);
+    const char* says;
+    bool (*unchanged)(const std::string& folder);
+};
+
+class ExportRefusalTest : public SaveTransferTest,
+                          public ::testing::WithParamInterface<ExportTarget> {};
+
+TEST_P(ExportRefusalTest, IsRefusedSayingWhatStandsThereAndLeavesItAlone) {
+    const std::string path = GetParam().make(folder);
+
+    const SaveTransfer::Outcome outcome = SaveTransfer::exportSave(path);
+
+    EXPECT_FALSE(outcome.ok);
+    EXPECT_NE(outcome.message.find(GetParam().says), std::string::npos) << outcome.message;
+    EXPECT_NE(outcome.message.find("Nothing was exported"), std::string::npos) << outcome.message;
+    EXPECT_TRUE(GetParam().unchanged(folder));
+    EXPECT_EQ(readText(savePath()), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Targets, ExportRefusalTest,
+    ::testing::Values(
+        ExportTarget{"SymbolicLink",
+                     [](const std::string& folder) {
+                         std::ofstream(folder + "/kept.plist") << "kept";
+                         std::filesystem::create_symlink(folder + "/kept.plist",
+                                                         folder + "/link.plist");
+                         return folder + "/link.plist";
+                     },
+                     "it is a symbolic link",
+                     [](const std::string& folder) {
+                         return std::filesystem::is_symlink(folder + "/link.plist") &&
+                                engine::Files::readText(folder + "/kept.plist") == "kept";
+                     }},
+        ExportTarget{
+            "NamedPipe",
+            [](const std::string& folder) {
+                mkfifo((folder + "/pipe").c_str(), 0600);
+                return folder + "/pipe";
+            },
+            "it is a named pipe",
+            [](const std::string& folder) { return std::filesystem::is_fifo(folder + "/pipe"); }},
+        ExportTarget{
+            "Folder",
+            [](const std::string& folder) {
+                std::filesystem::create_directory(folder + "/out");
+                return folder + "/out";
+            },
+            "it is a folder",
+            [](const std::string& folder) { return std::filesystem::is_empty(folder + "/out"); }},
+        ExportTarget{"MissingFolders",
+                     [](const std::string& folder) { return folder + "/missing/deeper/out.plist"; },
+                     "there is no folder",
+                     [](const std::string& folder) {
+                         return !std::filesystem::exists(folder + "/missing");
+                     }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SaveTransferTest, AnExportReplacesAnExistingRegularFile) {
+    const std::string exported = folder + "/exported.plist";
+    writeText(exported, "an older export");
+
+    const SaveTransfer::Outcome outcome = SaveTransfer::exportSave(exported);
+
+    EXPECT_TRUE(outcome.ok) << outcome.message;
+    const auto root = engine::plist::readFile(exported);
+    ASSERT_TRUE(root);
+    EXPECT_EQ(root->dictionaryValue("user")->stringValue("coins"), "1234");
 }
 
 TEST_F(SaveTransferTest, TheShippedStartingProfileIsASaveFileTheGameCanRead) {
