@@ -148,8 +148,32 @@ INSTANTIATE_TEST_SUITE_P(
                  document("<dict><key>a</key><string>b</string>stray</dict>")},
         BadInput{"CdataInADictionary", document("<dict><![CDATA[x]]></dict>")},
         BadInput{"NestedFault", document("<dict><key>a</key><array><dict><key>b</key></dict>"
-                                         "</array></dict>")}),
+                                         "</array></dict>")},
+        // A text would be cut at the NUL: coins written 5&#0;0 would read as 5.
+        BadInput{"EncodedNul", document("<dict><key>coins</key><string>5&#0;0</string></dict>")},
+        BadInput{"EncodedNulInHex", document("<dict><key>a</key><string>&#x00;</string></dict>")},
+        BadInput{"EncodedNulWithManyZeros",
+                 document("<dict><key>a</key><string>&#0000000000000000000000;</string></dict>")},
+        BadInput{"EncodedNulInAKey",
+                 document("<dict><key>co&#0;ins</key><string>5</string></dict>")},
+        BadInput{"EncodedControlCharacter",
+                 document("<dict><key>a</key><string>&#1;</string></dict>")},
+        BadInput{"ReferencePastTheLastCharacter",
+                 document("<dict><key>a</key><string>&#99999999999999999999;</string></dict>")},
+        BadInput{"RawNul", document("<dict><key>a</key><string>5" + std::string(1, '\0') +
+                                    "0</string></dict>")}),
     [](const testing::TestParamInfo<BadInput>& info) { return std::string(info.param.name); });
+
+// What XML can carry is read as written, and a reference in a comment or a CDATA section is
+// no reference.
+TEST(PlistRead, CharacterReferencesXmlAllowsAreDecoded) {
+    const auto root =
+        plist::parse(document("<dict><key>a</key><string>&#48;&#x41;&#9;&#x1F600;</string>"
+                              "<!-- &#0; --><key>b</key><string><![CDATA[&#0;]]></string></dict>"));
+    ASSERT_TRUE(root);
+    EXPECT_EQ(root->stringValue("a"), "0A\t\xF0\x9F\x98\x80");
+    EXPECT_EQ(root->stringValue("b"), "&#0;");
+}
 
 namespace {
 // `depth` dictionaries one inside another under the key "a", the innermost holding "x".

@@ -1,9 +1,13 @@
 #include "engine/core/Plist.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cstring>
+#include <iterator>
 #include <pugixml.hpp>
+#include <system_error>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include "core/TextEncoding.h"
@@ -346,10 +350,70 @@ bool isBinary(std::string_view text, std::string_view source) {
     return true;
 }
 
+// The longest stretch of a reference quoted in a message.
+constexpr std::size_t kQuotedReference = 16;
+
+// The characters XML can carry.
+bool isXmlCharacter(unsigned long code) {
+    return code == 0x9 || code == 0xA || code == 0xD || (code >= 0x20 && code <= 0xD7FF) ||
+           (code >= 0xE000 && code <= 0xFFFD) || (code >= 0x10000 && code <= 0x10FFFF);
+}
+
+// Why the text is no XML, for a fault the parser lets through: a character reference to a
+// character XML cannot carry (the parser would cut a text at "&#0;" without a word; a NUL byte
+// it refuses itself). Comments, CDATA sections and processing instructions hold no references.
+// Empty when there is no such fault.
+std::string unreadableCharacter(std::string_view text) {
+    constexpr std::pair<std::string_view, std::string_view> kLiteral[] = {
+        {"<!--", "-->"}, {"<![CDATA[", "]]>"}, {"<?", "?>"}};
+    std::size_t at = 0;
+    while ((at = text.find_first_of("<&", at)) != std::string_view::npos) {
+        const std::string_view rest = text.substr(at);
+        const auto literal =
+            std::find_if(std::begin(kLiteral), std::end(kLiteral),
+                         [rest](const auto& pair) { return rest.starts_with(pair.first); });
+        if (literal != std::end(kLiteral)) {
+            const std::size_t end = text.find(literal->second, at + literal->first.size());
+            if (end == std::string_view::npos)
+                return {};
+            at = end + literal->second.size();
+            continue;
+        }
+        ++at;
+        if (!rest.starts_with("&#"))
+            continue;
+        const bool hex = rest.size() > 2 && rest[2] == 'x';
+        const std::size_t first = hex ? 3 : 2;
+        const std::size_t end =
+            std::min(rest.find_first_not_of(hex ? "0123456789abcdefABCDEF" : "0123456789", first),
+                     rest.size());
+        // A reference the parser does not decode is left to it.
+        if (end == first || end == rest.size() || rest[end] != ';')
+            continue;
+        unsigned long code = 0;
+        const auto parsed =
+            std::from_chars(rest.data() + first, rest.data() + end, code, hex ? 16 : 10);
+        if (parsed.ec != std::errc() || !isXmlCharacter(code)) {
+            return "the character reference " +
+                   std::string(rest.substr(0, std::min(end + 1, kQuotedReference))) +
+                   ", a character XML cannot carry";
+        }
+    }
+    return {};
+}
+
+bool hasUnreadableCharacter(std::string_view text, std::string_view source) {
+    const std::string fault = unreadableCharacter(text);
+    if (fault.empty())
+        return false;
+    logFault(source, fault);
+    return true;
+}
+
 }  // namespace
 
 RefPtr<Dictionary> parse(std::string_view text, std::string_view source) {
-    if (isBinary(text, source))
+    if (isBinary(text, source) || hasUnreadableCharacter(text, source))
         return nullptr;
     pugi::xml_document document;
     const pugi::xml_parse_result parsed =
@@ -363,7 +427,7 @@ RefPtr<Dictionary> readFile(const std::string& path) {
         logFault(path, "cannot open the file");
         return nullptr;
     }
-    if (isBinary(*text, path))
+    if (isBinary(*text, path) || hasUnreadableCharacter(*text, path))
         return nullptr;
     // The text read is ours to spend: the document is parsed inside it, with no copy.
     pugi::xml_document document;

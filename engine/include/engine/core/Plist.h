@@ -11,7 +11,8 @@ namespace engine::plist {
 // Parses plist text whose root is a dictionary. Every value becomes text (<true/> reads "true",
 // <false/> "false", numbers and dates as written), a dictionary or an array. Malformed, truncated
 // or binary input, nesting deeper than 256 levels, or a root that is not a dictionary, gives null
-// and one log line naming `source`.
+// and one log line naming `source`. So does a reference to a character XML cannot carry, such
+// as "&#0;": the file is refused rather than its text cut short at the NUL.
 RefPtr<Dictionary> parse(std::string_view text, std::string_view source = "<text>");
 
 // Reads a plist file by full path; a missing or unreadable file gives null and one log line.
