@@ -40,6 +40,24 @@ protected:
     }
 
     // Runs until the result opens (at most a minute of battle).
+    // Starts the fight with one rifleman left in each army, who could hurt each other but cannot
+    // move to do it: every other enemy dies at once.
+    static void beginWithTwoRiflemenStandingApart(LevelController& battle) {
+        battle.begin();
+        const auto& enemies = battle.getModel()->getEnemyArmy()->getUnits();
+        for (const auto& unit : enemies) {
+            if (unit != enemies.front()) {
+                unit->getUnitModel()->bit(100000);
+            }
+        }
+        for (const Army* army :
+             {battle.getModel()->getUserArmy(), battle.getModel()->getEnemyArmy()}) {
+            UnitInfo* info = army->getUnits().front()->getUnitModel()->getUnitInfo();
+            info->setSpeedX(0);
+            info->setSpeedY(0);
+        }
+    }
+
     static void fightToResult(LevelController& battle, float dt = 0.25f) {
         for (int frame = 0; frame < 240 && !battle.isResultShown(); ++frame) {
             battle.update(dt);
@@ -275,19 +293,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(LevelControllerTest, AFightInWhichNobodyIsHurtForAMinuteEndsAsALoss) {
     RecordingBattleHost host(armyOf({soldier(0, 0, 1, 1)}).get());
     LevelController battle("stage_skirmish.plist", 8, host, views_);
-    battle.begin();
-    // Two riflemen who could hurt each other but cannot move to do it.
-    const auto& enemies = battle.getModel()->getEnemyArmy()->getUnits();
-    for (const auto& unit : enemies) {
-        if (unit != enemies.front()) {
-            unit->getUnitModel()->bit(100000);
-        }
-    }
-    for (const Army* army : {battle.getModel()->getUserArmy(), battle.getModel()->getEnemyArmy()}) {
-        UnitInfo* info = army->getUnits().front()->getUnitModel()->getUnitInfo();
-        info->setSpeedX(0);
-        info->setSpeedY(0);
-    }
+    beginWithTwoRiflemenStandingApart(battle);
     ASSERT_TRUE(battle.getModel()->getEnemyArmy()->canHurt());
     // The deaths above are the last losses: the unhurt time counts from the first frame.
     const float frame = 0.25f;
@@ -307,18 +313,7 @@ TEST_F(LevelControllerTest, AFightInWhichNobodyIsHurtForAMinuteEndsAsALoss) {
 TEST_F(LevelControllerTest, AFightThatNobodyWinsEndsAsALossAtTheTimeLimit) {
     RecordingBattleHost host(armyOf({soldier(0, 0, 1, 1)}).get());
     LevelController battle("stage_skirmish.plist", 8, host, views_);
-    battle.begin();
-    const auto& enemies = battle.getModel()->getEnemyArmy()->getUnits();
-    for (const auto& unit : enemies) {
-        if (unit != enemies.front()) {
-            unit->getUnitModel()->bit(100000);
-        }
-    }
-    for (const Army* army : {battle.getModel()->getUserArmy(), battle.getModel()->getEnemyArmy()}) {
-        UnitInfo* info = army->getUnits().front()->getUnitModel()->getUnitInfo();
-        info->setSpeedX(0);
-        info->setSpeedY(0);
-    }
+    beginWithTwoRiflemenStandingApart(battle);
     UnitModel* wounded = battle.getModel()->getUserArmy()->getUnits().front()->getUnitModel();
     const float frame = 0.25f;
     const int lastFrame = static_cast<int>(LevelController::kTimeLimit / frame);

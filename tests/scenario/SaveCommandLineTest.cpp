@@ -113,4 +113,23 @@ TEST_F(SaveCommandLineTest, ABadFileIsRefusedWithItsProblemAndAnErrorStatus) {
     EXPECT_FALSE(std::filesystem::exists(data + "/profile.plist.before-import"));
 }
 
+// The export writes files only: a symbolic link stays a link, its target untouched, and the
+// message says why nothing was written.
+TEST_F(SaveCommandLineTest, AnExportOntoASymbolicLinkIsRefusedAndTheLinkKept) {
+    std::ofstream(folder + "/target.txt") << "someone else's file";
+    std::filesystem::create_symlink(folder + "/target.txt", folder + "/link.plist");
+
+    const Outcome out =
+        runGame("--data-dir '" + folder + "/data' --export-save '" + folder + "/link.plist'");
+
+    EXPECT_EQ(out.status, 1) << out.output;
+    EXPECT_NE(out.output.find("Nothing was exported to " + folder +
+                              "/link.plist: it is a "
+                              "symbolic link"),
+              std::string::npos)
+        << out.output;
+    EXPECT_TRUE(std::filesystem::is_symlink(folder + "/link.plist"));
+    EXPECT_EQ(readText(folder + "/target.txt"), "someone else's file");
+}
+
 }  // namespace
