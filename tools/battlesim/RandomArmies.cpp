@@ -78,13 +78,17 @@ std::string describe(const RandomArmyBattle& battle) {
            std::to_string(battle.soldiers) + " soldiers";
 }
 
-}  // namespace
-
+// The stage of a seed: the campaign map's stages taken in turn.
 std::string stageOfSeed(long seed, const std::vector<std::string>& stages) {
     const long count = static_cast<long>(stages.size());
     return stages[static_cast<std::size_t>((seed % count + count) % count)];
 }
 
+// Unit dictionaries by their behaviour ("melee", "range", "bullet", "medic").
+using SoldierKinds = std::map<std::string, std::vector<engine::RefPtr<engine::Dictionary>>>;
+
+// The soldiers a random army draws from: every kind of the unit catalogue, as the rally grid
+// sends them to battle, and every distinct soldier of the stages' enemy armies.
 SoldierKinds soldierKinds(const std::vector<std::string>& stages) {
     SoldierKinds kinds;
     for (const auto& info : GameManager::getInstance()->getAllUnits()) {
@@ -105,6 +109,9 @@ SoldierKinds soldierKinds(const std::vector<std::string>& stages) {
     return kinds;
 }
 
+// The army of a seed, on a grid of 1 x 1 to 8 x 6 cells with 1 soldier to a full grid, each in a
+// cell of its own. Every behaviour is as likely as any other (so one soldier in four heals), then
+// every kind of that behaviour. The grid and the number of soldiers are written to `battle`.
 engine::RefPtr<engine::Dictionary> randomArmy(long seed, const SoldierKinds& kinds,
                                               RandomArmyBattle& battle) {
     std::mt19937_64 random(static_cast<uint64_t>(seed));
@@ -145,6 +152,8 @@ engine::RefPtr<engine::Dictionary> randomArmy(long seed, const SoldierKinds& kin
     army->set("units", units);
     return army;
 }
+
+}  // namespace
 
 std::vector<RandomArmyBattle> fightRandomArmies(const RandomArmyOptions& options) {
     const std::vector<std::string> stages = campaignStages();
