@@ -19,7 +19,6 @@
 #include "profile/ProfileManager.h"
 #include "profile/ProgressesManager.h"
 #include "profile/Training.h"
-#include "profile/TrainingManager.h"
 #include "tutorial/TutorialManager.h"
 #include "ui/TimeProgressBar.h"
 
@@ -160,35 +159,8 @@ ProgressBar* MapBuildsController::addProgress(Training* training, int unitId, in
     bar->setBuildType(buildType);
     bar->setTraining(training);
     bar->setInstantCount(1);
-    endWithJob(bar, training);
     ProgressesManager::getInstance()->registerProgressBar(bar);
     return bar;
-}
-
-void MapBuildsController::endWithJob(TimeProgressBar* bar, const Training* job) {
-    // A job leaves its list (and is freed) when the timed-job check finds it over, which can be
-    // before its bar has filled by frame time (the wall clock moved on): the bar lets go of it
-    // then and ends at once. Job ids can change while a job waits (the queue is renumbered), so
-    // an end told under the id that is not this job's waits for the job's id of now.
-    engine::RefPtr<TimeProgressBar> kept(bar);
-    const Training::TRAINING_TYPE type = job->getTrainingType();
-    TrainingManager* jobs = TrainingManager::getInstance();
-    jobs->setTrainingEndListener(
-        [this, kept, job, type] {
-            const Profile::List<Training>& list =
-                type == Training::UNIT ? TrainingManager::getInstance()->getUnitTrainings()
-                                       : TrainingManager::getInstance()->getBuildTrainings();
-            for (const auto& waiting : list) {
-                if (waiting.get() == job) {
-                    endWithJob(kept.get(), job);
-                    return;
-                }
-            }
-            kept->setTraining(nullptr);
-            if (!kept->isEnd())
-                kept->setProgress(100);
-        },
-        job->getId(), type);
 }
 
 void MapBuildsController::redraw(const MapBuildModel& model) {

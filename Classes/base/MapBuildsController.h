@@ -20,7 +20,6 @@ class MapMenuList;
 class MapUnitView;
 class MineBuildController;
 class ProgressBar;
-class TimeProgressBar;
 class Training;
 
 // Made on the base layer by the map controller, which it serves. Reads
@@ -80,8 +79,6 @@ private:
     void createWalkers();
     // The first model of that kind, or null.
     MapBuildModel* modelOfType(int buildType) const;
-    // Ends the job's bar when its job ends (and is freed), should the bar not have filled by then.
-    void endWithJob(TimeProgressBar* bar, const Training* job);
     // Redraws the view of the model under its current level's name.
     void redraw(const MapBuildModel& model);
     // Takes the bar's number (unit id or building kind) back, ends the bar and forgets it.

@@ -6,14 +6,10 @@
 
 #include "buildings/UnitsQueueView.h"
 #include "profile/Training.h"
-#include "profile/TrainingManager.h"
 
-UnitsQueueController::UnitsQueueController()
-    : model_(std::make_unique<UnitsQueueModel>()), generation_(std::make_shared<int>(0)) {}
+UnitsQueueController::UnitsQueueController() : model_(std::make_unique<UnitsQueueModel>()) {}
 
-UnitsQueueController::~UnitsQueueController() {
-    ++*generation_;
-}
+UnitsQueueController::~UnitsQueueController() = default;
 
 void UnitsQueueController::show(engine::Layer* window, int queueSize) {
     model_->update();
@@ -23,14 +19,13 @@ void UnitsQueueController::show(engine::Layer* window, int queueSize) {
 }
 
 void UnitsQueueController::forgetView() {
-    ++*generation_;
+    headEnd_.reset();
     view_ = nullptr;
 }
 
 void UnitsQueueController::update() {
     if (!view_)
         return;
-    ++*generation_;
     view_->clear();
     model_->update();
     addItems();
@@ -48,18 +43,11 @@ void UnitsQueueController::addItems() {
     }
     // The queue's real head, cancelled or not: when it leaves, the next job starts.
     TrainingManager* jobs = TrainingManager::getInstance();
+    headEnd_.reset();
     if (!jobs->getUnitTrainings().empty()) {
         Training* head = jobs->getUnitTrainings().front().get();
-        // The listener may outlive this view (and this controller): it checks the generation.
-        std::weak_ptr<int> generation = generation_;
-        const int shown = *generation_;
-        jobs->setTrainingEndListener(
-            [this, generation, shown] {
-                const auto alive = generation.lock();
-                if (alive && *alive == shown)
-                    update();
-            },
-            head->getId(), Training::UNIT);
+        headEnd_ =
+            jobs->setTrainingEndListener([this] { update(); }, head->getId(), Training::UNIT);
         if (!head->isClose() && !model_->getUnitsTraining().empty())
             view_->setHeadTraining(head);
     }

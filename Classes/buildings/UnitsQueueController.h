@@ -6,6 +6,7 @@
 
 #include "buildings/UnitsQueueModel.h"
 #include "engine/core/Ref.h"
+#include "profile/TrainingManager.h"
 
 namespace engine {
 class Layer;
@@ -13,12 +14,14 @@ class Layer;
 class UnitsQueueView;
 
 // Shows the queue on the open units window and keeps it current: after an order, after a removal
-// and when the running job ends. It forgets its view when the window goes (forgetView); a job
-// that ends while no window is open refreshes nothing.
+// and when the running job ends. It forgets its view when the window goes (forgetView), and with
+// it the one end listener it holds: a job that ends while no window is open refreshes nothing.
 class UnitsQueueController {
 public:
     UnitsQueueController();
     ~UnitsQueueController();
+    UnitsQueueController(const UnitsQueueController&) = delete;
+    UnitsQueueController& operator=(const UnitsQueueController&) = delete;
 
     // Builds the queue view on the units window; `queueSize` is the barracks level's.
     void show(engine::Layer* window, int queueSize);
@@ -35,6 +38,6 @@ public:
 private:
     engine::RefPtr<UnitsQueueView> view_;
     std::unique_ptr<UnitsQueueModel> model_;
-    // Bumped with every view, so that an end listener of a view gone does nothing.
-    std::shared_ptr<int> generation_;
+    // Waits for the queue's head to leave, while a view is shown; each refresh replaces it.
+    TrainingManager::EndListener headEnd_;
 };

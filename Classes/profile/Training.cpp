@@ -1,6 +1,13 @@
 #include "profile/Training.h"
 
+#include <atomic>
+
 #include "engine/core/Numbers.h"
+
+Training::Key Training::nextKey() {
+    static std::atomic<Key> last{0};
+    return ++last;
+}
 
 int64_t Training::getEndTime() const {
     // A save file may hold any start and delay: the end stops at the first or last representable

@@ -8,6 +8,12 @@
 class Training {
 public:
     enum TRAINING_TYPE { UNIT = 0, BUILD = 1 };
+    // Tells one job from every other made while the game runs, whatever its id becomes (the
+    // queue renumbers its jobs): views follow a job by its key, never by its address. Not saved;
+    // a job read from the file gets a new one. Never 0.
+    using Key = std::uint64_t;
+
+    Key getKey() const { return key_; }
 
     int getUnitId() const { return unitId_; }
     void setUnitId(int unitId) { unitId_ = unitId; }
@@ -53,6 +59,9 @@ public:
     int getInstantFinishCost() const;
 
 private:
+    static Key nextKey();
+
+    Key key_ = nextKey();
     int unitId_ = 0;
     int buildType_ = 0;
     int buildId_ = 0;

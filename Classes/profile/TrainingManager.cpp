@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 #include <set>
+#include <utility>
 
 #include "catalogue/MapBuildConfig.h"
 #include "engine/core/Clock.h"
@@ -12,6 +13,7 @@
 namespace {
 
 std::unique_ptr<TrainingManager> instance;
+std::uint64_t lastRegistration = 0;
 
 int64_t now() {
     return engine::clock().wallSeconds();
@@ -34,6 +36,47 @@ bool TrainingManager::DeleteInstance() {
     return existed;
 }
 
+Training* TrainingManager::findTraining(Training::Key key) {
+    if (!instance || key == 0)
+        return nullptr;
+    for (const auto* list : {&instance->getUnitTrainings(), &instance->getBuildTrainings()}) {
+        for (const auto& job : *list) {
+            if (job->getKey() == key)
+                return job.get();
+        }
+    }
+    return nullptr;
+}
+
+TrainingManager::TrainingState TrainingManager::getTrainingState(Training::Key key) {
+    if (const Training* job = findTraining(key))
+        return job->isClose() ? TrainingState::CANCELLED : TrainingState::RUNNING;
+    return instance && instance->done_.count(key) != 0 ? TrainingState::DONE
+                                                       : TrainingState::CANCELLED;
+}
+
+TrainingManager::EndListener::EndListener(EndListener&& other) noexcept
+    : registration_(std::exchange(other.registration_, 0)) {}
+
+TrainingManager::EndListener& TrainingManager::EndListener::operator=(
+    EndListener&& other) noexcept {
+    if (this != &other) {
+        reset();
+        registration_ = std::exchange(other.registration_, 0);
+    }
+    return *this;
+}
+
+TrainingManager::EndListener::~EndListener() {
+    reset();
+}
+
+void TrainingManager::EndListener::reset() {
+    const std::uint64_t registration = std::exchange(registration_, 0);
+    if (registration != 0 && instance)
+        instance->forgetListener(registration);
+}
+
 TrainingManager::TrainingManager() : timer_(engine::makeRef<SimpleTimer>(1.0f, true)) {
     timer_->setActionCallback([this] { update(); });
 }
@@ -51,6 +94,10 @@ Profile::List<Training>& TrainingManager::getBuildTrainings() const {
 
 Profile::List<Training>& TrainingManager::listOf(Training::TRAINING_TYPE type) const {
     return type == Training::UNIT ? getUnitTrainings() : getBuildTrainings();
+}
+
+TrainingManager::Listeners& TrainingManager::listenersOf(Training::TRAINING_TYPE type) {
+    return type == Training::UNIT ? unitEndListeners_ : buildEndListeners_;
 }
 
 bool TrainingManager::addTrainingUnit(int unitId, float delay, int buildType, int coins) {
@@ -145,19 +192,35 @@ void TrainingManager::removeTrainingById(int id, Training::TRAINING_TYPE type, b
         return;
     if (refund && !(*found)->isClose())
         ProfileManager::getInstance()->addCoins((*found)->getRefundCoins());
+    (*found)->setClose(true);
     const bool wasHead = found == list.begin();
+    const std::unique_ptr<Training> removed = std::move(*found);
     list.erase(found);
     // The queue's next job starts when the one running leaves it.
     if (type == Training::UNIT && wasHead && !list.empty())
         list.front()->setStart(now());
     ProfileManager::getInstance()->getProfile()->saveToSd();
+    jobLeft(*removed);
 }
 
-void TrainingManager::setTrainingEndListener(std::function<void()> callback, int id,
-                                             Training::TRAINING_TYPE type) {
-    auto& listeners = type == Training::UNIT ? unitEndListeners_ : buildEndListeners_;
-    listeners.push_back(
-        std::make_unique<TrainingCallbackItem>(TrainingCallbackItem{std::move(callback), id}));
+TrainingManager::EndListener TrainingManager::setTrainingEndListener(std::function<void()> callback,
+                                                                     int id,
+                                                                     Training::TRAINING_TYPE type) {
+    const Training* job = getTrainingById(id, type);
+    if (!job)
+        return {};
+    const std::uint64_t registration = ++lastRegistration;
+    listenersOf(type).push_back(std::make_unique<TrainingCallbackItem>(
+        TrainingCallbackItem{std::move(callback), job->getKey(), registration}));
+    return EndListener(registration);
+}
+
+void TrainingManager::forgetListener(std::uint64_t registration) {
+    for (Listeners* listeners : {&unitEndListeners_, &buildEndListeners_}) {
+        std::erase_if(*listeners, [registration](const auto& item) {
+            return item->registration == registration;
+        });
+    }
 }
 
 void TrainingManager::sortUnitTrainings() {
@@ -194,12 +257,15 @@ bool TrainingManager::checkTrainingEnd(Training* training) {
     return true;
 }
 
-void TrainingManager::notifyEnd(std::vector<std::unique_ptr<TrainingCallbackItem>>& listeners,
-                                int id) {
-    // Taken out first, so that a listener may register others.
-    std::vector<std::unique_ptr<TrainingCallbackItem>> due;
+void TrainingManager::jobLeft(const Training& job) {
+    const Training::Key key = job.getKey();
+    if (!job.isClose())
+        done_.insert(key);
+    Listeners& listeners = listenersOf(job.getTrainingType());
+    // Taken out first, so that a listener may register others or drop its registration.
+    Listeners due;
     auto firstDue = std::stable_partition(listeners.begin(), listeners.end(),
-                                          [id](const auto& item) { return item->id != id; });
+                                          [key](const auto& item) { return item->key != key; });
     std::move(firstDue, listeners.end(), std::back_inserter(due));
     listeners.erase(firstDue, listeners.end());
     for (const auto& item : due) {
@@ -222,8 +288,8 @@ void TrainingManager::update() {
             const bool cutShort = done->isClose() || done->getPerfomEnd();
             queue.front()->setStart(cutShort ? now() : done->getEndTime());
         }
-        notifyEnd(unitEndListeners_, done->getId());
         profile->saveToSd();
+        jobLeft(*done);
     }
 
     // Building jobs, each examined once.
@@ -233,10 +299,10 @@ void TrainingManager::update() {
             ++i;
             continue;
         }
-        const int id = builds[i]->getId();
+        const std::unique_ptr<Training> done = std::move(builds[i]);
         builds.erase(builds.begin() + static_cast<std::ptrdiff_t>(i));
         removed = true;
-        notifyEnd(buildEndListeners_, id);
+        jobLeft(*done);
     }
     // A cancelled job leaves the file too, so it cannot come back after a crash.
     if (removed)

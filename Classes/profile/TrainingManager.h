@@ -1,8 +1,11 @@
 // Makes timed jobs, checks them once a second and applies their results.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
+#include <unordered_set>
+#include <vector>
 
 #include "engine/core/Ref.h"
 #include "profile/Profile.h"
@@ -15,15 +18,51 @@ class SimpleTimer;
 // side. Game thread only.
 class TrainingManager {
 public:
-    // A one-shot listener for the end of one job.
+    // Where a job stands, for the views that follow it by its key.
+    enum class TrainingState {
+        // In its list and not cancelled.
+        RUNNING,
+        // Cancelled, whether or not it has left its list yet; also a key this manager never had.
+        CANCELLED,
+        // Ended with its result applied (a soldier, a building level) and gone from its list.
+        DONE,
+    };
+
+    // A one-shot listener for the end of one job, whichever way it leaves its list.
     struct TrainingCallbackItem {
         std::function<void()> callback;
-        int id = 0;
+        // The job waited for: its key, which stays when the queue renumbers the ids.
+        Training::Key key = 0;
+        // Tells the registration apart, for its EndListener to take it back.
+        std::uint64_t registration = 0;
+    };
+
+    // Holds an end listener's registration: dropping it takes the listener back, so that a
+    // listener never outlives what it calls. Safe to drop once the manager is gone.
+    class [[nodiscard]] EndListener {
+    public:
+        EndListener() = default;
+        EndListener(EndListener&& other) noexcept;
+        EndListener& operator=(EndListener&& other) noexcept;
+        ~EndListener();
+        // Takes the listener back now (nothing when it has run or was never set).
+        void reset();
+
+    private:
+        friend class TrainingManager;
+        explicit EndListener(std::uint64_t registration) : registration_(registration) {}
+
+        std::uint64_t registration_ = 0;
     };
 
     // Made on first use; applies at once the jobs that ended while nothing checked them.
     static TrainingManager* getInstance();
     static bool DeleteInstance();
+    // The job with that key in either list, or null: gone, or no manager. The one way a view
+    // reaches the job it shows; the pointer is only good until the next check of the jobs.
+    static Training* findTraining(Training::Key key);
+    // How the job with that key stands; CANCELLED when there is no manager.
+    static TrainingState getTrainingState(Training::Key key);
 
     ~TrainingManager();
 
@@ -50,10 +89,16 @@ public:
     // As closeTrainingById, but the job leaves its list at once (a job already cancelled leaves
     // without a second refund).
     void removeTrainingById(int id, Training::TRAINING_TYPE type, bool refund);
-    // Calls `callback` once when the job with that id ends (a building job: once it has ended and
-    // left its list). Listeners must not add or remove unit jobs.
-    void setTrainingEndListener(std::function<void()> callback, int id,
-                                Training::TRAINING_TYPE type);
+    // Calls `callback` once when the job that has that id now leaves its list, ended, finished
+    // early or cancelled; the listener follows the job, not the id. Nothing is called while the
+    // returned registration is held if no job has the id. Listeners must not add or remove unit
+    // jobs.
+    EndListener setTrainingEndListener(std::function<void()> callback, int id,
+                                       Training::TRAINING_TYPE type);
+    // End listeners waiting, of both lists.
+    std::size_t getEndListenerCount() const {
+        return unitEndListeners_.size() + buildEndListeners_.size();
+    }
 
     // Regroups the unit queue by kind, in order of first appearance; ids become 1 to n.
     void sortUnitTrainings();
@@ -63,14 +108,20 @@ public:
     void update();
 
 private:
+    using Listeners = std::vector<std::unique_ptr<TrainingCallbackItem>>;
+
     TrainingManager();
     Profile::List<Training>& listOf(Training::TRAINING_TYPE type) const;
     // The id a new building job gets: one that no building job holds.
     int nextBuildJobId() const;
-    // Calls and forgets the listeners of that list waiting for that id.
-    static void notifyEnd(std::vector<std::unique_ptr<TrainingCallbackItem>>& listeners, int id);
+    Listeners& listenersOf(Training::TRAINING_TYPE type);
+    // A job has left its list: remembers how, then calls and forgets its listeners.
+    void jobLeft(const Training& job);
+    void forgetListener(std::uint64_t registration);
 
-    std::vector<std::unique_ptr<TrainingCallbackItem>> unitEndListeners_;
-    std::vector<std::unique_ptr<TrainingCallbackItem>> buildEndListeners_;
+    Listeners unitEndListeners_;
+    Listeners buildEndListeners_;
     engine::RefPtr<SimpleTimer> timer_;
+    // The keys of the jobs that left their list with their result.
+    std::unordered_set<Training::Key> done_;
 };

@@ -8,6 +8,7 @@
 #include "engine/scene/Sprite.h"
 #include "profile/ProfileManager.h"
 #include "profile/Training.h"
+#include "profile/TrainingManager.h"
 #include "ui/IProgressBarListener.h"
 #include "ui/Toast.h"
 
@@ -65,8 +66,26 @@ void ProgressBar::setProgress(float percent) {
         remove();
 }
 
+void ProgressBar::showProgress(float percent) {
+    if (fill_)
+        fill_->setPercentage(std::min(percent, kFull));
+}
+
 float ProgressBar::getProgress() const {
     return fill_ ? fill_->getPercentage() : kFull;
+}
+
+void ProgressBar::setTraining(Training* training) {
+    trainingKey_ = training ? training->getKey() : 0;
+}
+
+Training* ProgressBar::getTraining() const {
+    return TrainingManager::findTraining(trainingKey_);
+}
+
+void ProgressBar::onExit() {
+    ended_ = true;
+    XTLayer::onExit();
 }
 
 void ProgressBar::xtTapGesture(engine::Vec2 position) {
@@ -81,7 +100,8 @@ void ProgressBar::xtTapGesture(engine::Vec2 position) {
 }
 
 int ProgressBar::getMaxTime() const {
-    return training_ ? engine::truncatedInt(training_->getDelay()) : 0;
+    const Training* training = getTraining();
+    return training ? engine::truncatedInt(training->getDelay()) : 0;
 }
 
 int ProgressBar::getNeededDaemonds() const {
@@ -90,7 +110,8 @@ int ProgressBar::getNeededDaemonds() const {
 }
 
 void ProgressBar::perfomeEnd() {
-    if (!training_ || ended_)
+    Training* training = getTraining();
+    if (!training || ended_)
         return;
     const int price = getNeededDaemonds();
     ProfileManager* profile = ProfileManager::getInstance();
@@ -99,19 +120,19 @@ void ProgressBar::perfomeEnd() {
         return;
     }
     engine::RefPtr<ProgressBar> keep(this);
-    training_->setPerfomEnd(true);
-    training_->setDelay(0);
+    training->setPerfomEnd(true);
+    training->setDelay(0);
     setProgress(kFull + 1);
     profile->addDiamonds(-price);
 }
 
 void ProgressBar::close() {
-    if (!training_ || ended_)
+    Training* training = getTraining();
+    if (!training || ended_)
         return;
     engine::RefPtr<ProgressBar> keep(this);
-    // Marked first, so the save that the refund makes already holds the cancel.
-    training_->setClose(true);
-    ProfileManager::getInstance()->addCoins(training_->getRefundCoins());
+    TrainingManager::getInstance()->closeTrainingById(training->getId(),
+                                                      training->getTrainingType(), true);
     ended_ = true;
     remove();
 }

@@ -7,13 +7,13 @@
 
 #include "engine/ui/XTLayer.h"
 #include "profile/ITrackedBar.h"
+#include "profile/Training.h"
 
 namespace engine {
 class ProgressTimer;
 class Sprite;
 }  // namespace engine
 class IProgressBarListener;
-class Training;
 
 // Added to a layer when made (make it with engine::makeAutoreleased: the layer then holds it);
 // its size is its background's. Once full, cancelled or removed it has ended for good.
@@ -38,11 +38,14 @@ public:
     virtual void setProgress(float percent);
     // Not owned; null for none.
     virtual void setProgressBarListener(IProgressBarListener* listener) { listener_ = listener; }
-    // The job shown (not owned; it belongs to the profile).
-    virtual void setTraining(Training* training) { training_ = training; }
+    // The job shown (null for none). The bar keeps only the job's key and asks the timed-job
+    // manager for the job whenever it needs it, so a job that ends and is freed is never read.
+    virtual void setTraining(Training* training);
     // Reports taps inside the bar to the bar-click callback.
     void xtTapGesture(engine::Vec2 position) override;
+    void onExit() override;
 
+    // Also true for good once the bar has left the screen: nothing keeps a bar no one sees.
     bool isEnd() const override { return ended_; }
     void updateTime() override {}
     int getBuildType() const override { return buildType_; }
@@ -53,7 +56,11 @@ public:
     void setInstantCount(int count) { instantCount_ = count; }
     int getInstantCount() const { return instantCount_; }
     void setBarClickListener(BarClickCallback callback) { onClick_ = std::move(callback); }
-    Training* getTraining() const { return training_; }
+    // The job shown as it stands now; null without one, or once it has left its list. Do not
+    // keep it.
+    Training* getTraining() const;
+    // The key of the job shown; 0 for none.
+    Training::Key getTrainingKey() const { return trainingKey_; }
     // The percentage drawn (0 to 100).
     float getProgress() const;
 
@@ -74,6 +81,8 @@ protected:
     engine::ProgressTimer* getFill() const { return fill_; }
     IProgressBarListener* getListener() const { return listener_; }
     void setEnded() { ended_ = true; }
+    // Draws the percentage without ending the bar, however full.
+    void showProgress(float percent);
 
 private:
     ProgressBar(engine::Layer* layer, engine::Sprite* background, engine::Sprite* fill);
@@ -87,6 +96,6 @@ private:
     bool deleting_ = false;
     int instantCount_ = 0;
     bool ended_ = false;
-    Training* training_ = nullptr;
+    Training::Key trainingKey_ = 0;
     int buildType_ = 0;
 };

@@ -11,14 +11,14 @@
 #include "engine/scene/ProgressTimer.h"
 #include "engine/scene/Sprite.h"
 #include "profile/Training.h"
+#include "profile/TrainingManager.h"
 #include "ui/IProgressBarListener.h"
 
 namespace {
 
 constexpr int kLabelZ = 3;
 constexpr int kIconZ = 4;
-// A cancelled job's bar tells its listener it ended only when the job was this far along.
-constexpr int kCancelledEndPercent = 98;
+constexpr float kFull = 100;
 
 }  // namespace
 
@@ -67,16 +67,25 @@ void TimeProgressBar::update(float dt) {
         return;
     engine::RefPtr<TimeProgressBar> keep(this);
     elapsed_ += dt;
-    const int percent = percentDone();
     showTime();
-    const Training* training = getTraining();
-    if (training && training->isClose()) {
-        if (percent > kCancelledEndPercent && getListener())
-            getListener()->end(this);
-        remove();
+    if (getTrainingKey() == 0) {
+        setProgress(static_cast<float>(percentDone()));
         return;
     }
-    setProgress(static_cast<float>(percent));
+    // A bar with a job ends with it: full and told to the listener when the job gave its
+    // result, gone without a word when the job was cancelled, however far it had come.
+    switch (TrainingManager::getTrainingState(getTrainingKey())) {
+        case TrainingManager::TrainingState::DONE:
+            setProgress(kFull);
+            return;
+        case TrainingManager::TrainingState::CANCELLED:
+            remove();
+            return;
+        case TrainingManager::TrainingState::RUNNING:
+            // Frame time may run ahead of the job's check: full, the bar waits for the result.
+            showProgress(std::min(static_cast<float>(percentDone()), kFull));
+            return;
+    }
 }
 
 void TimeProgressBar::remove() {
@@ -112,6 +121,8 @@ void TimeProgressBar::setTraining(Training* training) {
 }
 
 void TimeProgressBar::updateTime() {
+    if (isEnd())
+        return;
     const Training* training = getTraining();
     if (!training)
         return;

@@ -11,7 +11,9 @@ class Sprite;
 }  // namespace engine
 
 // Runs on frame time and catches up with the wall clock through updateTime() (the app coming
-// back from the background). A cancelled job's bar goes at the next frame.
+// back from the background). With a job it ends when the job does: full, telling its listener,
+// once the job has given its result; removed without telling, when the job was cancelled. Without
+// a job it ends when its time is full.
 class TimeProgressBar : public ProgressBar {
 public:
     // Both in whole seconds.

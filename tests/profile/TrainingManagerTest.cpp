@@ -182,7 +182,7 @@ TEST_F(TrainingManagerTest, FinishedUpgradeRaisesTheBuildingAndLeavesTheFile) {
     int ended = 0;
     jobs()->addTrainingBuild(600, MapBuildConfig::MINE, 100);
     jobs()->addTrainingBuild(900, MapBuildConfig::SHOP, 100);
-    jobs()->setTrainingEndListener([&] { ++ended; }, 1, Training::BUILD);
+    const auto listening = jobs()->setTrainingEndListener([&] { ++ended; }, 1, Training::BUILD);
 
     clock.setWallSeconds(2599);
     jobs()->update();
@@ -217,8 +217,10 @@ TEST_F(TrainingManagerTest, UnitEndListenersRunOnceForTheirJob) {
     jobs()->addTrainingUnit(1, 60, MapBuildConfig::BARRACKS, 15);
     jobs()->addTrainingUnit(1, 60, MapBuildConfig::BARRACKS, 15);
     std::vector<int> ended;
-    jobs()->setTrainingEndListener([&] { ended.push_back(1); }, 1, Training::UNIT);
-    jobs()->setTrainingEndListener([&] { ended.push_back(2); }, 2, Training::UNIT);
+    const auto first =
+        jobs()->setTrainingEndListener([&] { ended.push_back(1); }, 1, Training::UNIT);
+    const auto second =
+        jobs()->setTrainingEndListener([&] { ended.push_back(2); }, 2, Training::UNIT);
 
     clock.setWallSeconds(1060);
     jobs()->update();
@@ -227,6 +229,77 @@ TEST_F(TrainingManagerTest, UnitEndListenersRunOnceForTheirJob) {
     clock.setWallSeconds(1120);
     jobs()->update();
     EXPECT_EQ(ended, (std::vector<int>{1, 2}));
+}
+
+TEST_F(TrainingManagerTest, AnEndListenerFollowsItsJobWhenLaterOrdersRenumberTheQueue) {
+    clock.setWallSeconds(1000);
+    jobs()->addTrainingUnit(1, 60, MapBuildConfig::BARRACKS, 15);
+    jobs()->addTrainingUnit(2, 60, MapBuildConfig::BARRACKS, 15);
+    std::vector<int> ended;
+    const auto listening =
+        jobs()->setTrainingEndListener([&] { ended.push_back(2); }, 2, Training::UNIT);
+    // Kind 1 again: the queue regroups to 1, 1, 2 and the job waited for becomes the third.
+    jobs()->addTrainingUnit(1, 60, MapBuildConfig::BARRACKS, 15);
+    ASSERT_EQ(queueKinds(), (std::vector<int>{1, 1, 2}));
+    clock.setWallSeconds(1120);
+    jobs()->update();
+    EXPECT_TRUE(ended.empty()) << "the job now numbered 2 is another";
+    clock.setWallSeconds(1180);
+    jobs()->update();
+    EXPECT_EQ(ended, (std::vector<int>{2}));
+}
+
+TEST_F(TrainingManagerTest, ADroppedRegistrationTakesItsListenerBack) {
+    clock.setWallSeconds(1000);
+    jobs()->addTrainingUnit(1, 60, MapBuildConfig::BARRACKS, 15);
+    int ended = 0;
+    {
+        const auto listening = jobs()->setTrainingEndListener([&] { ++ended; }, 1, Training::UNIT);
+        EXPECT_EQ(jobs()->getEndListenerCount(), 1u);
+    }
+    EXPECT_EQ(jobs()->getEndListenerCount(), 0u);
+    auto replaced = jobs()->setTrainingEndListener([&] { ++ended; }, 1, Training::UNIT);
+    replaced = jobs()->setTrainingEndListener([&] { ended += 10; }, 1, Training::UNIT);
+    EXPECT_EQ(jobs()->getEndListenerCount(), 1u);
+    {
+        const auto none = jobs()->setTrainingEndListener([&] { ++ended; }, 7, Training::UNIT);
+        EXPECT_EQ(jobs()->getEndListenerCount(), 1u) << "no job has that id";
+    }
+    clock.setWallSeconds(1060);
+    jobs()->update();
+    EXPECT_EQ(ended, 10);
+    // Held past the manager's end, it lets go quietly.
+    auto outliving = jobs()->setTrainingEndListener([] {}, 1, Training::BUILD);
+    TrainingManager::DeleteInstance();
+    outliving.reset();
+}
+
+TEST_F(TrainingManagerTest, AJobIsFollowedByItsKeyToTheWayItEnded) {
+    using State = TrainingManager::TrainingState;
+    clock.setWallSeconds(1000);
+    jobs()->addTrainingUnit(1, 60, MapBuildConfig::BARRACKS, 15);
+    jobs()->addTrainingUnit(1, 60, MapBuildConfig::BARRACKS, 15);
+    jobs()->addTrainingBuild(600, MapBuildConfig::MINE, 100);
+    const Training::Key trained = jobs()->getUnitTrainings()[0]->getKey();
+    const Training::Key cancelled = jobs()->getUnitTrainings()[1]->getKey();
+    const Training::Key upgrade = jobs()->getBuildTrainings()[0]->getKey();
+    EXPECT_NE(trained, cancelled);
+    EXPECT_EQ(TrainingManager::findTraining(upgrade), jobs()->getBuildTrainings()[0].get());
+    EXPECT_EQ(TrainingManager::getTrainingState(trained), State::RUNNING);
+
+    jobs()->closeTrainingById(2, Training::UNIT, true);
+    EXPECT_EQ(TrainingManager::getTrainingState(cancelled), State::CANCELLED);
+    clock.setWallSeconds(1060);
+    jobs()->update();
+    EXPECT_EQ(TrainingManager::findTraining(trained), nullptr);
+    EXPECT_EQ(TrainingManager::getTrainingState(trained), State::DONE);
+    EXPECT_EQ(TrainingManager::getTrainingState(cancelled), State::CANCELLED);
+    jobs()->removeTrainingById(1, Training::BUILD, false);
+    EXPECT_EQ(TrainingManager::getTrainingState(upgrade), State::CANCELLED);
+    EXPECT_EQ(TrainingManager::getTrainingState(0), State::CANCELLED);
+    TrainingManager::DeleteInstance();
+    EXPECT_EQ(TrainingManager::findTraining(trained), nullptr);
+    EXPECT_EQ(TrainingManager::getTrainingState(trained), State::CANCELLED);
 }
 
 TEST_F(TrainingManagerTest, TheTimerChecksTheJobsEverySecond) {

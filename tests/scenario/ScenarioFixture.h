@@ -99,6 +99,18 @@ protected:
         ASSERT_TRUE(engine::plist::writeFile(*save, folder.file("profile.plist")));
     }
 
+    // Changes the save the game will start from: the one written so far, else the shipped one.
+    template <class Change>
+    void editSave(Change change) {
+        engine::RefPtr<engine::Dictionary> save =
+            engine::plist::readFile(folder.file("profile.plist"));
+        if (!save)
+            save = engine::plist::readFile(std::string(SV_RESOURCE_DIR) + "/profile.plist");
+        ASSERT_NE(save, nullptr);
+        change(*save);
+        ASSERT_TRUE(engine::plist::writeFile(*save, folder.file("profile.plist")));
+    }
+
     engine::Node* runningLayer() const { return driver->runningScene()->getChildAt(0); }
 
     // Four commandos more on the starting rally grid (2 x 2), saved: an army to take to battle.

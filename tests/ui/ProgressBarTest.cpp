@@ -4,6 +4,7 @@
 #include "UiTestSupport.h"
 #include "catalogue/MapBuildConfig.h"
 #include "profile/Training.h"
+#include "profile/TrainingManager.h"
 #include "ui/IProgressBarListener.h"
 #include "ui/ProgressBar.h"
 
@@ -27,13 +28,11 @@ protected:
         return bar;
     }
 
-    static Training jobOf(float delay, int coins) {
-        Training job;
-        job.setDelay(delay);
-        job.setCoins(coins);
-        job.setTrainingType(Training::BUILD);
-        job.setBuildType(MapBuildConfig::MINE);
-        return job;
+    // A mine upgrade of the timed-job manager, the only kind of job a bar follows.
+    static Training& jobOf(float delay, int coins) {
+        TrainingManager* jobs = TrainingManager::getInstance();
+        jobs->addTrainingBuild(delay, MapBuildConfig::MINE, coins);
+        return *jobs->getBuildTrainings().back();
     }
 
     CountingListener listener;
@@ -55,7 +54,7 @@ TEST_F(ProgressBarTest, FullAt100OrMoreNeverDrawnBeyondFull) {
 }
 
 TEST_F(ProgressBarTest, ADeletingBarLeavesTheScreenWhenFullAndItsManagerDropsIt) {
-    Training job = jobOf(60, 10);
+    Training& job = jobOf(60, 10);
     engine::RefPtr<ProgressBar> bar = makeBar(job);
     bar->setDeleting(true);
     ProgressesManager::getInstance()->registerProgressBar(bar.get());
@@ -72,7 +71,7 @@ TEST_F(ProgressBarTest, DiamondPriceIsOnePerStartedTwoMinutesOfTheWholeJob) {
     };
     for (const Case c :
          {Case{0, 0}, Case{1, 1}, Case{59.9f, 1}, Case{120, 1}, Case{121, 2}, Case{3600, 30}}) {
-        Training job = jobOf(c.delay, 0);
+        Training& job = jobOf(c.delay, 0);
         EXPECT_EQ(makeBar(job)->getNeededDaemonds(), c.diamonds) << c.delay;
     }
     auto* bare = engine::makeAutoreleased<ProgressBar>(layer);
@@ -81,7 +80,7 @@ TEST_F(ProgressBarTest, DiamondPriceIsOnePerStartedTwoMinutesOfTheWholeJob) {
 
 TEST_F(ProgressBarTest, InstantFinishWithEnoughDiamondsPaysAndEndsTheJob) {
     setDiamonds(5);
-    Training job = jobOf(300, 100);
+    Training& job = jobOf(300, 100);
     engine::RefPtr<ProgressBar> bar = makeBar(job);
     bar->setDeleting(true);
     driver->step();
@@ -101,7 +100,7 @@ TEST_F(ProgressBarTest, InstantFinishWithEnoughDiamondsPaysAndEndsTheJob) {
 
 TEST_F(ProgressBarTest, InstantFinishWithTooFewDiamondsOnlySaysSo) {
     setDiamonds(2);
-    Training job = jobOf(300, 100);
+    Training& job = jobOf(300, 100);
     ProgressBar* bar = makeBar(job);
     bar->perfomeEnd();
     driver->step(70);
@@ -121,7 +120,7 @@ TEST_F(ProgressBarTest, CancellingGivesBackTheGoldLessAFifthRoundedDown) {
     };
     for (const Case c : {Case{99, 80}, Case{150, 120}, Case{15, 12}, Case{7, 6}, Case{0, 0}}) {
         const int before = ProfileManager::getInstance()->getCoins();
-        Training job = jobOf(600, c.coins);
+        Training& job = jobOf(600, c.coins);
         engine::RefPtr<ProgressBar> bar = makeBar(job);
         bar->close();
         EXPECT_EQ(ProfileManager::getInstance()->getCoins() - before, c.refund) << c.coins;
@@ -135,7 +134,7 @@ TEST_F(ProgressBarTest, CancellingGivesBackTheGoldLessAFifthRoundedDown) {
 }
 
 TEST_F(ProgressBarTest, TapsReachTheClickCallbackOnlyOnABarOfTheJobPictures) {
-    Training job = jobOf(60, 0);
+    Training& job = jobOf(60, 0);
     ProgressBar* timed = makeBar(job);
     auto* keyed = engine::makeAutoreleased<ProgressBar>(layer, "user_view_star", "user_view_star");
     keyed->setPosition(100, 100);

@@ -4,12 +4,13 @@
 #include <vector>
 
 #include "UiTestSupport.h"
+#include "catalogue/MapBuildConfig.h"
 #include "catalogue/UnitInfo.h"
 #include "engine/core/Clock.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Sprite.h"
-#include "catalogue/MapBuildConfig.h"
 #include "profile/Training.h"
+#include "profile/TrainingManager.h"
 #include "ui/IProgressBarListener.h"
 #include "ui/TimeProgressBar.h"
 
@@ -25,22 +26,23 @@ public:
 
 class TimeProgressBarTest : public UiTest {
 protected:
-    // A building job of `total` seconds that started `elapsed` seconds ago, with its bar.
+    // A laboratory upgrade of `total` seconds that started `elapsed` seconds ago, with its bar.
     TimeProgressBar* barOf(int total, int elapsed) {
-        job.setTrainingType(Training::BUILD);
-        job.setBuildType(MapBuildConfig::LAB);
-        job.setDelay(static_cast<float>(total));
-        job.setStart(engine::clock().wallSeconds() - elapsed);
+        TrainingManager* jobs = TrainingManager::getInstance();
+        jobs->addTrainingBuild(static_cast<float>(total), MapBuildConfig::LAB, 0);
+        job = jobs->getBuildTrainings().back().get();
+        job->setStart(engine::clock().wallSeconds() - elapsed);
         auto* bar = engine::makeAutoreleased<TimeProgressBar>(layer, total, elapsed);
-        bar->setTraining(&job);
-        bar->setBuildType(job.getBuildType());
+        bar->setTraining(job);
+        bar->setBuildType(job->getBuildType());
         bar->setProgressBarListener(&listener);
         bar->setDeleting(true);
         ProgressesManager::getInstance()->registerProgressBar(bar);
         return bar;
     }
 
-    Training job;
+    // The manager's; gone once it has ended.
+    Training* job = nullptr;
     CountingListener listener;
 };
 
@@ -77,10 +79,15 @@ TEST_F(TimeProgressBarTest, AfterAWallClockJumpTheRemainingTimeIsRecomputed) {
     EXPECT_FLOAT_EQ(bar->getProgress(), 50);
 }
 
-TEST_F(TimeProgressBarTest, ABarWhoseJobEndedWhileAwayEndsAtTheNextFrame) {
+TEST_F(TimeProgressBarTest, ABarWhoseJobEndedWhileAwayEndsWithTheCheckThatAppliesIt) {
     engine::RefPtr<TimeProgressBar> bar = barOf(120, 100);
     driver->advanceWall(3600);
     ProgressesManager::getInstance()->updateAll();
+    driver->step();
+    EXPECT_FLOAT_EQ(bar->getProgress(), 100);
+    EXPECT_FALSE(bar->isEnd()) << "full, waiting for the job's check";
+    EXPECT_EQ(listener.ended, 0);
+    TrainingManager::getInstance()->update();
     driver->step();
     EXPECT_TRUE(bar->isEnd());
     EXPECT_EQ(listener.ended, 1);
@@ -89,8 +96,20 @@ TEST_F(TimeProgressBarTest, ABarWhoseJobEndedWhileAwayEndsAtTheNextFrame) {
     EXPECT_EQ(ProgressesManager::getInstance()->size(), 0u);
 }
 
-TEST_F(TimeProgressBarTest, ABarEndsWhenItsTimeRunsOut) {
+TEST_F(TimeProgressBarTest, ABarEndsWhenItsJobsTimeRunsOut) {
     engine::RefPtr<TimeProgressBar> bar = barOf(2, 0);
+    run(1.5);
+    EXPECT_FALSE(bar->isEnd());
+    // The job ends on the wall clock's whole seconds; its check comes within a second.
+    run(2.0);
+    EXPECT_TRUE(bar->isEnd());
+    EXPECT_EQ(listener.ended, 1);
+    EXPECT_EQ(TrainingManager::findTraining(bar->getTrainingKey()), nullptr);
+}
+
+TEST_F(TimeProgressBarTest, ABarWithoutAJobEndsWhenItsTimeIsFull) {
+    engine::RefPtr<TimeProgressBar> bar = engine::makeAutoreleased<TimeProgressBar>(layer, 2, 0);
+    bar->setProgressBarListener(&listener);
     run(1.5);
     EXPECT_FALSE(bar->isEnd());
     run(0.6);
@@ -98,20 +117,42 @@ TEST_F(TimeProgressBarTest, ABarEndsWhenItsTimeRunsOut) {
     EXPECT_EQ(listener.ended, 1);
 }
 
+TEST_F(TimeProgressBarTest, ABarFollowsItsJobByKeyAndNeverReadsItOnceFreed) {
+    engine::RefPtr<TimeProgressBar> bar = barOf(600, 0);
+    const int id = job->getId();
+    TrainingManager::getInstance()->removeTrainingById(id, Training::BUILD, false);
+    EXPECT_EQ(bar->getTraining(), nullptr);
+    EXPECT_EQ(bar->getMaxTime(), 0);
+    ProgressesManager::getInstance()->updateAll();
+    driver->step();
+    EXPECT_TRUE(bar->isEnd());
+    EXPECT_EQ(listener.ended, 0) << "a job that left without its result";
+}
+
+TEST_F(TimeProgressBarTest, ABarTakenOffTheScreenHasEndedAndItsManagerLetsItGo) {
+    engine::RefPtr<TimeProgressBar> bar = barOf(600, 0);
+    bar->removeFromParent();
+    EXPECT_TRUE(bar->isEnd());
+    ProgressesManager::getInstance()->update();
+    EXPECT_EQ(ProgressesManager::getInstance()->size(), 0u);
+    ProgressesManager::getInstance()->updateAll();
+    EXPECT_EQ(listener.ended, 0);
+}
+
 TEST_F(TimeProgressBarTest, ACancelledJobsBarGoesAtTheNextFrameWithoutEnding) {
     engine::RefPtr<TimeProgressBar> bar = barOf(600, 60);
-    job.setClose(true);
+    job->setClose(true);
     driver->step();
     EXPECT_TRUE(bar->isEnd());
     EXPECT_EQ(bar->getParent(), nullptr);
     EXPECT_EQ(listener.ended, 0);
 }
 
-TEST_F(TimeProgressBarTest, AJobNearlyDoneThatIsCancelledStillTellsTheListener) {
+TEST_F(TimeProgressBarTest, AJobCancelledWhenNearlyDoneEndsItsBarWithoutTellingTheListener) {
     engine::RefPtr<TimeProgressBar> bar = barOf(100, 99);
-    job.setClose(true);
+    job->setClose(true);
     driver->step();
-    EXPECT_EQ(listener.ended, 1);
+    EXPECT_EQ(listener.ended, 0) << "a cancelled job gives no result, however far it came";
     EXPECT_TRUE(bar->isEnd());
 }
 
