@@ -32,6 +32,8 @@ MainController::MainController(engine::Layer* layer) {
 }
 
 MainController::~MainController() {
+    // The profile's listeners point at the views and the map going now.
+    ProfileManager::forgetListeners();
     mapController_.reset();
     coinsView_->remove();
     userExpView_->remove();

@@ -47,9 +47,7 @@ BattleScene::BattleScene()
 BattleScene::~BattleScene() {
     controller_.reset();
     views_.reset();
-    if (view_) {
-        ProfileManager::getInstance()->setChangeBattleEnergyCallback({});
-    }
+    ProfileManager::forgetListeners();
     ProfileManager::DeleteInstance();
     DictionaryCache::DeleteInstance();
 }

@@ -53,6 +53,16 @@ ProfileManager* ProfileManager::getInstance() {
     return instance.get();
 }
 
+void ProfileManager::forgetListeners() {
+    if (!instance)
+        return;
+    instance->coinsListener_ = nullptr;
+    instance->diamondsListener_ = nullptr;
+    instance->expListener_ = nullptr;
+    instance->energyListener_ = nullptr;
+    instance->needUpdateListener_ = nullptr;
+}
+
 bool ProfileManager::DeleteInstance() {
     const bool existed = instance != nullptr;
     instance.reset();

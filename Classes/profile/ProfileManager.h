@@ -26,6 +26,9 @@ public:
     static bool DeleteInstance();
     // Installed by the interface once toasts exist; until then toasts are not shown.
     static void setToastHook(ToastHook hook);
+    // Drops every change listener and the builds-need-update listener, for a screen whose views
+    // go; creates no manager.
+    static void forgetListeners();
 
     ~ProfileManager();
 

@@ -103,6 +103,18 @@ TEST_F(MainMenuSceneTest, BackAsksAndYesLogsExitGameAndEnds) {
                                                   "diamonds", "10", "units", "3"}));
 }
 
+TEST_F(MainMenuSceneTest, TheProfileForgetsTheListenersOfAStatusBarAndMapThatAreGone) {
+    auto controller = std::make_unique<MainController>(layer);
+    driver->step();
+    controller.reset();
+    // Each would reach a view or map freed with the controller.
+    profile()->addCoins(5);
+    profile()->addDiamonds(1);
+    profile()->addExp(1);
+    profile()->upgradeBuild(MapBuildConfig::MINE);
+    EXPECT_EQ(profile()->getCoins(), 305);
+}
+
 TEST_F(MainMenuSceneTest, ALevelUpIsAnnouncedOnce) {
     profile()->getProfile()->setLevelNotified(1);
     openBase();
