@@ -31,6 +31,8 @@ engine::Sprite* spriteOfKey(const char* key) {
 
 LevelWinView* LevelWinView::create(engine::Node* layer) {
     auto* view = engine::makeAutoreleased<LevelWinView>();
+    view->setTouchMode(Mode::OneByOne);
+    view->setTouchEnabled(true);
     layer->addChild(view, kWindowZ);
     return view;
 }

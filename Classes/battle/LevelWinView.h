@@ -19,7 +19,8 @@ public:
     // Seconds of every drop.
     static constexpr float kStepDuration = 0.1f;
 
-    // A new window added to the layer on top of everything.
+    // A new window added to the layer on top of everything. It covers the screen and keeps
+    // every touch from the battle below; its continue button, drawn over it, is asked first.
     static LevelWinView* create(engine::Node* layer);
 
     // Builds the win pieces for 1 to 3 stars, the defeat pieces for 0; all hidden.
@@ -31,8 +32,11 @@ public:
     // The continue button: calls the callback once the button is shown.
     void continueClick();
     void remove() { removeFromParent(); }
+    bool onTouchBegan(engine::Touch*) override { return true; }
 
     bool isContinueShown() const { return continueShown_; }
+    // The menu of the continue button.
+    engine::Menu* getContinueMenu() const { return menu_; }
     // The piece by its tag, or null.
     engine::Sprite* getPiece(Piece piece) const;
 

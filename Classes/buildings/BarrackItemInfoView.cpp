@@ -84,10 +84,7 @@ void BarrackItemInfoView::addRow(const std::string& name, const std::string& val
 }
 
 bool BarrackItemInfoView::onTouchBegan(engine::Touch* touch) {
-    if (WindowView::onTouchBegan(touch))
-        return true;
-    // Inside, a touch the window leaves is one for its own buttons; outside, it stops here.
-    const engine::Vec2 local = convertToNodeSpace(touch->getLocation());
-    const engine::Size size = getContentSize();
-    return local.x < 0 || local.y < 0 || local.x > size.width || local.y > size.height;
+    // Its own buttons, drawn over it, have been asked already; outside it the touch stops too.
+    WindowView::onTouchBegan(touch);
+    return true;
 }

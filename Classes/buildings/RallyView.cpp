@@ -72,6 +72,9 @@ RallyView::RallyView(engine::Layer* layer) : parent_(layer) {
     deployLabel->setPosition(deployMenu->getPosition());
     addChild(deployLabel, kButtonsZ);
 
+    // Modal, as every window: the touches that begin on it are its own and its parts'.
+    xtTouchMode(Mode::OneByOne);
+    setBeganTouchCatching(true);
     xtTouchEnabled(true);
     TutorialManager* tutorial = TutorialManager::getInstance();
     if (tutorial->getNumberOfCurrentTutorial() == 3)

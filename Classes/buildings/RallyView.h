@@ -16,9 +16,10 @@ class RallyGridView;
 class RallyModel;
 class RallyUnitsView;
 
-// Made with engine::makeAutoreleased on the base layer (the layer holds it), z-order 100. One
-// soldier at most is dragged at a time; it belongs neither to the list nor to the grid until it
-// is let go: to the right of the list it goes to the nearest bucket, else back to the list.
+// Made with engine::makeAutoreleased on the base layer (the layer holds it), z-order 100. Like
+// every window it keeps the touches that begin on it from what lies below. One soldier at most
+// is dragged at a time; it belongs neither to the list nor to the grid until it is let go: to the
+// right of the list it goes to the nearest bucket, else back to the list.
 class RallyView : public engine::XTLayer {
 public:
     static constexpr int kZOrder = 100;

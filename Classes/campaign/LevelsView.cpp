@@ -33,8 +33,6 @@ void LevelsView::setLevels(const std::vector<LevelsItemModel*>& levels) {
         const int row = static_cast<int>(k) / kColumns;
         tile->setPosition(kHorizontalGap + column * (size.width + kHorizontalGap),
                           top - size.height - row * (size.height + kVerticalGap));
-        // Asked before the window, which would otherwise claim every touch inside it.
-        tile->setTouchPriority(kTouchPriority - 1);
         addChild(tile, kTileZ);
         items_.push_back(tile);
     }

@@ -29,6 +29,8 @@ constexpr float kRussianSkipScaleY = 0.7f;
 BlockView::BlockView() {
     const engine::Size visible = engine::Director::instance().getVisibleSize();
     setContentSize(visible);
+    setTouchMode(Mode::OneByOne);
+    setTouchEnabled(true);
 
     stencil_ = engine::DrawNode::create();
     clipper_ = engine::ClippingNode::create(stencil_);
@@ -42,7 +44,6 @@ BlockView::BlockView() {
                                         [this](engine::MenuItem* sender) { skipClick(sender); });
     const engine::Size buttonSize = skipButton_->getContentSize();
     engine::Menu* menu = engine::Menu::create(skipButton_);
-    menu->setTouchPriority(kSkipTouchPriority);
     menu->setPosition(buttonSize.width / 2 + kSkipMargin, buttonSize.height / 2 + kSkipMargin);
     addChild(menu, kSkipMenuZ);
 
@@ -55,6 +56,10 @@ BlockView::BlockView() {
     }
     skipLabel->setPosition(menu->getPosition());
     addChild(skipLabel, kSkipLabelZ);
+}
+
+bool BlockView::onTouchBegan(engine::Touch* touch) {
+    return touchHandler_ && touchHandler_(touch);
 }
 
 void BlockView::clip(engine::Vec2 a, engine::Vec2 b) {

@@ -1,6 +1,8 @@
 // The tutorial's dark cover with a tap-through hole, the guide figure and the skip button.
 #pragma once
 
+#include <functional>
+
 #include "engine/scene/Layer.h"
 
 namespace engine {
@@ -13,16 +15,19 @@ class Sprite;
 class SoundMenuItem;
 
 // The size of the visible screen. The cover is drawn everywhere but the hole; the skip button
-// in the lower-left corner completes the running tutorial.
+// in the lower-left corner completes the running tutorial. While shown, the cover is asked for
+// every touch where it is drawn: after what is drawn over it (its skip button, a window above the
+// tutorial), before everything it covers.
 class BlockView : public engine::Layer {
 public:
+    // Decides what a touch that reaches the cover does; true keeps it from what lies below.
+    using TouchHandler = std::function<bool(engine::Touch*)>;
+
     // Where the guide figure stands.
     static constexpr int kManLeft = 0;
     static constexpr int kManRight = 2;
     // The cover's black, as alpha of 255.
     static constexpr uint8_t kCoverAlpha = 130;
-    // Asked for touches before the tutorial layer, so that the skip button always works.
-    static constexpr int kSkipTouchPriority = -512;
 
     BlockView();
 
@@ -39,6 +44,8 @@ public:
     int getManAligment() const { return manSide_; }
     // The skip button: completes the running tutorial.
     void skipClick(void* sender);
+    void setTouchHandler(TouchHandler handler) { touchHandler_ = std::move(handler); }
+    bool onTouchBegan(engine::Touch* touch) override;
 
     engine::Sprite* getMan() const { return man_; }
     SoundMenuItem* getSkipButton() const { return skipButton_; }
@@ -53,4 +60,5 @@ private:
     engine::Sprite* man_ = nullptr;
     SoundMenuItem* skipButton_;
     int manSide_ = kManRight;
+    TouchHandler touchHandler_;
 };

@@ -19,6 +19,7 @@ void TutorialLayer::createViews() {
     if (blockView_)
         return;
     blockView_ = engine::makeRef<BlockView>();
+    blockView_->setTouchHandler([this](engine::Touch* touch) { return onTouchBegan(touch); });
     addChild(blockView_.get(), kBlockZ);
     dialogView_ = engine::makeRef<DialogView>();
     dialogView_->setVisible(false);
@@ -32,9 +33,6 @@ void TutorialLayer::enable(TutorialModel* model) {
     active_ = true;
     tapContinues_ = true;
     erease_ = {};
-    setTouchMode(Mode::OneByOne);
-    setTouchPriority(kTouchPriority);
-    setTouchEnabled(true);
     createViews();
 
     blockView_->setVisible(true);

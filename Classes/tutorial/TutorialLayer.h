@@ -12,12 +12,11 @@ class TutorialModel;
 // The base of the layers of the screens that host tutorials (the base, the campaign map, the
 // battle). While a step is shown, a touch that begins inside the step's tap-through rectangle
 // goes on to the game; any other touch is swallowed, and advances the tutorial when the step
-// has neither rectangle nor arrow. Every touch hides the dialog. Touches are asked here before
-// the game's buttons (the skip button comes first of all).
+// has neither rectangle nor arrow. Every touch hides the dialog. The cover takes its touches
+// where it is drawn (z-order 200): the skip button and anything the screen draws over the
+// tutorial come first, every window and button below it after.
 class TutorialLayer : public engine::Layer {
 public:
-    // Below the menus' priority, so the overlay sees touches before any button does.
-    static constexpr int kTouchPriority = -256;
     static constexpr int kBlockZ = 200;
     static constexpr int kDialogZ = 205;
     static constexpr int kArrowZ = 200;
@@ -34,6 +33,7 @@ public:
     // otherwise leave the screen.
     void setEreaseWithArrow(const engine::Rect& rect);
 
+    // What a touch that reaches the cover does (the cover asks); true swallows it.
     bool onTouchBegan(engine::Touch* touch) override;
 
     bool isActive() const { return active_; }

@@ -7,7 +7,6 @@
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Menu.h"
-#include "engine/ui/TouchNode.h"
 #include "tutorial/TutorialManager.h"
 #include "ui/IOnClickListener.h"
 
@@ -20,36 +19,12 @@ engine::Sprite* spriteOfKey(const std::string& key) {
     return engine::Sprite::fromTexture(ResourceManager::getInstance()->getTexture(key));
 }
 
-// Whether a shown button, list or widget below `node` lies under the point (world points).
-bool touchablePartAt(const engine::Node& node, engine::Vec2 point) {
-    for (const auto& child : node.getChildren()) {
-        if (!child->isVisible())
-            continue;
-        if (const auto* menu = dynamic_cast<const engine::Menu*>(child.get())) {
-            const engine::Vec2 local = menu->convertToNodeSpace(point);
-            for (const auto& item : menu->getChildren()) {
-                const auto* button = dynamic_cast<const engine::MenuItem*>(item.get());
-                if (button && button->isVisible() && button->isEnabled() &&
-                    button->getBoundingBox().contains(local) && !menu->isClippedAway(point))
-                    return true;
-            }
-        } else if (const auto* touchable = dynamic_cast<const engine::TouchNode*>(child.get())) {
-            if (touchable->isEnabled() && touchable->hitTest(point))
-                return true;
-        }
-        if (touchablePartAt(*child, point))
-            return true;
-    }
-    return false;
-}
-
 }  // namespace
 
 WindowView::WindowView(engine::Layer* parent) : parent_(parent) {
     setContentSize({});
     xtTouchMode(Mode::OneByOne);
     setBeganTouchCatching(true);
-    setTouchPriority(kTouchPriority);
     xtTouchEnabled(true);
     parent_->addChild(this, kZOrder);
 }
@@ -141,12 +116,6 @@ void WindowView::layOut() {
         title_->setPosition(size.width / 2, size.height);
     if (closeMenu_)
         closeMenu_->setPosition(closeMenuPosition());
-}
-
-bool WindowView::onTouchBegan(engine::Touch* touch) {
-    if (touchablePartAt(*this, touch->getLocation()))
-        return false;
-    return XTLayer::onTouchBegan(touch);
 }
 
 void WindowView::close(void* sender) {

@@ -15,13 +15,12 @@ class SoundMenuItem;
 
 // A window added to a scene's layer at z-order 100 when it is made (make it with
 // engine::makeAutoreleased: the layer then holds it). Its size is its background's, centred on
-// the visible screen. It is modal: a touch that begins inside it reaches its own buttons, lists
-// and widgets and nothing below it, not even buttons. It lives until remove().
+// the visible screen. It is modal: touches go topmost first, so a touch that begins inside it
+// reaches its own buttons, lists and widgets (drawn over it) and then the window, which keeps it
+// from everything below, windows and buttons alike. It lives until remove().
 class WindowView : public engine::XTLayer {
 public:
     static constexpr int kZOrder = 100;
-    // Asked for touches before any button, so that buttons below the window get none.
-    static constexpr int kTouchPriority = -129;
 
     explicit WindowView(engine::Layer* parent);
 
@@ -45,9 +44,6 @@ public:
     void close(void* sender);
     // Removes the window's children and takes it off its layer.
     virtual void remove();
-
-    // Claims touches inside the window that are not on one of its own touchable parts.
-    bool onTouchBegan(engine::Touch* touch) override;
 
     engine::Layer* getParentLayer() const { return parent_; }
     engine::Sprite* getBackground() const { return background_; }

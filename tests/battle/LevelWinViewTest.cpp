@@ -14,6 +14,8 @@
 #include "engine/scene/Label.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Menu.h"
+#include "engine/ui/XTLayer.h"
 
 namespace {
 
@@ -100,6 +102,35 @@ TEST_F(LevelWinViewTest, ContinueDoesNothingUntilTheButtonShows) {
     }
     view->continueClick();
     EXPECT_EQ(continued, 1);
+}
+
+TEST_F(LevelWinViewTest, TheBattleBelowHearsNoTouchWhileTheResultShows) {
+    // The battlefield takes every touch that reaches it.
+    struct Field : engine::XTLayer {
+        explicit Field(int& count) : count_(count) { xtTouchEnabled(true); }
+        void xtTouchesBegan(engine::Vec2) override { ++count_; }
+        int& count_;
+    };
+    int touches = 0;
+    layer_->addChild(engine::makeAutoreleased<Field>(touches));
+    LevelWinView* view = LevelWinView::create(layer_);
+    view->setWinStarCount(1);
+    view->startAnimation();
+    int continued = 0;
+    view->setContinueCallback([&] { ++continued; });
+    for (int frame = 0; frame < 600 && !view->isContinueShown(); ++frame)
+        engine::Director::instance().mainLoopStep(1.0f / 60);
+    engine::InputDispatcher& input = engine::Director::instance().getInputDispatcher();
+    input.touchBegan(0, {40, 500});
+    input.touchEnded(0, {40, 500});
+    EXPECT_EQ(touches, 0);
+    const engine::Node* button = view->getContinueMenu()->getChildAt(0);
+    const engine::Rect box = button->getBoundingBox();
+    const engine::Vec2 centre = button->getParent()->convertToWorldSpace({box.midX(), box.midY()});
+    input.touchBegan(1, centre);
+    input.touchEnded(1, centre);
+    EXPECT_EQ(continued, 1);
+    EXPECT_EQ(touches, 0);
 }
 
 TEST_F(LevelWinViewTest, TheRibbonSaysVictoryOrDefeat) {

@@ -1,5 +1,5 @@
-// Touch, key and wheel dispatch: claiming, swallowing, the two touch modes, priority, drawing
-// order, hidden handlers and changes made from inside callbacks.
+// Touch, key and wheel dispatch: claiming, swallowing, the two touch modes, drawing order,
+// hidden handlers and changes made from inside callbacks.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -36,7 +36,6 @@ public:
     Node* inputNode() override { return this; }
     Mode touchMode() const override { return mode; }
     bool swallowsTouches() const override { return swallows; }
-    int touchPriority() const override { return priority; }
 
     bool onTouchBegan(Touch*) override {
         write("began");
@@ -61,7 +60,6 @@ public:
     Mode mode = Mode::OneByOne;
     bool swallows = true;
     bool claims = true;
-    int priority = 0;
     std::function<void()> onBegan;
     std::function<void()> onEnded;
 
@@ -115,11 +113,11 @@ TEST_F(InputDispatcherTest, HandlerThatDeclinesGetsNothingMore) {
     EXPECT_EQ(log_, (Log{"high:began", "low:began", "low:moved", "low:ended"}));
 }
 
-TEST_F(InputDispatcherTest, LowerPriorityValueGoesBeforeDrawingOrder) {
-    probe("menu", 0)->priority = -128;
-    probe("top", 5);
+TEST_F(InputDispatcherTest, TheTopmostClaimerKeepsTheTouchFromEverythingItCovers) {
+    probe("button", 0);
+    probe("window", 5);
     tap({1, 1});
-    EXPECT_EQ(log_, (Log{"menu:began", "menu:ended"}));
+    EXPECT_EQ(log_, (Log{"window:began", "window:ended"}));
 }
 
 TEST_F(InputDispatcherTest, DrawingOrderFollowsTheTree) {

@@ -130,14 +130,20 @@ TEST_F(MenuTest, ItemDisabledWhileHeldIsNotPressed) {
     EXPECT_TRUE(log_.empty());
 }
 
-TEST_F(MenuTest, MenuIsAskedBeforeAHandlerDrawnAboveIt) {
+TEST_F(MenuTest, AHandlerDrawnAboveTheMenuTakesTheTouchFirst) {
     Widget* cover = Widget::create();
     cover->setContentSize({960, 540});
-    cover->setTouchListener(
-        [this](Widget*, Widget::TouchEvent, Touch*) { log_.push_back("cover"); });
+    cover->setTouchListener([this](Widget*, Widget::TouchEvent event, Touch*) {
+        if (event == Widget::TouchEvent::Began)
+            log_.push_back("cover");
+    });
     scene_->addChild(cover, 10);
     stroke({{100, 100}});
-    EXPECT_EQ(log_, Log{"a"});
+    EXPECT_EQ(log_, Log{"cover"});
+    cover->removeFromParent();
+    log_.clear();
+    stroke({{100, 100}});
+    EXPECT_EQ(log_, Log{"a"}) << "a menu drawn on top takes it";
 }
 
 TEST_F(MenuTest, HiddenMenuOrItemTakesNoPress) {

@@ -188,6 +188,18 @@ TEST_F(TutorialLayerTest, AHoleAtTheRightEdgeGetsItsArrowFromTheLeftWhollyOnScre
     EXPECT_FLOAT_EQ(arrow->getArrow()->getRotation(), 45);
 }
 
+TEST_F(TutorialLayerTest, WhatTheScreenDrawsOverTheTutorialTakesItsTouchesFirst) {
+    int above = 0, below = 0;
+    buttonAt({600, 400}, below);
+    buttonAt({600, 400}, above)->getParent()->setZOrder(TutorialLayer::kBlockZ + 100);
+    tutorials()->startTutorial(1, 1);
+    tapAt({600, 400});
+    EXPECT_EQ(above, 1);
+    EXPECT_EQ(below, 0);
+    EXPECT_EQ(tutorials()->getNumberOfCurrentStep(), 1) << "the cover never saw the tap";
+    EXPECT_TRUE(dialogShown());
+}
+
 TEST_F(TutorialLayerTest, TheSkipButtonCompletesTheRunningTutorial) {
     tutorials()->startTutorial(1, 2);
     driver->step();

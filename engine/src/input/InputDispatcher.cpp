@@ -111,20 +111,17 @@ struct InputDispatcher::Impl {
     static std::vector<Registered> ordered(const std::vector<Registered>& list) {
         struct Entry {
             Registered registration;
-            int priority;
             DrawOrderKey key;
         };
         const Node* root = Director::instance().getRunningScene();
         std::vector<Entry> entries;
         for (const Registered& r : list) {
             if (auto key = drawOrderKey(r.handler->inputNode(), root)) {
-                entries.push_back({r, r.handler->touchPriority(), std::move(*key)});
+                entries.push_back({r, std::move(*key)});
             }
         }
         // Among handlers of one node, the one registered later goes first.
         std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
-            if (a.priority != b.priority)
-                return a.priority < b.priority;
             if (a.key != b.key)
                 return a.key > b.key;
             return a.registration.serial > b.registration.serial;

@@ -7,7 +7,6 @@ Menu* Menu::create(const std::vector<MenuItem*>& items) {
 }
 
 Menu::Menu(const std::vector<MenuItem*>& items) {
-    setTouchPriority(kTouchPriority);
     for (MenuItem* item : items) {
         if (item)
             addChild(item);

@@ -52,8 +52,6 @@ public:
     virtual Mode touchMode() const { return Mode::OneByOne; }
     // A claimed touch is not offered to handlers below this one when it swallows.
     virtual bool swallowsTouches() const { return true; }
-    // Handlers with a lower priority value are asked first, before drawing order.
-    virtual int touchPriority() const { return 0; }
 
     virtual bool onTouchBegan(Touch*) { return false; }
     virtual void onTouchMoved(Touch*) {}
@@ -76,9 +74,10 @@ struct TouchPoint {
     Vec2 point;
 };
 
-// Touches go to the handlers in the running scene, ordered by touchPriority (lower first), then by
-// drawing order (topmost first), an order taken when each touch begins. A handler whose node is
-// not in the running scene or is hidden (itself or through an ancestor) gets nothing.
+// Touches go to the handlers in the running scene in drawing order, topmost first, an order taken
+// when each touch begins: what the player sees on top is asked first, and a window that claims
+// and swallows the touches beginning on it keeps them from everything it covers. A handler whose
+// node is not in the running scene or is hidden (itself or through an ancestor) gets nothing.
 // - One-by-one handlers are offered a touch on began; one that returns true claims it and gets
 //   its moved, ended and cancelled events; a claimer that swallows ends the offer.
 // - All-at-once handlers get, in sets, every touch not swallowed by a handler before them.

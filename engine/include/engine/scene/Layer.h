@@ -19,7 +19,6 @@ public:
     // One by one (each touch claimed on its own) or all at once (sets of touches, the default).
     void setTouchMode(Mode mode);
     void setSwallowsTouches(bool swallows) { swallows_ = swallows; }
-    void setTouchPriority(int priority) { priority_ = priority; }
     // Keys (the back key, backspace) reach the layer only while enabled and running.
     void setKeyboardEnabled(bool enabled);
     bool isKeyboardEnabled() const { return keyboardEnabled_; }
@@ -30,7 +29,6 @@ public:
     Node* inputNode() override { return this; }
     Mode touchMode() const override { return mode_; }
     bool swallowsTouches() const override { return swallows_; }
-    int touchPriority() const override { return priority_; }
 
 private:
     void updateRegistration();
@@ -38,7 +36,6 @@ private:
     bool touchEnabled_ = false;
     bool keyboardEnabled_ = false;
     bool swallows_ = true;
-    int priority_ = 0;
     Mode mode_ = Mode::AllAtOnce;
     bool touchRegistered_ = false;
     bool keyRegistered_ = false;

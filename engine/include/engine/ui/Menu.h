@@ -10,14 +10,12 @@
 
 namespace engine {
 
-// Items are its children, placed in its points. Menus are asked for touches before ordinary
-// handlers (priority kTouchPriority) and keep the touches they take. Only visible, enabled items
-// can be pressed; among overlapping items the topmost wins.
+// Items are its children, placed in its points. A menu takes its turn for touches where it is
+// drawn, as every handler does, and keeps the touches it takes: a window drawn over it keeps its
+// buttons from the touches that begin on the window. Only visible, enabled items can be pressed;
+// among overlapping items the topmost wins.
 class Menu : public TouchNode {
 public:
-    // Below the default 0 of layers and widgets, so buttons are asked first.
-    static constexpr int kTouchPriority = -128;
-
     static Menu* create(const std::vector<MenuItem*>& items = {});
     template <class... Items>
     static Menu* create(MenuItem* first, Items*... rest) {

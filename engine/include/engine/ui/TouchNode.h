@@ -18,7 +18,6 @@ public:
     bool isEnabled() const { return enabled_; }
     // Swallowing (the default) keeps a claimed touch from the handlers below.
     void setSwallowsTouches(bool swallows) { swallows_ = swallows; }
-    void setTouchPriority(int priority) { priority_ = priority; }
 
     // Whether a point (world points) lies inside the node's rectangle, its content size from
     // its origin, and is not cut away by an ancestor that clips its children.
@@ -30,7 +29,6 @@ public:
 
     Node* inputNode() override { return this; }
     bool swallowsTouches() const override { return swallows_; }
-    int touchPriority() const override { return priority_; }
 
     void onEnter() override;
     void onExit() override;
@@ -47,7 +45,6 @@ private:
     bool enabled_ = true;
     bool registered_ = false;
     bool swallows_ = true;
-    int priority_ = 0;
 };
 
 }  // namespace engine
