@@ -7,7 +7,6 @@
 #include "app/ScreenSetup.h"
 #include "app/SoundMenuItem.h"
 #include "catalogue/GameManager.h"
-#include "engine/platform/Platform.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Scene.h"
@@ -15,6 +14,7 @@
 #include "engine/ui/Menu.h"
 #include "profile/ProfileManager.h"
 #include "profile/ProgressesManager.h"
+#include "ui/BackKey.h"
 #include "ui/SettingsButton.h"
 
 namespace {
@@ -97,12 +97,12 @@ void SplashScene::backClickConfirm() {
 }
 
 void SplashScene::onKeyReleased(int keyCode) {
-    if (keyCode != engine::kKeyBack && keyCode != engine::kKeyBackspace)
+    if (!BackKey::isBack(keyCode))
         return;
-    if (settings_->closeWindow())
-        return;
-    if (confirmationOpener())
-        confirmationOpener()(this, [this] { backClickConfirm(); });
+    BackKey::press([this] {
+        if (confirmationOpener())
+            confirmationOpener()(this, [this] { backClickConfirm(); });
+    });
 }
 
 void SplashScene::update(float) {

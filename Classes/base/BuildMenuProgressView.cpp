@@ -86,6 +86,14 @@ void BuildMenuProgressView::update(float) {
         remove();
 }
 
+bool BuildMenuProgressView::onBackKey() {
+    if (closeListener_ == nullptr)
+        return false;
+    engine::RefPtr<BuildMenuProgressView> keep(this);
+    closeListener_->onCLick(this);
+    return true;
+}
+
 bool BuildMenuProgressView::onTouchBegan(engine::Touch*) {
     if (closeListener_ != nullptr && !ConfirmationWindow::hasWindowOnScreen() &&
         !TutorialManager::getInstance()->isNowTutorial()) {

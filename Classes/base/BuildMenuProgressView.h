@@ -3,6 +3,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/scene/Layer.h"
+#include "ui/IBackKeyTarget.h"
 
 namespace engine {
 class Label;
@@ -15,8 +16,8 @@ class SoundMenuItem;
 // Added to the building view beside the bar (z-order 20). The instant button carries the job's
 // diamond price. Each button calls its listener (not owned) with the building view. A touch
 // anywhere else calls the close listener, unless a confirmation window is on screen or a tutorial
-// runs. When the bar ends the menu closes itself.
-class BuildMenuProgressView : public engine::Layer {
+// runs; so does the back key. When the bar ends the menu closes itself.
+class BuildMenuProgressView : public engine::Layer, public IBackKeyTarget {
 public:
     static constexpr int kZOrder = 20;
 
@@ -34,6 +35,7 @@ public:
     void instant(void* sender);
     void update(float dt) override;
     bool onTouchBegan(engine::Touch* touch) override;
+    bool onBackKey() override;
 
     SoundMenuItem* getInstantButton() const { return instantButton_; }
     engine::Label* getPriceLabel() const { return priceLabel_; }

@@ -94,6 +94,14 @@ void BuildMenuView::content(void*) {
     call(contentListener_);
 }
 
+bool BuildMenuView::onBackKey() {
+    if (closeListener_ == nullptr)
+        return false;
+    engine::RefPtr<BuildMenuView> keep(this);
+    closeListener_->onCLick(this);
+    return true;
+}
+
 bool BuildMenuView::onTouchBegan(engine::Touch*) {
     if (closeListener_ != nullptr && !ConfirmationWindow::hasWindowOnScreen()) {
         engine::RefPtr<BuildMenuView> keep(this);

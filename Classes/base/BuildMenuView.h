@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/scene/Layer.h"
+#include "ui/IBackKeyTarget.h"
 
 namespace engine {
 class Menu;
@@ -13,8 +14,9 @@ class SoundMenuItem;
 // Added to the building view it hangs on (z-order 2). The three buttons start dimmed; giving a
 // button its listener (not owned) lights it, and a button without one does nothing. Each button
 // calls its listener with the building view. A touch anywhere else calls the close listener,
-// unless a confirmation window is on screen; the menu never keeps such a touch.
-class BuildMenuView : public engine::Layer {
+// unless a confirmation window is on screen; the menu never keeps such a touch. The back key
+// closes it as such a touch would.
+class BuildMenuView : public engine::Layer, public IBackKeyTarget {
 public:
     static constexpr int kZOrder = 2;
     static constexpr uint8_t kDimmed = 130;
@@ -39,6 +41,7 @@ public:
     void content(void* sender);
 
     bool onTouchBegan(engine::Touch* touch) override;
+    bool onBackKey() override;
 
     SoundMenuItem* getUpgradeButton() const { return upgradeButton_; }
     SoundMenuItem* getInfoButton() const { return infoButton_; }

@@ -15,7 +15,6 @@
 #include "base/ShowShopView.h"
 #include "campaign/LevelUpView.h"
 #include "catalogue/GameManager.h"
-#include "engine/platform/Platform.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Scene.h"
@@ -24,6 +23,7 @@
 #include "profile/ProgressesManager.h"
 #include "profile/TrainingManager.h"
 #include "tutorial/TutorialManager.h"
+#include "ui/BackKey.h"
 #include "ui/ConfirmationWindow.h"
 #include "ui/KeySprite.h"
 #include "ui/LabelFit.h"
@@ -134,38 +134,22 @@ void MainMenuScene::battle(void*) {
 }
 
 void MainMenuScene::onKeyReleased(int keyCode) {
-    if (keyCode != engine::kKeyBack && keyCode != engine::kKeyBackspace)
-        return;
-    if (TutorialManager::getInstance()->isNowTutorial())
-        return;
-    // The back key closes the window on top first; only on the bare base does it ask whether to
-    // leave the game.
-    if (WindowView* window = topWindow()) {
-        window->close(nullptr);
-        return;
-    }
+    if (BackKey::isBack(keyCode))
+        BackKey::press([this] { askToLeave(); });
+}
+
+void MainMenuScene::askToLeave() {
     MapController* map = mainController_->getMapController();
-    // A building window of its own kind (the rally grid) closes by its own buttons; the question
-    // must not open over it and free the map when it goes.
+    // Every building window closes on the back key before this; a frozen map means one is
+    // still up, and the question must not open over it and free the map when it goes.
     if (map->isModalOpen())
         return;
-    map->getBuildMenuController()->closeMenu();
     // The question freezes the map as a building window does, so nothing opens below it.
     IShowHideListener* freeze = map->getShowHideListener();
     freeze->show();
     ConfirmationWindow* question = ConfirmationWindow::create(this);
     question->setOnConfirmClickListener([this] { backClickConfirm(); });
     question->setOnCloseClickListener([freeze] { freeze->hide(); });
-}
-
-WindowView* MainMenuScene::topWindow() const {
-    WindowView* top = nullptr;
-    for (const auto& child : getChildren()) {
-        auto* window = dynamic_cast<WindowView*>(child.get());
-        if (window != nullptr && (top == nullptr || window->getZOrder() >= top->getZOrder()))
-            top = window;
-    }
-    return top;
 }
 
 void MainMenuScene::backClickConfirm() {

@@ -10,7 +10,6 @@ class Menu;
 }
 class MainController;
 class SettingsButton;
-class WindowView;
 
 // The layer of the "main" scene; tutorials 1 and 5 start here. The button under the shop button
 // opens the settings window. The back key closes the window on top, or on the bare base asks
@@ -31,6 +30,8 @@ public:
 
     // Every frame: the job bars, the map, and the level-up notice when one waits.
     void update(float dt) override;
+    // The back key, by the game's one rule: what is open closes first; on the bare base it asks
+    // whether to leave the game.
     void onKeyReleased(int keyCode) override;
 
     // The battle button: on to the campaign map when the rally grid holds a soldier.
@@ -48,8 +49,8 @@ private:
     void createBattleButton();
     void createSettingsButton();
     void startTutorials();
-    // The window drawn over all others on this layer, or null.
-    WindowView* topWindow() const;
+    // The exit question.
+    void askToLeave();
 
     std::unique_ptr<MainController> mainController_;
     // Children, kept by the node tree.

@@ -7,11 +7,11 @@
 #include "battle/ILevelArmyMenuListener.h"
 #include "catalogue/GameManager.h"
 #include "engine/actions/InstantActions.h"
-#include "engine/platform/Platform.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Menu.h"
+#include "ui/BackKey.h"
 
 namespace {
 
@@ -74,13 +74,13 @@ void LevelView::buildHud() {
     auto* pause = SoundMenuItem::create(engine::Sprite::create("pause_btn.png"),
                                         engine::Sprite::create("pause_btn.png"),
                                         [this](engine::MenuItem*) { pauseClick(); });
-    speedButton_ = SoundMenuItem::create(spriteOfKey(Resources::BATTLE_SPEED_X1),
-                                         spriteOfKey(Resources::BATTLE_SPEED_X1),
-                                         [this](engine::MenuItem*) {
-                                             if (speedListener_) {
-                                                 speedListener_();
-                                             }
-                                         });
+    speedButton_ =
+        SoundMenuItem::create(spriteOfKey(Resources::BATTLE_SPEED_X1),
+                              spriteOfKey(Resources::BATTLE_SPEED_X1), [this](engine::MenuItem*) {
+                                  if (speedListener_) {
+                                      speedListener_();
+                                  }
+                              });
     speedButton_->setPosition(0, -(pause->getContentSize().height + kItemGap));
     engine::Menu* menu = engine::Menu::create(pause, speedButton_);
     menu->setPosition(userBar_->getPositionX() / 2, versus->getPositionY());
@@ -172,9 +172,18 @@ void LevelView::onWheel(engine::Vec2 point, float amount) {
 }
 
 void LevelView::onKeyReleased(int keyCode) {
-    if ((keyCode == engine::kKeyBack || keyCode == engine::kKeyBackspace) && !backKeyBlocked_) {
-        pauseClick();
+    if (!BackKey::isBack(keyCode)) {
+        return;
     }
+    // Back pauses the running fight, and a second press goes on with it, as the pause menu's
+    // continue does.
+    BackKey::press([this] {
+        if (pauseMenu_) {
+            resume();
+        } else if (!backKeyBlocked_) {
+            pauseClick();
+        }
+    });
 }
 
 void LevelView::showSpeed(bool doubled) {

@@ -11,6 +11,7 @@
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Menu.h"
 #include "profile/ProfileManager.h"
+#include "ui/BackKey.h"
 
 RallyScene::RallyScene() : rallyController_(std::make_unique<RallyController>(this)) {
     setKeyboardEnabled(true);
@@ -48,6 +49,8 @@ void RallyScene::menuCloseCallback() {
 void RallyScene::onKeyReleased(int keyCode) {
     if (keyCode != engine::kKeyBackspace || released_)
         return;
-    releaseScreen();
-    engine::Director::instance().replaceScene(SceneFactory::getScene("main"));
+    BackKey::press([this] {
+        releaseScreen();
+        engine::Director::instance().replaceScene(SceneFactory::getScene("main"));
+    });
 }

@@ -141,6 +141,12 @@ void RallyView::close() {
         closeListener_->onCLick(this);
 }
 
+bool RallyView::onBackKey() {
+    engine::RefPtr<RallyView> keep(this);
+    close();
+    return true;
+}
+
 void RallyView::deploy() {
     if (deployListener_)
         deployListener_->onCLick(this);

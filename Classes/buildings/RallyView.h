@@ -6,6 +6,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/ui/XTLayer.h"
+#include "ui/IBackKeyTarget.h"
 
 namespace engine {
 class MenuItem;
@@ -20,7 +21,7 @@ class RallyUnitsView;
 // every window it keeps the touches that begin on it from what lies below. One soldier at most
 // is dragged at a time; it belongs neither to the list nor to the grid until it is let go: to the
 // right of the list it goes to the nearest bucket, else back to the list.
-class RallyView : public engine::XTLayer {
+class RallyView : public engine::XTLayer, public IBackKeyTarget {
 public:
     static constexpr int kZOrder = 100;
     // Told with the soldier let go over the list.
@@ -47,6 +48,8 @@ public:
     // The buttons' actions; closing does nothing while a tutorial runs.
     void close();
     void deploy();
+    // As the close button.
+    bool onBackKey() override;
 
 private:
     void dropMoving();

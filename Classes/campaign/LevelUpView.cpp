@@ -87,6 +87,11 @@ void LevelUpView::clickContinue() {
     remove();
 }
 
+bool LevelUpView::onBackKey() {
+    clickContinue();
+    return true;
+}
+
 void LevelUpView::remove() {
     if (removed_)
         return;

@@ -21,6 +21,8 @@ public:
     // The continue button: removes the window.
     void clickContinue();
     void remove() override;
+    // As the continue button.
+    bool onBackKey() override;
 
     engine::Sprite* getStars() const { return stars_; }
     engine::Menu* getContinueMenu() const { return continueMenu_; }

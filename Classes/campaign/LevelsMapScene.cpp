@@ -9,7 +9,6 @@
 #include "campaign/LevelsMapController.h"
 #include "catalogue/GameManager.h"
 #include "engine/native/NativeBridge.h"
-#include "engine/platform/Platform.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Scene.h"
@@ -17,6 +16,7 @@
 #include "engine/ui/Menu.h"
 #include "profile/ProfileManager.h"
 #include "tutorial/TutorialManager.h"
+#include "ui/BackKey.h"
 
 namespace {
 
@@ -81,11 +81,8 @@ void LevelsMapScene::backClick() {
 }
 
 void LevelsMapScene::onKeyReleased(int keyCode) {
-    if (keyCode != engine::kKeyBack && keyCode != engine::kKeyBackspace)
-        return;
-    if (TutorialManager::getInstance()->isNowTutorial())
-        return;
-    leave();
+    if (BackKey::isBack(keyCode))
+        BackKey::press([this] { leave(); });
 }
 
 void LevelsMapScene::leave() {

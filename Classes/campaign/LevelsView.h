@@ -23,6 +23,8 @@ public:
     // Passes the listener to every tile made so far: call after setLevels.
     void setOnItemClickListener(IOnClickListener* listener);
     void remove() override;
+    // False: the back key leaves the campaign map, stage window and all.
+    bool onBackKey() override { return false; }
 
     const std::vector<LevelsItemView*>& getItemViews() const { return items_; }
 

@@ -60,13 +60,6 @@ void SettingsButton::open() {
         windowListener_->show();
 }
 
-bool SettingsButton::closeWindow() {
-    if (!window_)
-        return false;
-    window_->close(nullptr);
-    return true;
-}
-
 void SettingsButton::reload() {
     reopenOnNextScreen = true;
     engine::Scene* loading = SceneFactory::getScene("scene_load");

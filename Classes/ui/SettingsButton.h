@@ -29,8 +29,6 @@ public:
 
     // The button's press.
     void open();
-    // Closes the window if it is open; whether it was (the screen's back key).
-    bool closeWindow();
 
     SettingsWindow* getWindow() const { return window_.get(); }
     SoundMenuItem* getButton() const { return button_; }

@@ -127,6 +127,14 @@ void WindowView::close(void* sender) {
         remove();
 }
 
+bool WindowView::onBackKey() {
+    if (!closeListener_ && !closeButton_)
+        return false;
+    engine::RefPtr<WindowView> keep(this);
+    close(nullptr);
+    return true;
+}
+
 void WindowView::remove() {
     engine::RefPtr<WindowView> keep(this);
     removeAllChildren();

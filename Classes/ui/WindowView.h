@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/ui/XTLayer.h"
+#include "ui/IBackKeyTarget.h"
 
 namespace engine {
 class Label;
@@ -17,8 +18,9 @@ class SoundMenuItem;
 // engine::makeAutoreleased: the layer then holds it). Its size is its background's, centred on
 // the visible screen. It is modal: touches go topmost first, so a touch that begins inside it
 // reaches its own buttons, lists and widgets (drawn over it) and then the window, which keeps it
-// from everything below, windows and buttons alike. It lives until remove().
-class WindowView : public engine::XTLayer {
+// from everything below, windows and buttons alike. The back key closes it as its close button
+// would. It lives until remove().
+class WindowView : public engine::XTLayer, public IBackKeyTarget {
 public:
     static constexpr int kZOrder = 100;
 
@@ -44,6 +46,8 @@ public:
     void close(void* sender);
     // Removes the window's children and takes it off its layer.
     virtual void remove();
+    // close(); a window with neither close button nor close listener leaves the key below.
+    bool onBackKey() override;
 
     engine::Layer* getParentLayer() const { return parent_; }
     engine::Sprite* getBackground() const { return background_; }

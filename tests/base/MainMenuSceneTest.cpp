@@ -6,6 +6,7 @@
 #include "app/LoadScene.h"
 #include "base/ShowShopView.h"
 #include "buildings/MappesControllers.h"
+#include "buildings/RallyController.h"
 #include "buildings/ShopController.h"
 #include "campaign/LevelUpView.h"
 #include "campaign/LevelsMapScene.h"
@@ -78,13 +79,18 @@ TEST_F(MainMenuSceneTest, TheShopButtonIsIgnoredWhileABuildingWindowIsOpen) {
     EXPECT_FALSE(shop->isPurchaseOnly());
 }
 
-TEST_F(MainMenuSceneTest, BackOverTheRallyGridAsksNothingAndKeepsTheMapFrozen) {
+TEST_F(MainMenuSceneTest, BackOverTheRallyGridClosesItAndAsksNothing) {
     openBase();
     map()->getController(MapBuildConfig::RALLY)->show();
     ASSERT_TRUE(map()->isModalOpen());
     driver->pressBack();
     EXPECT_FALSE(ConfirmationWindow::hasWindowOnScreen());
-    EXPECT_TRUE(map()->isModalOpen());
+    EXPECT_FALSE(map()->isModalOpen());
+    EXPECT_EQ(
+        static_cast<RallyController*>(map()->getController(MapBuildConfig::RALLY))->getRallyView(),
+        nullptr);
+    driver->pressBack();
+    EXPECT_TRUE(ConfirmationWindow::hasWindowOnScreen()) << "on the bare base, the question";
 }
 
 TEST_F(MainMenuSceneTest, BackAsksAndYesLogsExitGameAndEnds) {
