@@ -112,7 +112,7 @@ void AppDelegate::applicationWillEnterForeground() {
 
 const char* AppDelegate::demoScript() {
     // A new player's first minutes, following the tutorials: the barracks, a marine trained at
-    // once, the rally grid, the campaign map, the first stage and its battle.
+    // once, the whole army on the rally grid, the campaign map, the first stage and its battle.
     return R"(# the loading screen, the title screen, play, and the base screen
 screenshot 01-loading.png
 wait-loads
@@ -137,12 +137,18 @@ tap 420 220
 frames 30
 tap 480 190
 frames 30
-# the rally point: the marine dragged onto the grid, the army deployed
+# the rally point: the four marines dragged onto the grid, the army deployed
 tap 505 170
 frames 30
 tap 585 274
 frames 30
 drag 280 349 550 252 20
+frames 20
+drag 280 349 614 252 20
+frames 20
+drag 280 349 550 188 20
+frames 20
+drag 280 349 614 188 20
 frames 20
 screenshot 05-rally.png
 tap 685 61

@@ -8,6 +8,7 @@
 #include "base/MapMenuList.h"
 #include "base/ShowShopView.h"
 #include "buildings/BarracksController.h"
+#include "buildings/BuildingUpgrade.h"
 #include "buildings/IMapMenuItem.h"
 #include "buildings/LabController.h"
 #include "buildings/MineBuildController.h"
@@ -15,6 +16,7 @@
 #include "buildings/ShopController.h"
 #include "campaign/LevelUpView.h"
 #include "catalogue/MapBuildConfig.h"
+#include "catalogue/UpgradeBuildModel.h"
 #include "engine/core/Clock.h"
 #include "profile/ProfileManager.h"
 #include "profile/ProgressesManager.h"
@@ -139,17 +141,27 @@ void MapController::poll() {
             barracksBusy = true;
     }
 
-    // The barracks tutorial waits for an idle barracks after the first level-up; without that
-    // tutorial in the file the strip is left where the player put it.
+    // The barracks tutorial waits for an idle barracks after the first level-up, for the screen
+    // to be free of windows and for the player to have what its upgrade and instant finish
+    // cost; without that tutorial in the file the strip is left where the player put it.
     TutorialManager* tutorials = TutorialManager::getInstance();
     ProfileManager* profile = ProfileManager::getInstance();
     if (profile->getProfile()->getLevel() > 1 &&
         !profile->isCompliteTutorial(kBarracksIdleTutorial) && !tutorials->isNowTutorial() &&
-        !barracksBusy && !levelUpShown() &&
+        !barracksBusy && !levelUpShown() && !isModalOpen() &&
+        !ConfirmationWindow::hasWindowOnScreen() && canPayBarracksUpgrade() &&
         tutorials->getTutorialCount() >= kBarracksIdleTutorial) {
         builds_->getMenuListView()->goToStart();
         tutorials->startTutorial(kBarracksIdleTutorial, 1);
     }
+}
+
+bool MapController::canPayBarracksUpgrade() {
+    const UpgradeBuildModel* next = BuildingUpgrade::nextLevel(MapBuildConfig::BARRACKS);
+    const ProfileManager* profile = ProfileManager::getInstance();
+    return next != nullptr && BuildingUpgrade::isUnlocked(*next) &&
+           profile->getCoins() >= next->getCost() &&
+           profile->getDiamonds() >= next->getDiamondsCost();
 }
 
 bool MapController::levelUpShown() const {
@@ -200,12 +212,13 @@ void MapController::askAboutBar(void* view, bool instant) {
 }
 
 void MapController::confirmationProgressInstant(ProgressBar* bar) {
+    // Tutorial 3 follows the instant finish that ends tutorial 2, not any finish after a skip.
     TutorialManager* tutorials = TutorialManager::getInstance();
-    if (tutorials->getNumberOfCurrentTutorial() == 2)
+    if (tutorials->getNumberOfCurrentTutorial() == 2) {
         tutorials->completeTutorial(2);
-    ProfileManager* profile = ProfileManager::getInstance();
-    if (profile->isCompliteTutorial(2) && !profile->isCompliteTutorial(3))
-        tutorials->startTutorial(3, 1);
+        if (!ProfileManager::getInstance()->isCompliteTutorial(3))
+            tutorials->startTutorial(3, 1);
+    }
     if (tutorials->getNumberOfCurrentTutorial() == 7)
         tutorials->startTutorial(7, 7);
     if (bar != nullptr) {

@@ -121,6 +121,9 @@ private:
 
     void buildingTapped(int type);
     bool levelUpShown() const;
+    // The player has the gold for the barracks' next level and the diamonds to finish it at once,
+    // and the level may be built.
+    static bool canPayBarracksUpgrade();
     // Opens one of a building's windows through `open`, then closes the menu.
     void openWindow(void* view, void (MappesControllers::*open)());
     void askAboutBar(void* view, bool instant);

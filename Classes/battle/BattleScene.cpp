@@ -225,6 +225,8 @@ void BattleScene::toggleSpeed() {
 }
 
 void BattleScene::showResult(int stars) {
+    // The fight is over: a step that waits for a tap on it would never be answered.
+    TutorialManager::getInstance()->leaveTutorial();
     view_->setBackKeyBlocked(true);
     resultWindow_ = LevelWinView::create(this);
     resultWindow_->setWinStarCount(stars);

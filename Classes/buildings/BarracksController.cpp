@@ -72,13 +72,16 @@ void BarracksController::order(UnitInfo* unit) {
     unitsQueueController_->update();
     profile->addCoins(-price);
 
+    // Tutorial 2 follows the order that ends tutorial 1; a player who skipped tutorial 1
+    // orders for himself.
     TutorialManager* tutorial = TutorialManager::getInstance();
-    if (tutorial->getNumberOfCurrentTutorial() == 1)
+    if (tutorial->getNumberOfCurrentTutorial() == 1) {
         tutorial->completeTutorial(1);
-    if (profile->isCompliteTutorial(1) && !profile->isCompliteTutorial(2)) {
-        tutorial->startTutorial(2, 1);
-        removeUnitsView();
-        windowHidden();
+        if (!profile->isCompliteTutorial(2)) {
+            tutorial->startTutorial(2, 1);
+            removeUnitsView();
+            windowHidden();
+        }
     }
     BuildingWindows::logEvent("Train", unit->getName());
 }
@@ -148,9 +151,15 @@ void BarracksController::upgrade(const Barrack* level) {
         BuildingUpgrade::startTimed(MapBuildConfig::BARRACKS, *level, layer_);
     if (result == BuildingUpgrade::Result::DONE)
         closeUpgradeView();
+    // A refused upgrade leaves the tutorial nothing to point at: it goes, and the window can be
+    // closed again; the tutorial comes back once the upgrade can be paid.
     TutorialManager* tutorial = TutorialManager::getInstance();
-    if (tutorial->getNumberOfCurrentTutorial() == 7)
-        tutorial->startTutorial(7, 4);
+    if (tutorial->getNumberOfCurrentTutorial() == 7) {
+        if (result == BuildingUpgrade::Result::DONE)
+            tutorial->startTutorial(7, 4);
+        else
+            tutorial->leaveTutorial();
+    }
 }
 
 void BarracksController::instant(const Barrack* level) {

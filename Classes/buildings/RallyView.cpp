@@ -22,6 +22,10 @@ constexpr int kMovingZ = 100;
 constexpr float kOverlap = 5;
 constexpr float kTitleGap = 5;
 constexpr float kListDrop = 2;
+// The rally tutorial: its step that has soldiers placed, and the one that points at deploy.
+constexpr int kRallyTutorial = 3;
+constexpr int kPlaceStep = 3;
+constexpr int kDeployStep = 4;
 
 }  // namespace
 
@@ -77,8 +81,8 @@ RallyView::RallyView(engine::Layer* layer) : parent_(layer) {
     setBeganTouchCatching(true);
     xtTouchEnabled(true);
     TutorialManager* tutorial = TutorialManager::getInstance();
-    if (tutorial->getNumberOfCurrentTutorial() == 3)
-        tutorial->startTutorial(3, 3);
+    if (tutorial->getNumberOfCurrentTutorial() == kRallyTutorial)
+        tutorial->startTutorial(kRallyTutorial, kPlaceStep);
 }
 
 void RallyView::setMovingModel(RallyModel* model, float, float) {
@@ -121,17 +125,30 @@ void RallyView::dropMoving() {
     removeChild(movingSprite_.get());
     movingSprite_ = nullptr;
     if (at.x > unitsView_->getContentSize().width) {
-        TutorialManager* tutorial = TutorialManager::getInstance();
         if (RallyModel* displaced = gridView_->drop(model, convertToWorldSpace(at)))
             unitsView_->setItemByModel(displaced);
-        if (tutorial->getNumberOfCurrentTutorial() == 3)
-            tutorial->startTutorial(3, 4);
     } else {
         if (returnListener_)
             returnListener_(model);
         unitsView_->setItemByModel(model);
     }
     unitsView_->scrollingEnable(true);
+    pointTutorialOnward();
+}
+
+void RallyView::pointTutorialOnward() {
+    // The rally tutorial points at the deploy button only once the whole army stands on the
+    // grid (or the grid is full), so that a player who follows it fields every soldier; a
+    // soldier taken back to the list sends it back to the list.
+    TutorialManager* tutorial = TutorialManager::getInstance();
+    if (tutorial->getNumberOfCurrentTutorial() != kRallyTutorial)
+        return;
+    const bool fielded =
+        unitsView_->getRows().empty() ||
+        static_cast<int>(gridView_->getGridUnits().size()) >= gridView_->getBucketCount();
+    const int step = fielded ? kDeployStep : kPlaceStep;
+    if (tutorial->getNumberOfCurrentStep() != step)
+        tutorial->startTutorial(kRallyTutorial, step);
 }
 
 void RallyView::close() {

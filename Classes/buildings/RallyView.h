@@ -53,6 +53,8 @@ public:
 
 private:
     void dropMoving();
+    // Moves the rally tutorial between placing soldiers and deploying them.
+    void pointTutorialOnward();
 
     engine::RefPtr<engine::Sprite> movingSprite_;
     RallyModel* movingModel_ = nullptr;

@@ -9,6 +9,10 @@
 #include "tutorial/TutorialManager.h"
 #include "tutorial/TutorialModel.h"
 
+namespace {
+const std::string kDialogReturn = "tutorial_dialog_return";
+}  // namespace
+
 TutorialLayer::TutorialLayer() = default;
 
 TutorialLayer::~TutorialLayer() {
@@ -30,6 +34,8 @@ void TutorialLayer::createViews() {
 }
 
 void TutorialLayer::enable(TutorialModel* model) {
+    ++shownSteps_;
+    unschedule(kDialogReturn);
     active_ = true;
     tapContinues_ = true;
     erease_ = {};
@@ -75,6 +81,7 @@ void TutorialLayer::enable(TutorialModel* model) {
 }
 
 void TutorialLayer::disable() {
+    unschedule(kDialogReturn);
     tapContinues_ = false;
     active_ = false;
     erease_.origin = {};
@@ -110,10 +117,23 @@ void TutorialLayer::setEreaseWithArrow(const engine::Rect& rect) {
     arrowView_->startAnimation();
 }
 
+void TutorialLayer::bringDialogBack(int step) {
+    if (engine::Director::instance().getInputDispatcher().activeTouchCount() > 0)
+        return;
+    unschedule(kDialogReturn);
+    if (active_ && step == shownSteps_)
+        dialogView_->setVisible(true);
+}
+
 bool TutorialLayer::onTouchBegan(engine::Touch* touch) {
     if (!active_)
         return false;
-    dialogView_->setVisible(false);
+    if (dialogView_->isVisible()) {
+        dialogView_->setVisible(false);
+        const int step = shownSteps_;
+        schedule([this, step](float) { bringDialogBack(step); }, kDialogReturnSeconds,
+                 kDialogReturn);
+    }
     if (hasHole() && erease_.contains(touch->getLocation()))
         return false;
     if (tapContinues_)

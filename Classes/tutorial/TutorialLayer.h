@@ -12,7 +12,9 @@ class TutorialModel;
 // The base of the layers of the screens that host tutorials (the base, the campaign map, the
 // battle). While a step is shown, a touch that begins inside the step's tap-through rectangle
 // goes on to the game; any other touch is swallowed, and advances the tutorial when the step
-// has neither rectangle nor arrow. Every touch hides the dialog. The cover takes its touches
+// has neither rectangle nor arrow. Every touch hides the dialog; if the step is still the same
+// once every finger has left the screen (looked at every half second), the dialog shows again, so
+// that the instructions never vanish while their step stays. The cover takes its touches
 // where it is drawn (z-order 200): the skip button and anything the screen draws over the
 // tutorial come first, every window and button below it after.
 class TutorialLayer : public engine::Layer {
@@ -20,6 +22,8 @@ public:
     static constexpr int kBlockZ = 200;
     static constexpr int kDialogZ = 205;
     static constexpr int kArrowZ = 200;
+    // How often the hidden dialog looks whether it may show again, in seconds.
+    static constexpr float kDialogReturnSeconds = 0.5f;
 
     TutorialLayer();
     ~TutorialLayer() override;
@@ -46,6 +50,8 @@ public:
 
 private:
     void createViews();
+    // The dialog a touch hid comes back, if the step it belongs to still shows.
+    void bringDialogBack(int step);
     // The rectangle lets touches through: both its x and its y are not zero.
     bool hasHole() const { return erease_.origin.x != 0 && erease_.origin.y != 0; }
 
@@ -55,4 +61,6 @@ private:
     bool active_ = false;
     bool tapContinues_ = false;
     engine::Rect erease_;
+    // Counts the steps shown, so that a dialog comes back only to its own step.
+    int shownSteps_ = 0;
 };

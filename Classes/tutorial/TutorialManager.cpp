@@ -82,6 +82,11 @@ void TutorialManager::completeTutorial(int n) {
     running_ = -1;
 }
 
+void TutorialManager::leaveTutorial() {
+    hideOverlay();
+    stopTutorial();
+}
+
 int TutorialManager::getNumberOfCurrentStep() const {
     const TutorialModel* model = runningModel();
     return model ? model->getNumberOfCurrentStep() : 0;

@@ -38,6 +38,9 @@ public:
     void completeTutorial(int n);
     // Stops the running tutorial without recording anything.
     void stopTutorial() { running_ = -1; }
+    // Stops it and hides its step: for a screen that has gone past what the step waits for (a
+    // battle over, a payment refused). Its hook starts it again another time.
+    void leaveTutorial();
 
     bool isNowTutorial() const { return running_ != -1; }
     // -1 when none runs.

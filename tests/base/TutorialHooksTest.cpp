@@ -8,6 +8,8 @@
 #include "app/SoundMenuItem.h"
 #include "base/BuildMenuProgressView.h"
 #include "base/BuildMenuView.h"
+#include "buildings/BarracksController.h"
+#include "buildings/BarracksUpgradeView.h"
 #include "catalogue/MapBuildConfig.h"
 #include "engine/scene/Director.h"
 #include "tutorial/TutorialLayer.h"
@@ -31,6 +33,7 @@ protected:
     static TutorialManager* tutorials() { return TutorialManager::getInstance(); }
     static int running() { return tutorials()->getNumberOfCurrentTutorial(); }
     static int step() { return tutorials()->getNumberOfCurrentStep(); }
+    TutorialLayer* overlay() const { return base; }
 };
 
 TEST_F(TutorialHooksTest, TutorialOneStartsWhenTheBaseOpensOnANewProfile) {
@@ -131,6 +134,42 @@ TEST_F(TutorialHooksTest, TutorialSevenWaitsForAnIdleBarracksAfterTheFirstLevelU
     EXPECT_EQ(running(), 7);
     EXPECT_EQ(step(), 1);
     EXPECT_FLOAT_EQ(builds()->getMenuListView()->getPositionX(), 0);
+}
+
+TEST_F(TutorialHooksTest, TutorialSevenWaitsForTheGoldAndDiamondsItsUpgradeCosts) {
+    completeTutorials(6);
+    profile()->getProfile()->setLevel(2);
+    profile()->getProfile()->setCoins(249);
+    openBase();
+    run(1);
+    EXPECT_FALSE(tutorials()->isNowTutorial()) << "the next barracks costs 250";
+    profile()->addCoins(1);
+    profile()->getProfile()->setDiamonds(0);
+    run(1);
+    EXPECT_FALSE(tutorials()->isNowTutorial()) << "its instant finish costs a diamond";
+    profile()->addDiamonds(1);
+    run(1);
+    EXPECT_EQ(running(), 7);
+}
+
+TEST_F(TutorialHooksTest, AnUpgradeRefusedDuringTutorialSevenEndsItAndTheWindowClosesAgain) {
+    completeTutorials(6);
+    profile()->getProfile()->setLevel(2);
+    openBase();
+    run(1);
+    ASSERT_EQ(running(), 7);
+    auto* barracks = static_cast<BarracksController*>(map()->getController(kBarracks));
+    barracks->showUpgrade();
+    tutorials()->startTutorial(7, 3);
+    // The gold went meanwhile.
+    profile()->getProfile()->setCoins(0);
+    tapOn(barracks->getUpgradeView()->getUpgradeButton());
+    EXPECT_FALSE(tutorials()->isNowTutorial());
+    EXPECT_FALSE(overlay()->isActive());
+    ASSERT_NE(barracks->getUpgradeView(), nullptr) << "the window stays, to pay with diamonds";
+    tapOn(barracks->getUpgradeView()->getCloseButton());
+    EXPECT_EQ(barracks->getUpgradeView(), nullptr);
+    EXPECT_FALSE(map()->isModalOpen());
 }
 
 }  // namespace

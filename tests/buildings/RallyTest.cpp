@@ -213,7 +213,19 @@ TEST_F(RallyTest, CloseRemovesTheWindowWithoutChangingTheSavedGrid) {
     EXPECT_EQ(savedGrid(), (std::vector<std::vector<int>>{{0, 0, 0}}));
 }
 
-TEST_F(RallyTest, TutorialThreeMovesOnAtOpeningAndDropAndEndsWithDeploy) {
+// How many soldiers the player has for the 2 by 2 grid, and how many the tutorial has placed
+// before it points at deploy.
+struct Army {
+    const char* name;
+    int soldiers;
+    int placed;
+};
+
+class RallyTutorialTest : public RallyTest, public ::testing::WithParamInterface<Army> {};
+
+TEST_P(RallyTutorialTest, TutorialThreePointsAtDeployOnceTheArmyIsFieldedAndEndsWithDeploy) {
+    for (int more = 3; more < GetParam().soldiers; ++more)
+        profile()->pushUnit(kMarine);
     TutorialManager* tutorial = TutorialManager::getInstance();
     tutorial->startTutorial(3, 2);
     rally->show();
@@ -221,15 +233,27 @@ TEST_F(RallyTest, TutorialThreeMovesOnAtOpeningAndDropAndEndsWithDeploy) {
     window()->close();
     rally->deploy();
     ASSERT_NE(window(), nullptr);
-    dragTo(rowPoint(0), bucketPoint(0));
+    for (int bucket = 0; bucket < GetParam().placed; ++bucket) {
+        EXPECT_EQ(tutorial->getNumberOfCurrentStep(), 3) << bucket << " placed";
+        rally->deploy();
+        ASSERT_NE(window(), nullptr) << "refused until the army stands on the grid";
+        dragTo(rowPoint(0), bucketPoint(bucket));
+    }
     EXPECT_EQ(tutorial->getNumberOfCurrentStep(), 4);
     rally->deploy();
     EXPECT_EQ(window(), nullptr);
     EXPECT_TRUE(profile()->isCompliteTutorial(3));
     EXPECT_EQ(tutorial->getNumberOfCurrentTutorial(), 4);
     EXPECT_EQ(tutorial->getNumberOfCurrentStep(), 1);
-    EXPECT_EQ(savedGrid().size(), 1u);
+    EXPECT_EQ(savedGrid().size(), static_cast<std::size_t>(GetParam().placed));
 }
+
+INSTANTIATE_TEST_SUITE_P(Armies, RallyTutorialTest,
+                         ::testing::Values(Army{"EverySoldierPlaced", 3, 3},
+                                           Army{"TheGridFull", 5, 4}),
+                         [](const ::testing::TestParamInfo<Army>& info) {
+                             return std::string(info.param.name);
+                         });
 
 TEST_F(RallyTest, DuringTutorialThreeADropPassesOverOccupiedBuckets) {
     onGrid(0, 0, 0);

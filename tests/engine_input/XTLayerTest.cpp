@@ -165,6 +165,21 @@ INSTANTIATE_TEST_SUITE_P(
                       TapGapCase{"AfterTheWaitTwoSingleTaps", 0.25, {"tap:10,10", "tap:20,20"}}),
     [](const auto& info) { return info.param.name; });
 
+TEST_F(XTLayerTest, AViewThatTakesOnlyTapsGetsADoubleTapAsATap) {
+    struct TapsOnly : XTLayer {
+        explicit TapsOnly(Log& log) : log_(log) { xtTouchEnabled(true); }
+        void xtTapGesture(Vec2 p) override { log_.push_back("tap:" + point(p)); }
+        Log& log_;
+    };
+    layer_->removeFromParent();
+    scene_->addChild(makeAutoreleased<TapsOnly>(log_));
+    tap({10, 10});
+    advance(0.1);
+    tap({20, 20});
+    advance(XTLayer::kTapWaitSeconds);
+    EXPECT_EQ(gestures(log_), Log{"tap:20,20"});
+}
+
 TEST_F(XTLayerTest, LongTouchWhileStillDown) {
     input().touchBegan(0, {50, 60});
     advance(1.9);

@@ -4,160 +4,16 @@
 // English and in Russian; the save file and the analytics file are checked at the end.
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
 #include <string>
-#include <vector>
 
-#include "engine/core/Plist.h"
 #include "engine/scene/Director.h"
-#include "scenario/ScenarioFixture.h"
+#include "scenario/NewPlayerSupport.h"
 
 namespace {
 
-struct Language {
-    const char* name;
-    const char* locale;
-    const char* folder;  // of the strings
-    const char* tutorials;
-};
+using namespace scenario::places;
 
-// Places on the 960 x 540 design screen (origin lower left), as a player sees them.
-constexpr engine::Vec2 kPlay{480, 215};
-constexpr engine::Vec2 kBarracks{150, 90};
-constexpr engine::Vec2 kBarracksBar{200, 220};
-constexpr engine::Vec2 kRally{505, 170};
-constexpr engine::Vec2 kShop{380, 55};
-constexpr engine::Vec2 kMenuUpgradeOfBarracks{200, 254};
-constexpr engine::Vec2 kMenuContentOfBarracks{280, 254};
-constexpr engine::Vec2 kMenuContentOfRally{585, 274};
-constexpr engine::Vec2 kMenuContentOfShop{470, 214};
-constexpr engine::Vec2 kProgressInstant{420, 220};
-constexpr engine::Vec2 kConfirmYes{480, 190};
-constexpr engine::Vec2 kMarineTile{160, 330};
-constexpr engine::Vec2 kBarracksClose{890, 490};
-constexpr engine::Vec2 kRallyListFirstRow{280, 349};
-constexpr engine::Vec2 kRallyBuckets[] = {{550, 252}, {614, 252}, {550, 188}, {614, 188}};
-constexpr engine::Vec2 kDeploy{685, 61};
-constexpr engine::Vec2 kToBattle{873, 53};
-constexpr engine::Vec2 kFirstGroup{150, 180};
-constexpr engine::Vec2 kStageTiles[] = {{163, 290}, {319, 290}};
-constexpr engine::Vec2 kBeginBattle{480, 270};
-constexpr engine::Vec2 kResultContinue{480, 134};
-constexpr engine::Vec2 kReinforcementsOffer{177, 335};
-constexpr engine::Vec2 kPowerButton{897, 63};
-constexpr engine::Vec2 kField{480, 300};
-constexpr engine::Vec2 kUpgradeWindowUpgrade{495, 195};
-constexpr engine::Vec2 kDialog{480, 450};
-constexpr engine::Vec2 kLevelUpContinue{480, 120};
-constexpr engine::Vec2 kSkip{75, 35};
-
-class FirstHourTest : public scenario::ScenarioTest,
-                      public ::testing::WithParamInterface<Language> {
-protected:
-    FirstHourTest() { newPlayer = true; }
-
-    void SetUp() override {
-        ScenarioTest::SetUp();
-        ::setenv("LANG", GetParam().locale, 1);
-    }
-
-    void tap(engine::Vec2 point) {
-        driver->tap(point);
-        driver->step(30);
-    }
-    void drag(engine::Vec2 from, engine::Vec2 to) {
-        driver->drag(from, to, 20);
-        driver->step(20);
-    }
-    void waitForLoading() {
-        ASSERT_TRUE(driver->stepUntilLoaded());
-        driver->step(30);
-    }
-    // The game closed (as a player closes its window) and started again up to the base.
-    void restartToBase() {
-        ASSERT_TRUE(driver->stepUntilLoaded());
-        driver.reset();
-        delegate = std::make_unique<AppDelegate>();
-        launchToTitle();
-        tap(kPlay);
-        waitForLoading();
-    }
-
-    // A text of the game in the test's language.
-    std::string text(const std::string& key) const {
-        const auto strings = engine::plist::readFile(std::string(SV_RESOURCE_DIR) + "/strings/" +
-                                                     GetParam().folder + "/strings.plist");
-        return strings ? strings->stringValue(key) : std::string();
-    }
-    // The dialog of a tutorial step (both 1-based) in the test's language.
-    std::string dialog(int tutorial, int step) const {
-        const auto file =
-            engine::plist::readFile(std::string(SV_RESOURCE_DIR) + "/" + GetParam().tutorials);
-        const engine::Dictionary* entry = file->arrayValue("tutorials")
-                                              ->at(tutorial - 1)
-                                              .asDictionary()
-                                              ->arrayValue("steps")
-                                              ->at(step - 1)
-                                              .asDictionary();
-        return entry->stringValue("dialog");
-    }
-    bool shows(const std::string& shown) const { return driver->findText(shown) != nullptr; }
-    std::string screenTexts() const {
-        std::string all;
-        for (const std::string& shown : driver->visibleTexts())
-            all += "[" + shown + "] ";
-        return all;
-    }
-    void expectDialog(int tutorial, int step) {
-        EXPECT_TRUE(shows(dialog(tutorial, step)))
-            << "tutorial " << tutorial << " step " << step << "; on screen: " << screenTexts();
-    }
-
-    engine::RefPtr<engine::Dictionary> save() const {
-        return engine::plist::readFile(folder.file("profile.plist"));
-    }
-    std::vector<int> savedTutorials() const {
-        std::vector<int> done;
-        const auto file = save();
-        if (const engine::Array* list = file ? file->arrayValue("tutorials") : nullptr) {
-            for (const engine::Value& entry : *list)
-                done.push_back(entry.asDictionary()->intValue("tutorial_id"));
-        }
-        return done;
-    }
-    static std::vector<int> upTo(int last) {
-        std::vector<int> numbers;
-        for (int n = 1; n <= last; ++n)
-            numbers.push_back(n);
-        return numbers;
-    }
-    std::string analytics() const {
-        std::ifstream in(folder.file("analytics.jsonl"));
-        std::stringstream all;
-        all << in.rdbuf();
-        return all.str();
-    }
-
-    // Opens the rally point and fills its free buckets from the list, then deploys.
-    void fillTheRallyGrid() {
-        tap(kRally);
-        tap(kMenuContentOfRally);
-        for (engine::Vec2 bucket : kRallyBuckets)
-            drag(kRallyListFirstRow, bucket);
-        tap(kDeploy);
-    }
-
-    // Runs the fight until the result window offers to continue, then continues to the base.
-    void fightToTheEnd() {
-        const std::string next = text("continue");
-        for (int second = 0; second < 90 && !shows(next); ++second)
-            driver->step(60);
-        ASSERT_TRUE(shows(next)) << screenTexts();
-        tap(kResultContinue);
-        waitForLoading();
-    }
-};
+using FirstHourTest = scenario::NewPlayerInEachLanguageTest;
 
 TEST_P(FirstHourTest, TheTutorialsLeadANewPlayerFromTheTitleThroughTwoWonBattlesAndAnUpgrade) {
     launchToTitle();
@@ -326,10 +182,8 @@ TEST_P(FirstHourTest, SkipEndsTheRunningTutorialAndGivesTheBaseBackToThePlayer) 
     EXPECT_TRUE(shows(text("confirm_are_you_shure")));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Languages, FirstHourTest,
-    ::testing::Values(Language{"English", "en_US.UTF-8", "en", "tutorials_en.plist"},
-                      Language{"Russian", "ru_RU.UTF-8", "ru", "tutorials_ru.plist"}),
-    [](const ::testing::TestParamInfo<Language>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Languages, FirstHourTest,
+                         ::testing::Values(scenario::kEnglish, scenario::kRussian),
+                         scenario::languageName);
 
 }  // namespace

@@ -63,6 +63,20 @@ TEST_F(TutorialLayerTest, TheFirstTapHidesTheDialogEvenWhenItDoesNotAdvance) {
     EXPECT_EQ(tutorials()->getNumberOfCurrentStep(), 1);
 }
 
+TEST_F(TutorialLayerTest, TheDialogComesBackOnceTheFingerIsOffAndTheStepStaysTheSame) {
+    tutorials()->startTutorial(3, 1);
+    driver->hold({400, 400}, 2.0);
+    EXPECT_FALSE(dialogShown()) << "hidden while the finger is down";
+    run(TutorialLayer::kDialogReturnSeconds + 0.1f);
+    EXPECT_TRUE(dialogShown());
+    // Hidden by a touch that leads on, it stays away: the next step shows its own.
+    tutorials()->startTutorial(1, 1);
+    tapAt({600, 400});
+    run(2);
+    EXPECT_EQ(tutorials()->getNumberOfCurrentStep(), 2);
+    EXPECT_FALSE(dialogShown()) << "the second step has no dialog";
+}
+
 TEST_F(TutorialLayerTest, ARectangleStartingAtXZeroCutsNoHoleAndLetsNoTapThrough) {
     int presses = 0;
     buttonAt({100, 150}, presses);

@@ -17,7 +17,8 @@ namespace engine {
 // - otherwise a long tap: the finger was down 2000 ms or more;
 // - otherwise a tap, if the finger never went 15 points or more from where it began (a longer
 //   move is a drag and ends any run of taps). 0.25 s after the last tap of a run, one tap gives
-//   xtTapGesture and two or more give xtDoubleTapGesture.
+//   xtTapGesture and two or more give xtDoubleTapGesture, which is a tap too unless a view says
+//   otherwise: a view that takes taps never loses one that came quickly after another.
 // A long touch is reported while the first finger is still down, 2 s after it began, if it has
 // not gone 15 points from its start. Times come from engine::clock(); the waits run on the
 // scheduler.
@@ -54,7 +55,7 @@ public:
     virtual void xtTouchesEnded(const std::vector<Touch*>& /*touches*/) {}
     // Gestures; positions in the layer's points, taken when the finger lifted.
     virtual void xtTapGesture(Vec2 /*position*/) {}
-    virtual void xtDoubleTapGesture(Vec2 /*position*/) {}
+    virtual void xtDoubleTapGesture(Vec2 position) { xtTapGesture(position); }
     virtual void xtLongTapGesture(Vec2 /*position*/) {}
     // `distance` in points along the main axis, `speed` in points a second.
     virtual void xtSwipeGesture(SwipeDirection /*direction*/, float /*distance*/, float /*speed*/) {
