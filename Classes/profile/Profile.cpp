@@ -85,9 +85,9 @@ void Profile::loadFromSd() {
     for (const std::string& mend : mends)
         engine::log("Save file: %s", mend.c_str());
     loadUser(root->dictionaryValue("user"));
-    loadUnits(*root);
+    const std::vector<int> storedPosts = loadUnits(*root);
     loadTrainings(*root);
-    loadGrid(*root);
+    loadGrid(*root, storedPosts);
     forEachEntry(*root, "powers", [this](const Dictionary& entry) {
         powers_.push_back(std::make_unique<ProfilePower>(
             ProfilePower{entry.intValue("id"), entry.intValue("count"), entry.intValue("type")}));
@@ -137,14 +137,17 @@ void Profile::loadUser(const Dictionary* user) {
         mineStartTime_ = user->int64Value("startTime");
 }
 
-void Profile::loadUnits(const Dictionary& root) {
-    // What checkUnitPostId would count, kept per kind as the list grows.
+std::vector<int> Profile::loadUnits(const Dictionary& root) {
+    // The soldiers already read of each kind, as the list grows.
     std::unordered_map<int, int> ofKind;
-    forEachEntry(root, "units", [this, &ofKind](const Dictionary& entry) {
+    std::vector<int> storedPosts;
+    forEachEntry(root, "units", [this, &ofKind, &storedPosts](const Dictionary& entry) {
         const int kind = entry.intValue("id");
         units_.push_back(std::make_unique<ProfileUnit>(
             ProfileUnit{kind, ofKind[kind]++, entry.intValue("count")}));
+        storedPosts.push_back(entry.intValue("post_id"));
     });
+    return storedPosts;
 }
 
 void Profile::loadTrainings(const Dictionary& root) {
@@ -164,15 +167,19 @@ void Profile::loadTrainings(const Dictionary& root) {
     });
 }
 
-void Profile::loadGrid(const Dictionary& root) {
-    std::set<std::pair<int, int>> owned;
-    for (const auto& unit : units_)
-        owned.emplace(unit->id, unit->postId);
-    forEachEntry(root, "grid", [this, &owned](const Dictionary& entry) {
+void Profile::loadGrid(const Dictionary& root, const std::vector<int>& storedPosts) {
+    std::vector<bool> placed(units_.size(), false);
+    forEachEntry(root, "grid", [&](const Dictionary& entry) {
         ProfileUnitGrid cell{entry.intValue("post_unit_id"), entry.intValue("unit_id"),
                              entry.intValue("x"), entry.intValue("y")};
-        if (owned.count({cell.unitId, cell.postUnitId}) != 0)
+        for (std::size_t i = 0; i < units_.size(); ++i) {
+            if (placed[i] || units_[i]->id != cell.unitId || storedPosts[i] != cell.postUnitId)
+                continue;
+            placed[i] = true;
+            cell.postUnitId = units_[i]->postId;
             grid_.push_back(std::make_unique<ProfileUnitGrid>(cell));
+            return;
+        }
     });
 }
 
@@ -284,6 +291,13 @@ bool Profile::upBuildId(int buildType) {
 }
 
 void Profile::checkUnitPostId(ProfileUnit* unit) const {
-    unit->postId = static_cast<int>(std::count_if(
-        units_.begin(), units_.end(), [unit](const auto& owned) { return owned->id == unit->id; }));
+    std::set<int> taken;
+    for (const auto& owned : units_) {
+        if (owned->id == unit->id && owned.get() != unit)
+            taken.insert(owned->postId);
+    }
+    int free = 0;
+    while (taken.count(free) != 0)
+        ++free;
+    unit->postId = free;
 }

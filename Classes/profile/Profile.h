@@ -23,8 +23,10 @@ class Profile {
 public:
     // One soldier owned.
     struct ProfileUnit {
-        int id = 0;      // the unit kind
-        int postId = 0;  // which soldier of that kind: 0 for the first owned, 1 for the next...
+        int id = 0;  // the unit kind
+        // Which soldier of that kind: no two living soldiers of a kind share one. Read from the
+        // file as 0, 1, 2... in file order.
+        int postId = 0;
         int count = 0;
     };
     // A soldier placed on the rally grid, named by kind and post id.
@@ -85,7 +87,8 @@ public:
     // Adds 1 to the kind's id when the profile has the kind; false (and no change) otherwise.
     bool upBuildId(int buildType);
     void setBuildId(int buildType, int id) { buildIds_[buildType] = id; }
-    // Sets the soldier's post id to the number of soldiers of its kind already in the list.
+    // Sets the soldier's post id to the lowest one that no soldier of its kind in the list holds
+    // (the number of them, while none has fallen).
     void checkUnitPostId(ProfileUnit* unit) const;
 
     List<ProfileUnit>& getUnits() { return units_; }
@@ -145,10 +148,14 @@ public:
 
 private:
     void loadUser(const engine::Dictionary* user);
-    void loadUnits(const engine::Dictionary& root);
+    // Renumbers each kind's soldiers 0, 1, 2... in file order; returns the post ids the file gave
+    // them, in the same order.
+    std::vector<int> loadUnits(const engine::Dictionary& root);
     void loadTrainings(const engine::Dictionary& root);
-    // After the units: keeps only entries that name an owned soldier.
-    void loadGrid(const engine::Dictionary& root);
+    // After the units, with the post ids the file gave them: each entry goes with the soldier it
+    // named to that soldier's new post id; an entry that names no soldier (or one that already
+    // has a place: two soldiers that shared an id) is dropped.
+    void loadGrid(const engine::Dictionary& root, const std::vector<int>& storedPosts);
 
     List<ProfileUnit> units_;
     List<Training> unitTrainings_;

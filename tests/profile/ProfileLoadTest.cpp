@@ -16,7 +16,22 @@ std::string kv(std::string_view key, std::string_view value) {
     return "<key>" + std::string(key) + "</key><string>" + std::string(value) + "</string>";
 }
 
-TEST_F(ProfileLoad, RenumbersPostIdsAndKeepsOnlyGridEntriesOfOwnedSoldiers) {
+// A grid entry as (kind, post id, x, y).
+std::vector<std::vector<int>> cells(const Profile& profile) {
+    std::vector<std::vector<int>> found;
+    for (const auto& cell : const_cast<Profile&>(profile).getGrid())
+        found.push_back({cell->unitId, cell->postUnitId, cell->x, cell->y});
+    return found;
+}
+
+std::vector<int> posts(const Profile& profile) {
+    std::vector<int> found;
+    for (const auto& unit : profile.getUnits())
+        found.push_back(unit->postId);
+    return found;
+}
+
+TEST_F(ProfileLoad, RenumbersPostIdsAndTheGridEntriesGoWithTheirSoldiers) {
     writeSave("<key>units</key><array>" + entry(kv("id", "4") + kv("post_id", "1")) +
               entry(kv("id", "4") + kv("post_id", "2")) +
               entry(kv("id", "1") + kv("post_id", "7") + kv("count", "3")) +
@@ -28,17 +43,38 @@ TEST_F(ProfileLoad, RenumbersPostIdsAndKeepsOnlyGridEntriesOfOwnedSoldiers) {
               "</array>");
     Profile profile;
 
-    ASSERT_EQ(profile.getUnits().size(), 3u);
-    EXPECT_EQ(profile.getUnits()[0]->postId, 0);
-    EXPECT_EQ(profile.getUnits()[1]->postId, 1);
-    EXPECT_EQ(profile.getUnits()[2]->postId, 0);
+    EXPECT_EQ(posts(profile), (std::vector<int>{0, 1, 0}));
     EXPECT_EQ(profile.getUnits()[2]->count, 3);
-    ASSERT_EQ(profile.getGrid().size(), 2u);
-    EXPECT_EQ(profile.getGrid()[0]->unitId, 4);
-    EXPECT_EQ(profile.getGrid()[0]->postUnitId, 1);
-    EXPECT_EQ(profile.getGrid()[0]->x, 2);
-    EXPECT_EQ(profile.getGrid()[0]->y, 3);
-    EXPECT_EQ(profile.getGrid()[1]->unitId, 1);
+    // The soldier saved as post 2 is now post 1 and keeps his place, the one saved as 1 is 0;
+    // entries naming no soldier owned (kind 1 post 0, kind 2) are dropped.
+    EXPECT_EQ(cells(profile), (std::vector<std::vector<int>>{{4, 1, 1, 1}, {4, 0, 2, 3}}));
+}
+
+TEST_F(ProfileLoad, SurvivorsOfALossKeepTheirPlacesOnTheGrid) {
+    // Three marines were placed; the first fell in battle, and the save holds the other two.
+    writeSave("<key>units</key><array>" + entry(kv("id", "1") + kv("post_id", "1")) +
+              entry(kv("id", "1") + kv("post_id", "2")) + "</array><key>grid</key><array>" +
+              entry(kv("unit_id", "1") + kv("post_unit_id", "1") + kv("x", "1") + kv("y", "0")) +
+              entry(kv("unit_id", "1") + kv("post_unit_id", "2") + kv("x", "0") + kv("y", "1")) +
+              "</array>");
+    Profile profile;
+    EXPECT_EQ(posts(profile), (std::vector<int>{0, 1}));
+    EXPECT_EQ(cells(profile), (std::vector<std::vector<int>>{{1, 0, 1, 0}, {1, 1, 0, 1}}));
+}
+
+TEST_F(ProfileLoad, SoldiersThatShareAPostIdInAnOldSaveAreToldApartAndTakeOnePlaceEach) {
+    // Written by the old rule: a marine trained after a loss took the count of marines as his id.
+    writeSave("<key>units</key><array>" + entry(kv("id", "1") + kv("post_id", "0")) +
+              entry(kv("id", "1") + kv("post_id", "2")) +
+              entry(kv("id", "1") + kv("post_id", "2")) + "</array><key>grid</key><array>" +
+              entry(kv("unit_id", "1") + kv("post_unit_id", "2") + kv("x", "0") + kv("y", "0")) +
+              entry(kv("unit_id", "1") + kv("post_unit_id", "2") + kv("x", "1") + kv("y", "0")) +
+              entry(kv("unit_id", "1") + kv("post_unit_id", "2") + kv("x", "1") + kv("y", "1")) +
+              "</array>");
+    Profile profile;
+    EXPECT_EQ(posts(profile), (std::vector<int>{0, 1, 2}));
+    EXPECT_EQ(cells(profile), (std::vector<std::vector<int>>{{1, 1, 0, 0}, {1, 2, 1, 0}}))
+        << "two soldiers, two places; a third entry for them names no one left";
 }
 
 TEST_F(ProfileLoad, OpensGroupOneWhenNoGroupIsOpened) {

@@ -222,6 +222,18 @@ TEST_F(ProfileManagerTest, EnergyStaysAtZeroOrAboveAndIsNotSaved) {
     EXPECT_FALSE(saveWritten());
 }
 
+TEST_F(ProfileManagerTest, ASoldierTrainedAfterALossTakesAPostIdNoLivingSoldierOfHisKindHolds) {
+    for (int i = 0; i < 3; ++i)
+        manager()->pushUnit(1);
+    manager()->removeUnit(1, 0);
+    manager()->pushUnit(1);
+    manager()->pushUnit(1);
+    std::vector<int> marines;
+    for (const auto& unit : manager()->getUnits())
+        marines.push_back(unit->postId);
+    EXPECT_EQ(marines, (std::vector<int>{1, 2, 0, 3}));
+}
+
 TEST_F(ProfileManagerTest, SoldiersTakeTheNextPostIdOfTheirKindAndLeaveTheGridWithTheirPost) {
     manager()->pushUnit(1);
     manager()->pushUnit(2);

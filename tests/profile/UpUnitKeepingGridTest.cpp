@@ -29,6 +29,19 @@ protected:
             cells.push_back({cell->unitId, cell->postUnitId, cell->x, cell->y});
         return cells;
     }
+    // Where each soldier, in the order of the list, stands on the grid: (x, y), or (-1, -1).
+    static std::vector<std::pair<int, int>> placesOfTheSoldiers() {
+        std::vector<std::pair<int, int>> places;
+        for (const auto& unit : manager()->getUnits()) {
+            std::pair<int, int> place{-1, -1};
+            for (const auto& cell : manager()->getGrid()) {
+                if (cell->unitId == unit->id && cell->postUnitId == unit->postId)
+                    place = {cell->x, cell->y};
+            }
+            places.push_back(place);
+        }
+        return places;
+    }
 };
 
 TEST_F(UpUnitKeepingGridTest, SoldiersKeepTheirCellsUnderFreshPostIds) {
@@ -47,9 +60,11 @@ TEST_F(UpUnitKeepingGridTest, SoldiersKeepTheirCellsUnderFreshPostIds) {
         {11, 2, 4, 5}, {11, 0, 6, 7}, {2, 0, 8, 9}};
     EXPECT_EQ(grid(), expectedGrid);
 
-    // The grid still names owned soldiers when the save file is read again.
+    // Read again, each soldier stands where he stood, under his renumbered post id.
+    const auto places = placesOfTheSoldiers();
     ProfileManager::DeleteInstance();
-    EXPECT_EQ(grid(), expectedGrid);
+    EXPECT_EQ(placesOfTheSoldiers(), places);
+    EXPECT_EQ(grid().size(), 3u);
 }
 
 TEST_F(UpUnitKeepingGridTest, QueuedTrainingsAndBuyableKindsFollowTheImprovement) {
