@@ -2,72 +2,34 @@
 // thing on top closes first, and each screen keeps its own way out.
 #include <gtest/gtest.h>
 
-#include <string>
-
-#include "app/Resources.h"
-#include "app/SplashScene.h"
 #include "base/BuildMenuView.h"
 #include "base/MainMenuScene.h"
 #include "base/MapBuildView.h"
 #include "battle/BattleScene.h"
-#include "battle/LevelArmyMenuView.h"
 #include "battle/LevelView.h"
 #include "buildings/RallyView.h"
-#include "campaign/LevelesMapItemView.h"
-#include "campaign/LevelsItemView.h"
-#include "campaign/LevelsMapController.h"
 #include "campaign/LevelsMapScene.h"
-#include "campaign/LevelsMapView.h"
 #include "campaign/LevelsView.h"
 #include "catalogue/MapBuildConfig.h"
 #include "engine/scene/Director.h"
-#include "scenario/BaseScenarioSupport.h"
+#include "scenario/NewPlayerSupport.h"
 #include "ui/ConfirmationWindow.h"
 
 namespace {
 
-using scenario::BaseScenarioTest;
+using namespace scenario::places;
 
-constexpr engine::Vec2 kPlay{480, 215};
-
-class BackKeyTest : public BaseScenarioTest {
+class BackKeyTest : public scenario::NewPlayerTest {
 protected:
     // Three marines on the rally grid, the tutorials behind the player.
     void SetUp() override {
-        BaseScenarioTest::SetUp();
-        editSave([](engine::Dictionary& save) {
-            const engine::RefPtr<engine::Array> grid = engine::makeRef<engine::Array>();
-            for (int post = 0; post < 3; ++post) {
-                const engine::RefPtr<engine::Dictionary> cell =
-                    engine::makeRef<engine::Dictionary>();
-                cell->set("unit_id", 1);
-                cell->set("post_unit_id", post);
-                cell->set("x", post);
-                cell->set("y", 0);
-                grid->add(cell);
-            }
-            save.set("grid", grid);
-        });
+        NewPlayerTest::SetUp();
+        writeTutorialsDone();
+        editSave([](engine::Dictionary& save) { scenario::saves::fieldMarines(save, 3); });
     }
 
-    void playToBase() {
-        launchToTitle();
-        tap(kPlay);
-        waitForNextScreen();
-        ASSERT_NE(dynamic_cast<MainMenuScene*>(runningLayer()), nullptr);
-    }
-    void waitForNextScreen() {
-        ASSERT_TRUE(driver->stepUntilLoaded());
-        driver->step(30);
-    }
     MapBuildView* building(int type) const {
         return find<MapBuildView>([type](MapBuildView& view) { return view.getType() == type; });
-    }
-    void tapText(const char* stringKey) {
-        engine::Node* shown =
-            driver->findText(ResourceManager::getInstance()->getString(stringKey));
-        ASSERT_NE(shown, nullptr) << stringKey;
-        tap(centre(*shown));
     }
     static bool asks() { return ConfirmationWindow::hasWindowOnScreen(); }
 };
@@ -109,32 +71,25 @@ TEST_F(BackKeyTest, OnTheBaseWhatIsOpenClosesOnePressAtATimeBeforeTheQuestion) {
 
 TEST_F(BackKeyTest, OnTheCampaignMapBackLeavesForTheBaseEvenFromTheStageWindow) {
     playToBase();
-    tapText(Resources::STRING_TO_BATTLE);
-    waitForNextScreen();
-    auto* map = dynamic_cast<LevelsMapScene*>(runningLayer());
-    ASSERT_NE(map, nullptr);
-    tap(centre(*map->getController()->getView()->getItemViews().front()->getMark()));
+    tap(kToBattle);
+    waitForLoading();
+    ASSERT_NE(dynamic_cast<LevelsMapScene*>(runningLayer()), nullptr);
+    tap(kFirstGroup);
     ASSERT_NE(find<LevelsView>(), nullptr);
     driver->pressBack();
-    waitForNextScreen();
+    waitForLoading();
     EXPECT_NE(dynamic_cast<MainMenuScene*>(runningLayer()), nullptr);
 }
 
 TEST_F(BackKeyTest, InBattleBackPausesTheFightAndThenGoesOnWithIt) {
     playToBase();
-    tapText(Resources::STRING_TO_BATTLE);
-    waitForNextScreen();
-    auto* map = dynamic_cast<LevelsMapScene*>(runningLayer());
-    ASSERT_NE(map, nullptr);
-    tap(centre(*map->getController()->getView()->getItemViews().front()->getMark()));
-    tap(centre(*find<LevelsView>()->getItemViews().front()));
-    waitForNextScreen();
+    openStage(0);
     auto* battle = dynamic_cast<BattleScene*>(runningLayer());
     ASSERT_NE(battle, nullptr);
     // While the army is arranged the back key does nothing.
     driver->pressBack();
     EXPECT_FALSE(battle->getView()->isPauseMenuShown());
-    tapText(Resources::STRING_BATTLE_BEGIN);
+    tap(kBeginBattle);
     driver->step(60);
     driver->pressBack();
     EXPECT_TRUE(battle->getView()->isPauseMenuShown());

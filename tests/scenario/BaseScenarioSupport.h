@@ -12,6 +12,9 @@ namespace scenario {
 
 class BaseScenarioTest : public ScenarioTest {
 protected:
+    // The title's Play button, in design points.
+    static constexpr engine::Vec2 kPlay{480, 215};
+
     // The first shown node of that type in the running scene that `accept` takes, depth first.
     template <class T, class Accept>
     T* find(Accept accept, engine::Node* from = nullptr) const {
@@ -39,6 +42,17 @@ protected:
     void tap(engine::Vec2 point) {
         driver->tap(point);
         driver->step(30);
+    }
+    // The next screen's pictures loaded, and its first half second.
+    void waitForLoading() {
+        ASSERT_TRUE(driver->stepUntilLoaded());
+        driver->step(30);
+    }
+    // The title, its Play button, and the base.
+    void playToBase() {
+        launchToTitle();
+        tap(kPlay);
+        waitForLoading();
     }
     // The content button of the building menu that is open, where the player sees it.
     void tapContent() {

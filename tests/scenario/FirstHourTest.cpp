@@ -102,11 +102,7 @@ TEST_P(FirstHourTest, TheTutorialsLeadANewPlayerFromTheTitleThroughTwoWonBattles
     EXPECT_FALSE(save()->arrayValue("grid")->empty());
 
     // 6: the second stage, the reinforcements called in from their button and the field.
-    tap(kToBattle);
-    waitForLoading();
-    tap(kFirstGroup);
-    tap(kStageTiles[1]);
-    waitForLoading();
+    openStage(1);
     tap(kBeginBattle);
     expectDialog(6, 1);
     tap(kPowerButton);

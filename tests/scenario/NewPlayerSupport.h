@@ -13,7 +13,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Plist.h"
-#include "scenario/ScenarioFixture.h"
+#include "scenario/BaseScenarioSupport.h"
 
 namespace scenario {
 
@@ -32,7 +32,6 @@ inline std::string languageName(const ::testing::TestParamInfo<Language>& info) 
 }
 
 namespace places {
-inline constexpr engine::Vec2 kPlay{480, 215};
 inline constexpr engine::Vec2 kBarracks{150, 90};
 inline constexpr engine::Vec2 kBarracksBar{200, 220};
 inline constexpr engine::Vec2 kRally{505, 170};
@@ -63,33 +62,20 @@ inline constexpr engine::Vec2 kSkip{75, 35};
 }  // namespace places
 
 // The shipped starting profile as a new player finds it, in the language the test names.
-class NewPlayerTest : public ScenarioTest {
+class NewPlayerTest : public BaseScenarioTest {
 protected:
     NewPlayerTest() { newPlayer = true; }
 
     virtual const Language& language() const { return kEnglish; }
 
     void SetUp() override {
-        ScenarioTest::SetUp();
+        BaseScenarioTest::SetUp();
         ::setenv("LANG", language().locale, 1);
     }
 
-    void tap(engine::Vec2 point) {
-        driver->tap(point);
-        driver->step(30);
-    }
     void drag(engine::Vec2 from, engine::Vec2 to) {
         driver->drag(from, to, 20);
         driver->step(20);
-    }
-    void waitForLoading() {
-        ASSERT_TRUE(driver->stepUntilLoaded());
-        driver->step(30);
-    }
-    void playToBase() {
-        launchToTitle();
-        tap(places::kPlay);
-        waitForLoading();
     }
     // The game closed (as a player closes its window) and started again up to the base.
     void restartToBase() {
@@ -161,6 +147,16 @@ protected:
         for (engine::Vec2 bucket : places::kRallyBuckets)
             drag(places::kRallyListFirstRow, bucket);
         tap(places::kDeploy);
+    }
+
+    // From the base to a stage of the first group, by its tile (0 for the first), up to its
+    // army's arrangement.
+    void openStage(int tile) {
+        tap(places::kToBattle);
+        waitForLoading();
+        tap(places::kFirstGroup);
+        tap(places::kStageTiles[tile]);
+        waitForLoading();
     }
 
     // Runs the fight until the result window offers to continue, then continues to the base.

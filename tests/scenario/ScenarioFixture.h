@@ -34,6 +34,53 @@
 
 namespace scenario {
 
+// Changes to a save file that set a player up where a test starts.
+namespace saves {
+
+// The tutorials 1 to `last` completed, and no other.
+inline void completeTutorials(engine::Dictionary& save, int last) {
+    const engine::RefPtr<engine::Array> tutorials = engine::makeRef<engine::Array>();
+    for (int tutorial = 1; tutorial <= last; ++tutorial) {
+        const engine::RefPtr<engine::Dictionary> entry = engine::makeRef<engine::Dictionary>();
+        entry->set("tutorial_id", tutorial);
+        tutorials->add(entry);
+    }
+    save.set("tutorials", tutorials);
+}
+
+// `count` marines, post ids 0 up, every one on the rally grid, two to a row.
+inline void fieldMarines(engine::Dictionary& save, int count) {
+    const engine::RefPtr<engine::Array> units = engine::makeRef<engine::Array>();
+    const engine::RefPtr<engine::Array> grid = engine::makeRef<engine::Array>();
+    for (int post = 0; post < count; ++post) {
+        const engine::RefPtr<engine::Dictionary> unit = engine::makeRef<engine::Dictionary>();
+        unit->set("id", 1);
+        unit->set("post_id", post);
+        units->add(unit);
+        const engine::RefPtr<engine::Dictionary> cell = engine::makeRef<engine::Dictionary>();
+        cell->set("unit_id", 1);
+        cell->set("post_unit_id", post);
+        cell->set("x", post % 2);
+        cell->set("y", post / 2);
+        grid->add(cell);
+    }
+    save.set("units", units);
+    save.set("grid", grid);
+}
+
+// One power held: the shop's reinforcements.
+inline void giveReinforcements(engine::Dictionary& save) {
+    const engine::RefPtr<engine::Array> powers = engine::makeRef<engine::Array>();
+    const engine::RefPtr<engine::Dictionary> reinforcements = engine::makeRef<engine::Dictionary>();
+    reinforcements->set("id", 1);
+    reinforcements->set("count", 1);
+    reinforcements->set("type", 1);
+    powers->add(reinforcements);
+    save.set("powers", powers);
+}
+
+}  // namespace saves
+
 class ScenarioTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -86,17 +133,7 @@ protected:
 
     // The shipped starting profile, saved with every tutorial completed.
     void writeTutorialsDone() {
-        const engine::RefPtr<engine::Dictionary> save =
-            engine::plist::readFile(std::string(SV_RESOURCE_DIR) + "/profile.plist");
-        ASSERT_NE(save, nullptr);
-        const engine::RefPtr<engine::Array> tutorials = engine::makeRef<engine::Array>();
-        for (int tutorial = 1; tutorial <= kTutorials; ++tutorial) {
-            const engine::RefPtr<engine::Dictionary> entry = engine::makeRef<engine::Dictionary>();
-            entry->set("tutorial_id", tutorial);
-            tutorials->add(entry);
-        }
-        save->set("tutorials", tutorials);
-        ASSERT_TRUE(engine::plist::writeFile(*save, folder.file("profile.plist")));
+        editSave([](engine::Dictionary& save) { saves::completeTutorials(save, kTutorials); });
     }
 
     // Changes the save the game will start from: the one written so far, else the shipped one.

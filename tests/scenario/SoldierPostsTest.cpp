@@ -6,10 +6,7 @@
 #include <utility>
 
 #include "base/MainMenuScene.h"
-#include "buildings/RallyUnitsView.h"
-#include "buildings/RallyView.h"
 #include "profile/ProfileManager.h"
-#include "scenario/BaseScenarioSupport.h"
 #include "scenario/NewPlayerSupport.h"
 
 namespace {
@@ -18,38 +15,17 @@ using namespace scenario::places;
 
 class SoldierPostsTest : public scenario::NewPlayerTest {
 protected:
-    // Four marines, all on the grid, and the tutorials behind the player.
+    // Four marines, all on the grid, the first stage won and the tutorials behind the player.
     void SetUp() override {
         NewPlayerTest::SetUp();
         writeTutorialsDone();
         editSave([](engine::Dictionary& save) {
-            const engine::RefPtr<engine::Array> units = engine::makeRef<engine::Array>();
-            const engine::RefPtr<engine::Array> grid = engine::makeRef<engine::Array>();
-            for (int post = 0; post < 4; ++post) {
-                const engine::RefPtr<engine::Dictionary> unit =
-                    engine::makeRef<engine::Dictionary>();
-                unit->set("id", 1);
-                unit->set("post_id", post);
-                units->add(unit);
-                const engine::RefPtr<engine::Dictionary> cell =
-                    engine::makeRef<engine::Dictionary>();
-                cell->set("unit_id", 1);
-                cell->set("post_unit_id", post);
-                cell->set("x", post % 2);
-                cell->set("y", post / 2);
-                grid->add(cell);
-            }
-            save.set("units", units);
-            save.set("grid", grid);
-            // The first two stages won: the third is open.
+            scenario::saves::fieldMarines(save, 4);
+            const engine::RefPtr<engine::Dictionary> first = engine::makeRef<engine::Dictionary>();
+            first->set("id", 1);
+            first->set("stars", 3);
             const engine::RefPtr<engine::Array> won = engine::makeRef<engine::Array>();
-            for (int stage = 1; stage <= 2; ++stage) {
-                const engine::RefPtr<engine::Dictionary> level =
-                    engine::makeRef<engine::Dictionary>();
-                level->set("id", stage);
-                level->set("stars", 3);
-                won->add(level);
-            }
+            won->add(first);
             save.set("levels", won);
         });
     }
@@ -67,11 +43,7 @@ protected:
 
 TEST_F(SoldierPostsTest, AfterABattleWithLossesEverySurvivorStandsOnTheGrid) {
     playToBase();
-    tap(kToBattle);
-    waitForLoading();
-    tap(kFirstGroup);
-    tap(kStageTiles[1]);
-    waitForLoading();
+    openStage(1);
     tap(kBeginBattle);
     fightToTheEnd();
     ASSERT_NE(dynamic_cast<MainMenuScene*>(runningLayer()), nullptr);

@@ -30,8 +30,6 @@ namespace {
 
 using scenario::BaseScenarioTest;
 
-constexpr engine::Vec2 kPlay{480, 215};
-
 class TimedJobsTest : public BaseScenarioTest {
 protected:
     // A player past the tutorials whose barracks also trains commandos (a minute each) and
@@ -53,10 +51,7 @@ protected:
     }
 
     void playToBase() {
-        launchToTitle();
-        tap(kPlay);
-        ASSERT_TRUE(driver->stepUntilLoaded());
-        driver->step(30);
+        BaseScenarioTest::playToBase();
         ASSERT_NE(base(), nullptr);
     }
     MainMenuScene* base() const { return dynamic_cast<MainMenuScene*>(runningLayer()); }

@@ -11,7 +11,6 @@
 #include "buildings/RallyView.h"
 #include "catalogue/MapBuildConfig.h"
 #include "profile/ProfileManager.h"
-#include "scenario/BaseScenarioSupport.h"
 #include "scenario/NewPlayerSupport.h"
 #include "tutorial/TutorialManager.h"
 
@@ -39,34 +38,18 @@ protected:
     // A save past the first tutorials: those up to `done` complete, three marines on the grid.
     void editSaveTo(int done) {
         editSave([done](engine::Dictionary& save) {
-            const engine::RefPtr<engine::Array> finished = engine::makeRef<engine::Array>();
-            for (int tutorial = 1; tutorial <= done; ++tutorial) {
-                const engine::RefPtr<engine::Dictionary> entry =
-                    engine::makeRef<engine::Dictionary>();
-                entry->set("tutorial_id", tutorial);
-                finished->add(entry);
-            }
-            save.set("tutorials", finished);
-            const engine::RefPtr<engine::Array> grid = engine::makeRef<engine::Array>();
-            for (int post = 0; post < 3; ++post) {
-                const engine::RefPtr<engine::Dictionary> cell =
-                    engine::makeRef<engine::Dictionary>();
-                cell->set("unit_id", 1);
-                cell->set("post_unit_id", post);
-                cell->set("x", post);
-                cell->set("y", 0);
-                grid->add(cell);
-            }
-            save.set("grid", grid);
+            scenario::saves::completeTutorials(save, done);
+            scenario::saves::fieldMarines(save, 3);
         });
+    }
+    // The powers tutorial's turn: the shop's tutorial done and reinforcements held.
+    void editSaveToThePowersTutorial() {
+        editSaveTo(5);
+        editSave([](engine::Dictionary& save) { scenario::saves::giveReinforcements(save); });
     }
     // From the base to the first stage's battle, its army arranged and the fight begun.
     void beginTheFirstStage() {
-        tap(kToBattle);
-        waitForLoading();
-        tap(kFirstGroup);
-        tap(kStageTiles[0]);
-        waitForLoading();
+        openStage(0);
         tap(kBeginBattle);
         ASSERT_NE(dynamic_cast<BattleScene*>(runningLayer()), nullptr);
     }
@@ -115,17 +98,7 @@ TEST_F(TutorialPathsTest, AfterSkipOrderingAMarineStartsNoTutorial) {
 }
 
 TEST_F(TutorialPathsTest, ThePowerStepTakesTheFieldTappedTwiceQuickly) {
-    editSaveTo(5);
-    editSave([](engine::Dictionary& save) {
-        const engine::RefPtr<engine::Array> powers = engine::makeRef<engine::Array>();
-        const engine::RefPtr<engine::Dictionary> reinforcements =
-            engine::makeRef<engine::Dictionary>();
-        reinforcements->set("id", 1);
-        reinforcements->set("count", 1);
-        reinforcements->set("type", 1);
-        powers->add(reinforcements);
-        save.set("powers", powers);
-    });
+    editSaveToThePowersTutorial();
     playToBase();
     beginTheFirstStage();
     ASSERT_EQ(running(), 6);
@@ -141,17 +114,7 @@ TEST_F(TutorialPathsTest, ThePowerStepTakesTheFieldTappedTwiceQuickly) {
 }
 
 TEST_F(TutorialPathsTest, TheResultsContinueWorksWhileAPowerStepStillWaits) {
-    editSaveTo(5);
-    editSave([](engine::Dictionary& save) {
-        const engine::RefPtr<engine::Array> powers = engine::makeRef<engine::Array>();
-        const engine::RefPtr<engine::Dictionary> reinforcements =
-            engine::makeRef<engine::Dictionary>();
-        reinforcements->set("id", 1);
-        reinforcements->set("count", 1);
-        reinforcements->set("type", 1);
-        powers->add(reinforcements);
-        save.set("powers", powers);
-    });
+    editSaveToThePowersTutorial();
     playToBase();
     beginTheFirstStage();
     tap(kPowerButton);

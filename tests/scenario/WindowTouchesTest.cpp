@@ -22,15 +22,10 @@ namespace {
 
 using scenario::BaseScenarioTest;
 
-constexpr engine::Vec2 kPlay{480, 215};
-
 class WindowTouchesTest : public BaseScenarioTest {
 protected:
     void playToBase() {
-        launchToTitle();
-        tap(kPlay);
-        ASSERT_TRUE(driver->stepUntilLoaded());
-        driver->step(30);
+        BaseScenarioTest::playToBase();
         ASSERT_NE(dynamic_cast<MainMenuScene*>(runningLayer()), nullptr);
     }
     MapBuildView* building(int type) const {
