@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/AppDelegate.h"
+#include "app/GameOptions.h"
 #include "app/SaveCommands.h"
 #include "engine/app/Application.h"
 #include "engine/app/SampleScene.h"
@@ -47,6 +48,7 @@ int runSample(std::vector<const char*> arguments) {
     engine::SampleAppDelegate delegate("fonts/vordanfont.fnt");
     engine::Application application(kTitle, delegate);
     application.setDefaultResourceFolders(dataFolders());
+    application.setOwnOptions(GameOptions::table());
     return application.run(static_cast<int>(arguments.size()), arguments.data());
 }
 
@@ -55,16 +57,16 @@ int runSample(std::vector<const char*> arguments) {
 int main(int argc, char** argv) {
     std::vector<const char*> arguments(argv, argv + argc);
     const auto sample = std::find_if(arguments.begin(), arguments.end(), [](const char* a) {
-        return std::string_view(a) == "--sample";
+        return std::string_view(a) == GameOptions::kSample;
     });
     if (sample != arguments.end()) {
         arguments.erase(sample);
         return runSample(std::move(arguments));
     }
     std::string missing;
-    const std::string firstStage = takeValued(arguments, "--battle", missing);
-    const std::string exportFile = takeValued(arguments, "--export-save", missing);
-    const std::string importFile = takeValued(arguments, "--import-save", missing);
+    const std::string firstStage = takeValued(arguments, GameOptions::kBattle, missing);
+    const std::string exportFile = takeValued(arguments, GameOptions::kExportSave, missing);
+    const std::string importFile = takeValued(arguments, GameOptions::kImportSave, missing);
     if (!missing.empty()) {
         std::fprintf(stderr, "%s needs a value\n", missing.c_str());
         return 2;
@@ -72,6 +74,7 @@ int main(int argc, char** argv) {
     AppDelegate delegate(firstStage);
     engine::Application application(kTitle, delegate);
     application.setDefaultResourceFolders(dataFolders());
+    application.setOwnOptions(GameOptions::table());
     const int count = static_cast<int>(arguments.size());
     if (!exportFile.empty() && !importFile.empty()) {
         std::fputs("--export-save and --import-save cannot be given together\n", stderr);

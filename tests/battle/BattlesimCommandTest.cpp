@@ -6,10 +6,12 @@
 
 #include <cstdio>
 #include <sstream>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "ProgramCommand.h"
+#include "ReadmeOptions.h"
 
 namespace {
 
@@ -190,4 +192,16 @@ TEST(BattlesimTraceTest, GivesEveryFrameItsExactStateTheSameOnEveryRun) {
     EXPECT_EQ(traced, frames);
     EXPECT_GT(units, 0);
     EXPECT_EQ(traceLines(battlesim(folder, arguments).output), trace);
+}
+
+// --help is no error: it prints how to call the simulator, with every option the README gives
+// it, and exits 0.
+TEST(BattlesimCommandTest, HelpListsEveryOptionOfTheReadme) {
+    const Outcome outcome = battlesim(SV_TEST_DATA_DIR, "--help");
+    EXPECT_EQ(outcome.status, 0) << outcome.output;
+    const std::set<std::string> documented =
+        testing_support::readmeOptions("The designers' battle simulator", "## Fuzzing");
+    ASSERT_GE(documented.size(), 10u);
+    for (const std::string& option : documented)
+        EXPECT_NE(outcome.output.find(option + " "), std::string::npos) << option;
 }

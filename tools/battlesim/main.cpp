@@ -3,9 +3,10 @@
 //   battlesim STAGE (--army FILE | --profile [SAVE]) [--runs N] [--seed S] [--dt SECONDS]
 //             [--time-limit SECONDS] [--resources DIR] [--powers IDS] [--json] [--trace]
 //   battlesim --balance [--runs N] [--seed S] [--dt SECONDS] [--time-limit SECONDS]
-//             [--resources DIR] [--json] [--trace]
+//             [--resources DIR] [--powers IDS] [--json] [--trace]
 //   battlesim --random-armies [--runs N] [--seed S] [--dt SECONDS] [--time-limit SECONDS]
 //             [--resources DIR] [--json]
+//   battlesim --help
 //
 // --balance fights every stage of the campaign map with the army the README's model player has
 // by then (100 runs unless --runs says otherwise) and prints the win rate, stars and losses.
@@ -66,16 +67,35 @@ struct Arguments {
     int gridColumns = 3;
     int gridRows = 3;
     std::string powers;
+    bool help = false;
 };
 
-void usage() {
-    std::cerr
-        << "usage: battlesim STAGE (--army FILE | --profile [SAVE]) [--runs N] [--seed S]\n"
-           "                 [--dt SECONDS] [--time-limit SECONDS] [--resources DIR] "
-           "[--powers IDS] [--grid CxR] [--json] [--trace]\n"
-           "       battlesim (--balance | --random-armies) [--runs N] [--seed S] [--dt SECONDS]\n"
-           "                 [--time-limit SECONDS] [--resources DIR] [--json]\n";
-}
+// The command line as --help lists it: the forms, then each option.
+constexpr const char* kUsage =
+    "usage: battlesim STAGE (--army FILE | --profile [SAVE]) [--runs N] [--seed S]\n"
+    "                 [--dt SECONDS] [--time-limit SECONDS] [--resources DIR] [--powers IDS]\n"
+    "                 [--grid CxR] [--json] [--trace]\n"
+    "       battlesim --balance [--runs N] [--seed S] [--dt SECONDS] [--time-limit SECONDS]\n"
+    "                 [--resources DIR] [--powers IDS] [--json] [--trace]\n"
+    "       battlesim --random-armies [--runs N] [--seed S] [--dt SECONDS]\n"
+    "                 [--time-limit SECONDS] [--resources DIR] [--json]\n"
+    "       battlesim --help\n"
+    "\n"
+    "  STAGE               a stage file, or its name in the game data (levels/level_1_1.plist)\n"
+    "  --army FILE         the player's army file (tools/battlesim/starter_army.plist)\n"
+    "  --profile [SAVE]    the army on the rally grid of the save file (yours unless SAVE)\n"
+    "  --grid CxR          the player's deployment grid, as the rally point gives it (3x3)\n"
+    "  --runs N            battles to fight (10; 100 with --balance, 1000 with --random-armies)\n"
+    "  --seed S            the seed of the first run; run i uses S + i (1)\n"
+    "  --dt SECONDS        the battle frame's length (1/60)\n"
+    "  --time-limit SECONDS  battle seconds after which an undecided battle counts as lost\n"
+    "  --resources DIR     read the game data from DIR\n"
+    "  --powers IDS        give the player these catalogue powers, comma-separated (1,2,3)\n"
+    "  --json              print the results as JSON\n"
+    "  --trace             print the first run's every frame on standard error\n"
+    "  --balance           fight every stage of the campaign map with the model player's army\n"
+    "  --random-armies     fight random armies on the campaign's stages: every battle must end\n"
+    "  --help              show this text\n";
 
 // Frame times and time limits: a number of seconds above 0 (not "nan", not "inf").
 bool isPositiveSeconds(float seconds) {
@@ -152,6 +172,8 @@ std::optional<Arguments> parse(int argc, char** argv) {
                 args.randomArmies = true;
             } else if (word == "--trace") {
                 args.trace = true;
+            } else if (word == "--help" || word == "-h") {
+                args.help = true;
             } else if (word.rfind("--", 0) == 0 || !args.stage.empty()) {
                 std::cerr << "unexpected " << word << "\n";
                 return std::nullopt;
@@ -163,6 +185,8 @@ std::optional<Arguments> parse(int argc, char** argv) {
             return std::nullopt;
         }
     }
+    if (args.help)
+        return args;
     if (!isPositiveSeconds(args.frameTime) || !isPositiveSeconds(args.timeLimit)) {
         std::cerr << "--dt and --time-limit take a number of seconds above 0\n";
         return std::nullopt;
@@ -316,8 +340,12 @@ int randomArmies(const Arguments& args) {
 int main(int argc, char** argv) {
     const std::optional<Arguments> args = parse(argc, argv);
     if (!args) {
-        usage();
+        std::cerr << kUsage;
         return 2;
+    }
+    if (args->help) {
+        std::cout << kUsage;
+        return 0;
     }
     engine::Files::instance().setResourceFolders({args->resources});
     engine::Files::instance().useDefaultWritableFolder("steel-vanguard");

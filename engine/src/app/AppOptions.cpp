@@ -1,5 +1,6 @@
 #include "engine/app/AppOptions.h"
 
+#include <algorithm>
 #include <charconv>
 #include <functional>
 #include <map>
@@ -89,20 +90,42 @@ std::optional<AppOptions> parseAppOptions(const std::vector<std::string>& argume
     return options;
 }
 
-std::string appOptionsHelp(const std::string& program) {
-    return "Usage: " + program + R"( [options]
-  --headless           run without a window or sound (ten seconds of game unless told otherwise)
-  --script FILE        play a script of commands headless; exits non-zero when a step fails
-  --frames N           stop after N frames
-  --screenshot PATH    write the last frame as a PNG and stop (after --frames, default 60)
-  --demo DIR           play the demo headless and write its screenshots into DIR
-  --data-dir DIR       keep the save file in DIR instead of the default writable folder
-  --resources DIR      read the game data from DIR
-  --lang ru|en         the language for this run (default: the one chosen, or the system's)
-  --physics-debug      draw the physics bodies in battle
-  --window WxH         the window's size in pixels (default 960x540)
-  --help               show this text
-Script commands, one a line: frames N | tap X Y | drag X1 Y1 X2 Y2 [FRAMES] | hold X Y SECONDS |
+const std::vector<OptionHelp>& appOptionTable() {
+    static const std::vector<OptionHelp> table = {
+        {"--headless", "",
+         "run without a window or sound (ten seconds of game unless told otherwise)"},
+        {"--script", "FILE",
+         "play a script of commands headless; exits non-zero when a step fails"},
+        {"--frames", "N", "stop after N frames"},
+        {"--screenshot", "PATH",
+         "write the last frame as a PNG and stop (after --frames, default 60)"},
+        {"--demo", "DIR", "play the demo headless and write its screenshots into DIR"},
+        {"--data-dir", "DIR", "keep the save file in DIR instead of the default writable folder"},
+        {"--resources", "DIR", "read the game data from DIR"},
+        {"--lang", "ru|en", "the language for this run (default: the one chosen, or the system's)"},
+        {"--physics-debug", "", "draw the physics bodies in battle"},
+        {"--window", "WxH", "the window's size in pixels (default 960x540)"},
+        {"--help", "", "show this text"},
+    };
+    return table;
+}
+
+std::string appOptionsHelp(const std::string& program, const std::vector<OptionHelp>& extra) {
+    static constexpr std::size_t kColumn = 23;
+    std::string text = "Usage: " + program + " [options]\n";
+    auto list = [&text](const std::vector<OptionHelp>& options) {
+        for (const OptionHelp& option : options) {
+            std::string left = "  " + option.name;
+            if (!option.value.empty())
+                left += " " + option.value;
+            left.resize(std::max(left.size() + 1, kColumn), ' ');
+            text += left + option.summary + "\n";
+        }
+    };
+    list(appOptionTable());
+    list(extra);
+    return text +
+           R"(Script commands, one a line: frames N | tap X Y | drag X1 Y1 X2 Y2 [FRAMES] | hold X Y SECONDS |
   back | backspace | wait-wall SECONDS | wait-loads [SECONDS] | screenshot PATH |
   expect-text TEXT | # comment
 )";

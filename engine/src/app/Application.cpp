@@ -89,11 +89,11 @@ int Application::runParsed(int argc, const char* const* argv,
     const auto options = parseAppOptions(arguments, error);
     if (!options) {
         std::fprintf(stderr, "%s: %s\n%s", program.c_str(), error.c_str(),
-                     appOptionsHelp(program).c_str());
+                     appOptionsHelp(program, ownOptions_).c_str());
         return 2;
     }
     if (options->help) {
-        std::fputs(appOptionsHelp(program).c_str(), stdout);
+        std::fputs(appOptionsHelp(program, ownOptions_).c_str(), stdout);
         return 0;
     }
     return then(*options);

@@ -29,7 +29,18 @@ struct AppOptions {
 std::optional<AppOptions> parseAppOptions(const std::vector<std::string>& arguments,
                                           std::string& error);
 
-// The usage text printed by --help.
-std::string appOptionsHelp(const std::string& program);
+// One option of a command line as its help lists it.
+struct OptionHelp {
+    std::string name;     // "--frames"
+    std::string value;    // what follows it ("N"); empty for a flag
+    std::string summary;  // one line on what it does
+};
+
+// The options parseAppOptions reads, in the order the help lists them.
+const std::vector<OptionHelp>& appOptionTable();
+
+// The usage text printed by --help: the engine's options, then `extra` (the application's own,
+// which it reads before handing the rest over), then the script commands.
+std::string appOptionsHelp(const std::string& program, const std::vector<OptionHelp>& extra = {});
 
 }  // namespace engine

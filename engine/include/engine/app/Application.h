@@ -30,6 +30,9 @@ public:
     void setWindowIcon(std::string file) { windowIcon_ = std::move(file); }
     // The script --demo plays (screenshot paths in it are relative to the demo folder).
     void setDemoScript(std::string script) { demoScript_ = std::move(script); }
+    // The options the program reads itself before handing the command line over: --help lists
+    // them after the engine's.
+    void setOwnOptions(std::vector<OptionHelp> options) { ownOptions_ = std::move(options); }
 
     // Parses the command line and runs; the process's exit code.
     int run(int argc, const char* const* argv);
@@ -58,6 +61,7 @@ private:
     std::vector<std::string> defaultResources_;
     std::string windowIcon_;
     std::string demoScript_;
+    std::vector<OptionHelp> ownOptions_;
 };
 
 // The first of `candidates` that is an existing folder, a relative one taken from
