@@ -52,6 +52,7 @@ SplashScene::SplashScene() {
     SoundMenuItem* playButton = SoundMenuItem::create(
         spriteOfKey(Resources::SPLASH_PLAY_BTN), spriteOfKey(Resources::SPLASH_PLAY_BTN),
         [this](engine::MenuItem* sender) { play(sender); });
+    playButton_ = playButton;
     const engine::Size buttonSize = playButton->getContentSize();
     engine::Menu* menu = engine::Menu::create(playButton);
     const engine::Director& director = engine::Director::instance();
@@ -101,7 +102,10 @@ void SplashScene::onKeyReleased(int keyCode) {
         return;
     BackKey::press([this] {
         if (confirmationOpener())
-            confirmationOpener()(this, [this] { backClickConfirm(); });
+            confirmationOpener()(
+                this,
+                ResourceManager::getInstance()->getString(Resources::STRING_CONFIRM_LEAVE_GAME),
+                playButton_->getWorldBoundingBox(), [this] { backClickConfirm(); });
     });
 }
 

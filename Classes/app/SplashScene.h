@@ -2,9 +2,13 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 #include "engine/scene/Layer.h"
 
+namespace engine {
+class MenuItem;
+}
 class SettingsButton;
 
 // The layer of the "splash" scene. Play goes through the loading screen to the base; the button
@@ -14,9 +18,11 @@ class SettingsButton;
 // destroys ProfileManager and ProgressesManager.
 class SplashScene : public engine::Layer {
 public:
-    // Opens a yes/no question over `layer` whose yes calls `confirm`.
+    // Opens a yes/no question over `layer` asking `question`, whose yes calls `confirm` and
+    // whose buttons keep clear of `keepClear` (world points: the play button).
     using ConfirmationOpener =
-        std::function<void(engine::Layer* layer, std::function<void()> confirm)>;
+        std::function<void(engine::Layer* layer, const std::string& question,
+                           engine::Rect keepClear, std::function<void()> confirm)>;
 
     SplashScene();
     ~SplashScene() override;
@@ -35,6 +41,7 @@ public:
     SettingsButton* getSettingsButton() const { return settings_; }
 
 private:
-    // A child, kept by the node tree.
+    // Children, kept by the node tree.
     SettingsButton* settings_ = nullptr;
+    engine::MenuItem* playButton_ = nullptr;
 };

@@ -148,6 +148,9 @@ void MainMenuScene::askToLeave() {
     IShowHideListener* freeze = map->getShowHideListener();
     freeze->show();
     ConfirmationWindow* question = ConfirmationWindow::create(this);
+    question->setQuestion(
+        ResourceManager::getInstance()->getString(Resources::STRING_CONFIRM_LEAVE_GAME));
+    question->keepClearOf(battleMenu_->getChildAt(0)->getWorldBoundingBox());
     question->setOnConfirmClickListener([this] { backClickConfirm(); });
     question->setOnCloseClickListener([freeze] { freeze->hide(); });
 }

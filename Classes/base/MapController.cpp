@@ -1,8 +1,10 @@
 #include "base/MapController.h"
 
+#include "app/Resources.h"
 #include "app/SoundManager.h"
 #include "base/BaseAnalytics.h"
 #include "base/BuildMenuController.h"
+#include "base/BuildMenuProgressView.h"
 #include "base/MapBackgroundView.h"
 #include "base/MapBuildsController.h"
 #include "base/MapMenuList.h"
@@ -15,6 +17,7 @@
 #include "buildings/RallyController.h"
 #include "buildings/ShopController.h"
 #include "campaign/LevelUpView.h"
+#include "catalogue/LocalisedStrings.h"
 #include "catalogue/MapBuildConfig.h"
 #include "catalogue/UpgradeBuildModel.h"
 #include "engine/core/Clock.h"
@@ -202,6 +205,11 @@ void MapController::askAboutBar(void* view, bool instant) {
     auto* bar = dynamic_cast<ProgressBar*>(
         ProgressesManager::getInstance()->getProgressBarByBuildType(typeOfView(view)));
     ConfirmationWindow* window = ConfirmationWindow::create(layer_, bar);
+    if (bar != nullptr && bar->getTraining() != nullptr)
+        window->setQuestion(barQuestion(*bar, instant));
+    // The answer's buttons stay off the menu button just tapped.
+    if (const BuildMenuProgressView* menu = buildMenu_->getProgressMenu())
+        window->keepClearOf(instant ? menu->getRectOfInstant() : menu->getRectOfEnd());
     if (instant)
         window->setOnConfirmClickListenerBar(
             [this](ProgressBar* confirmed) { confirmationProgressInstant(confirmed); });
@@ -209,6 +217,17 @@ void MapController::askAboutBar(void* view, bool instant) {
         window->setOnConfirmClickListenerBar(
             [this](ProgressBar* confirmed) { confirmationProgressEnd(confirmed); });
     window->setOnCloseClickListener([this] { confirmationClose(); });
+}
+
+std::string MapController::barQuestion(const ProgressBar& bar, bool instant) {
+    if (instant)
+        return LocalisedStrings::format(Resources::STRING_CONFIRM_FINISH_NOW,
+                                        {std::to_string(bar.getNeededDaemonds())});
+    const Training& job = *bar.getTraining();
+    return LocalisedStrings::format(job.getTrainingType() == Training::UNIT
+                                        ? Resources::STRING_CONFIRM_CANCEL_TRAINING
+                                        : Resources::STRING_CONFIRM_CANCEL_UPGRADE,
+                                    {std::to_string(job.getRefundCoins())});
 }
 
 void MapController::confirmationProgressInstant(ProgressBar* bar) {

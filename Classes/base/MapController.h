@@ -5,6 +5,7 @@
 
 #include <map>
 #include <memory>
+#include <string>
 
 #include "engine/core/Ref.h"
 #include "ui/IOnClickListener.h"
@@ -127,6 +128,8 @@ private:
     // Opens one of a building's windows through `open`, then closes the menu.
     void openWindow(void* view, void (MappesControllers::*open)());
     void askAboutBar(void* view, bool instant);
+    // What finishing the bar's job now costs, or what cancelling it gives back.
+    static std::string barQuestion(const ProgressBar& bar, bool instant);
     void setWindowOpen(bool open);
     void poll();
     // Hangs a bar over a job that has none and ends more than a second from now; true when the

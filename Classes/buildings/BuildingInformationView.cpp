@@ -26,7 +26,6 @@ BuildingInformationView::BuildingInformationView(engine::Layer* layer, const cha
     setBackgroundImage(Resources::UPGRADE_VIEW_BACKGROUND_PATH);
     ResourceManager* strings = ResourceManager::getInstance();
     setTitle(strings->getString(nameKey));
-    WindowRows::fitTitle(this);
 
     const engine::Size size = getContentSize();
     engine::Sprite* picture =

@@ -14,7 +14,6 @@ BuildingUpgradeView::BuildingUpgradeView(engine::Layer* layer, const char* nameK
     const std::string id = std::to_string(level_->getId());
     setTitle(strings->getString(Resources::STRING_UPGRADE) + " " + strings->getString(nameKey) +
              " " + strings->getString(Resources::STRING_TO_LEVEL) + " " + id);
-    WindowRows::fitTitle(this);
     addBuildingPicture(picturePrefix + id + ".png");
 }
 

@@ -75,16 +75,4 @@ engine::Vec2 addParagraph(engine::Node* window, engine::Vec2 topLeft, const std:
     return {topLeft.x, topLeft.y - label->getBoundingBox().size.height - kSpace};
 }
 
-void fitTitle(WindowView* window) {
-    engine::Label* title = window->getTitleLabel();
-    const engine::Sprite* plate = window->getTitleBackground();
-    if (title == nullptr || plate == nullptr)
-        return;
-    // The plate's ribbon ends take about a tenth of its width on each side.
-    const float room = plate->getBoundingBox().size.width * 0.8f;
-    const float width = title->getContentSize().width;
-    if (width * title->getScale() > room && width > 0)
-        title->setScale(room / width);
-}
-
 }  // namespace WindowRows

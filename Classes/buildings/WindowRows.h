@@ -32,7 +32,4 @@ engine::Vec2 addPictureRow(engine::Node* window, engine::Vec2 leftCentre, const 
 engine::Vec2 addParagraph(engine::Node* window, engine::Vec2 topLeft, const std::string& text,
                           float width);
 
-// Shrinks the window's title, when it is wider than its plate's middle, until it fits.
-void fitTitle(WindowView* window);
-
 }  // namespace WindowRows

@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace LocalisedStrings {
 
@@ -15,5 +16,10 @@ void setSource(Source source);
 
 // The localised text of the key; empty text while no source is installed.
 std::string get(const char* key);
+
+// `text` with "{1}", "{2}"... replaced by the values in order; a mark with no value stays.
+std::string fill(std::string text, const std::vector<std::string>& values);
+// The localised text of the key with its marks filled: a number goes where the language puts it.
+std::string format(const char* key, const std::vector<std::string>& values);
 
 }  // namespace LocalisedStrings

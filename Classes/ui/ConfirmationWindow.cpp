@@ -1,9 +1,13 @@
 #include "ui/ConfirmationWindow.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "app/ResourceManager.h"
 #include "app/Resources.h"
 #include "app/SoundMenuItem.h"
 #include "catalogue/GameManager.h"
+#include "engine/scene/Director.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Menu.h"
@@ -14,6 +18,8 @@ ConfirmationWindow* ConfirmationWindow::instant = nullptr;
 namespace {
 
 constexpr int kContentZ = 3;
+// The question's distance from the window's sides.
+constexpr float kQuestionMargin = 30;
 
 engine::Label* smallLabel(const char* stringKey) {
     engine::Label* label =
@@ -54,8 +60,8 @@ ConfirmationWindow::ConfirmationWindow(engine::Layer* layer) : WindowView(layer)
     question_ = smallLabel(Resources::STRING_CONFIRM_ARE_YOU_SHURE);
 
     const engine::Size size = getContentSize();
-    question_->setPosition(size.width / 2, size.height / 2 + question_->getContentSize().height *
-                                                                 question_->getScaleY() / 2);
+    question_->setMaxLineWidth((size.width - 2 * kQuestionMargin) / GameManager::FONT_SCALE_SMALL);
+    question_->setAlignment(engine::TextAlign::Center);
     yesMenu_ = engine::Menu::create(yesButton_);
     yesMenu_->setPosition(size.width / 2,
                           kYesButtonMargin + yesButton_->getContentSize().height / 2);
@@ -63,6 +69,7 @@ ConfirmationWindow::ConfirmationWindow(engine::Layer* layer) : WindowView(layer)
     addChild(yesMenu_, kContentZ);
     addChild(yesLabel_, kContentZ);
     addChild(question_, kContentZ);
+    placeQuestion();
 
     setZOrder(kZOrder);
     setCloseClickListener(&closeListener_);
@@ -77,6 +84,54 @@ ConfirmationWindow::~ConfirmationWindow() {
     // A window that went with its scene, never removed, is no longer on screen.
     if (instant == this)
         instant = nullptr;
+}
+
+void ConfirmationWindow::setQuestion(const std::string& text) {
+    question_->setString(text);
+    placeQuestion();
+}
+
+void ConfirmationWindow::placeQuestion() {
+    const engine::Size size = getContentSize();
+    const float bottom = yesMenu_->getPositionY() + yesButton_->getContentSize().height / 2;
+    const float top = getTitleBackground() != nullptr
+                          ? size.height - getTitleBackground()->getContentSize().height / 2
+                          : size.height;
+    question_->setPosition(size.width / 2, (bottom + top) / 2);
+}
+
+void ConfirmationWindow::keepClearOf(engine::Rect box) {
+    const engine::Rect yes = yesButton_->getWorldBoundingBox();
+    const engine::Rect no = getCloseButton()->getWorldBoundingBox();
+    auto clear = [&](float dy) {
+        auto moved = [dy](engine::Rect r) {
+            r.origin.y += dy;
+            return r;
+        };
+        return !moved(yes).intersects(box) && !moved(no).intersects(box);
+    };
+    if (clear(0))
+        return;
+    // The window's whole height on screen, title plate and close button included.
+    const engine::Rect window = getWorldBoundingBox();
+    const float top = std::max({window.maxY(), no.maxY(),
+                                getTitleBackground() != nullptr
+                                    ? getTitleBackground()->getWorldBoundingBox().maxY()
+                                    : window.maxY()});
+    const engine::Director& director = engine::Director::instance();
+    const float screenBottom = director.getVisibleOrigin().y;
+    const float screenTop = screenBottom + director.getVisibleSize().height;
+    // Below the box or above it, the nearer first.
+    float nearer = box.minY() - kClearance - yes.maxY();
+    float farther = box.maxY() + kClearance - yes.minY();
+    if (std::abs(farther) < std::abs(nearer))
+        std::swap(nearer, farther);
+    for (const float dy : {nearer, farther}) {
+        if (clear(dy) && window.minY() + dy >= screenBottom && top + dy <= screenTop) {
+            setPosition(getPosition() + engine::Vec2(0, dy));
+            return;
+        }
+    }
 }
 
 void ConfirmationWindow::setOnConfirmClickListener(std::function<void()> callback) {

@@ -21,6 +21,8 @@ class ConfirmationWindow : public WindowView {
 public:
     // Space between the yes button's lower edge and the background's, in points.
     static constexpr float kYesButtonMargin = 10;
+    // Space kept between the question's buttons and a box they keep clear of.
+    static constexpr float kClearance = 8;
 
     static ConfirmationWindow* create(engine::Layer* layer);
     // The same, then attaches `bar` (retained while attached), replacing any attached before.
@@ -29,6 +31,15 @@ public:
 
     explicit ConfirmationWindow(engine::Layer* layer);
     ~ConfirmationWindow() override;
+
+    // What yes does and what it costs ("Leave the game?"), under the title in place of the
+    // general question; it wraps within the window.
+    void setQuestion(const std::string& text);
+    // Moves the window up or down, whole on screen, so that neither of its buttons lies over
+    // `box` (world points): the button the screen below had under the player's finger, so that
+    // a second tap there does not answer the question. A box it cannot keep clear of leaves the
+    // window where it was.
+    void keepClearOf(engine::Rect box);
 
     void setOnConfirmClickListener(std::function<void()> callback);
     void setOnCloseClickListener(std::function<void()> callback);
@@ -48,6 +59,9 @@ public:
     engine::Label* getQuestionLabel() const { return question_; }
 
 private:
+    // Centres the question in the room between the yes button and the title plate.
+    void placeQuestion();
+
     // Closes its window when the close button asks.
     class ConfirmCloseListener : public IOnClickListener {
     public:

@@ -14,8 +14,12 @@ void install() {
         if (engine::Layer* layer = RunningLayer::get())
             Toast::show(layer, ResourceManager::getInstance()->getString(stringKey.c_str()));
     });
-    SplashScene::setBackConfirmation([](engine::Layer* layer, std::function<void()> confirm) {
-        ConfirmationWindow::create(layer)->setOnConfirmClickListener(std::move(confirm));
+    SplashScene::setBackConfirmation([](engine::Layer* layer, const std::string& question,
+                                        engine::Rect keepClear, std::function<void()> confirm) {
+        ConfirmationWindow* window = ConfirmationWindow::create(layer);
+        window->setQuestion(question);
+        window->keepClearOf(keepClear);
+        window->setOnConfirmClickListener(std::move(confirm));
     });
 }
 

@@ -9,11 +9,14 @@
 #include "engine/ui/Menu.h"
 #include "tutorial/TutorialManager.h"
 #include "ui/IOnClickListener.h"
+#include "ui/LabelFit.h"
 
 namespace {
 
 constexpr int kBackgroundZ = 2;
 constexpr int kTopZ = 4;
+// The share of the title plate's width a title may take.
+constexpr float kTitleRoom = 0.72f;
 
 engine::Sprite* spriteOfKey(const std::string& key) {
     return engine::Sprite::fromTexture(ResourceManager::getInstance()->getTexture(key));
@@ -81,10 +84,10 @@ void WindowView::setTitleBackground(engine::Sprite* plate) {
 void WindowView::setTitle(const std::string& text) {
     if (title_) {
         title_->setString(text);
+        layOut();
         return;
     }
     title_ = engine::Label::create(text, GameManager::getInstance()->getCurrentFont());
-    title_->setScale(GameManager::FONT_SCALE_MIDDLE);
     addChild(title_, kTopZ);
     layOut();
 }
@@ -110,10 +113,15 @@ void WindowView::layOut() {
     const engine::Size size = getContentSize();
     if (titleBackground_)
         titleBackground_->setPosition(size.width / 2, size.height);
-    if (title_ && titleBackground_)
+    if (title_ && titleBackground_) {
+        // A long title shrinks to stay on the plate's band, clear of its ends.
+        fitLabelScale(*title_, GameManager::FONT_SCALE_MIDDLE,
+                      titleBackground_->getContentSize().width * kTitleRoom);
         title_->setPosition(titleBackground_->getPosition());
-    else if (title_)
+    } else if (title_) {
+        title_->setScale(GameManager::FONT_SCALE_MIDDLE);
         title_->setPosition(size.width / 2, size.height);
+    }
     if (closeMenu_)
         closeMenu_->setPosition(closeMenuPosition());
 }

@@ -107,4 +107,23 @@ TEST(ShippedStrings, BothLanguagesGiveEveryKeyTheGameAsksFor) {
     }
 }
 
+// A text with numbers filled in ("{1}", "{2}"...) has the same marks in both languages, so no
+// number goes missing in translation.
+TEST(ShippedStrings, BothLanguagesHaveTheSameNumberMarks) {
+    const auto english = readBuilt("strings/en/strings.plist");
+    const auto russian = readBuilt("strings/ru/strings.plist");
+    ASSERT_NE(english, nullptr);
+    ASSERT_NE(russian, nullptr);
+    auto marks = [](const std::string& text) {
+        std::vector<std::string> found;
+        for (int mark = 1; mark <= 9; ++mark) {
+            if (text.find("{" + std::to_string(mark) + "}") != std::string::npos)
+                found.push_back(std::to_string(mark));
+        }
+        return found;
+    };
+    for (const std::string& key : english->keys())
+        EXPECT_EQ(marks(english->stringValue(key)), marks(russian->stringValue(key))) << key;
+}
+
 }  // namespace

@@ -9,6 +9,7 @@
 
 #include "app/SoundMenuItem.h"
 #include "base/BuildMenuController.h"
+#include "base/BuildMenuProgressView.h"
 #include "base/BuildMenuView.h"
 #include "base/MainController.h"
 #include "base/MainMenuScene.h"
@@ -167,6 +168,45 @@ TEST_F(BaseScreenTest, TheBattleButtonsLabelStaysOnTheButton) {
     const float labelRight = label->convertToWorldSpace({label->getContentSize().width, 0}).x;
     const float buttonRight = button->convertToWorldSpace({button->getContentSize().width, 0}).x;
     EXPECT_LE(labelRight, buttonRight - MainMenuScene::kBattleLabelPadding + 0.5f);
+}
+
+// The questions over a running job say what they cost and what they give back, and their buttons
+// keep off the menu button that asked them.
+TEST_F(BaseScreenTest, TheQuestionsOverAJobNameTheirPriceAndTheRefund) {
+    auto* base = playToBase();
+    ASSERT_NE(base, nullptr);
+    ProfileManager::getInstance()->addExp(ProfileManager::getInstance()->getMaxExp());
+    driver->step(2);
+    tap(centre(*levelUpView(base)->getContinueMenu()->getChildAt(0)));
+    MapController* map = base->getMainController()->getMapController();
+    MineBuildController* mine = map->getBuildsController()->getMineController();
+    tap(centre(*mine->getView()));
+    tap(centre(*map->getBuildMenuController()->getBuildMenu()->getUpgradeButton()));
+    tap(centre(*mine->getUpgradeView()->getUpgradeButton()));
+    driver->step(40);
+    ASSERT_TRUE(mine->getView()->isHasBar());
+
+    // The mine's next level takes 120 s and costs 300 gold: one diamond now, or 240 back.
+    struct Question {
+        bool instant;
+        const char* text;
+    };
+    for (const Question& asked : {Question{true, "Finish now for 1 diamonds?"},
+                                  Question{false, "Cancel the upgrade? 240 gold comes back."}}) {
+        tap(centre(*mine->getView()));
+        BuildMenuProgressView* menu = map->getBuildMenuController()->getProgressMenu();
+        ASSERT_NE(menu, nullptr);
+        const engine::Rect button = asked.instant ? menu->getRectOfInstant() : menu->getRectOfEnd();
+        tap({button.midX(), button.midY()});
+        ASSERT_TRUE(ConfirmationWindow::hasWindowOnScreen()) << asked.text;
+        EXPECT_NE(driver->findText(asked.text), nullptr) << asked.text;
+        ConfirmationWindow* question = ConfirmationWindow::create(nullptr);
+        EXPECT_FALSE(
+            question->getYesMenu()->getChildAt(0)->getWorldBoundingBox().intersects(button))
+            << asked.text;
+        tap(centre(*question->getCloseButton()));
+        EXPECT_FALSE(ConfirmationWindow::hasWindowOnScreen());
+    }
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "engine/scene/Director.h"
 #include "profile/BillingManager.h"
 #include "scenario/ScenarioFixture.h"
+#include "ui/ConfirmationWindow.h"
 
 namespace {
 
@@ -123,10 +124,11 @@ TEST_F(ScenarioTest, BackKeyOnTheTitleAsksAndLeavesOnlyWhenConfirmed) {
     launchToTitle();
     int asked = 0;
     std::function<void()> confirm;
-    SplashScene::setBackConfirmation([&](engine::Layer*, std::function<void()> yes) {
-        ++asked;
-        confirm = std::move(yes);
-    });
+    SplashScene::setBackConfirmation(
+        [&](engine::Layer*, const std::string&, engine::Rect, std::function<void()> yes) {
+            ++asked;
+            confirm = std::move(yes);
+        });
     driver->pressKey(engine::kKeyEnter);
     EXPECT_EQ(asked, 0);
     driver->pressBackspace();
@@ -136,6 +138,19 @@ TEST_F(ScenarioTest, BackKeyOnTheTitleAsksAndLeavesOnlyWhenConfirmed) {
     confirm();
     EXPECT_TRUE(engine::Director::instance().hasEnded());
     SplashScene::setBackConfirmation({});
+}
+
+// The back key's question names what yes does, and a second tap where Play was does not answer it.
+TEST_F(ScenarioTest, ATapWherePlayWasDoesNotAnswerTheBackKeysQuestion) {
+    launchToTitle();
+    driver->pressBack();
+    driver->step(2);
+    ASSERT_TRUE(ConfirmationWindow::hasWindowOnScreen());
+    EXPECT_NE(driver->findText("Leave the game?"), nullptr);
+    driver->tap(kPlay);
+    driver->step(30);
+    EXPECT_FALSE(engine::Director::instance().hasEnded());
+    EXPECT_TRUE(ConfirmationWindow::hasWindowOnScreen());
 }
 
 // The demo as it runs for someone who has never played: no save file yet.

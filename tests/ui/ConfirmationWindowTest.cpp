@@ -144,4 +144,25 @@ TEST_F(ConfirmationWindowTest, ButtonsBelowTheWindowGetNoTouchesItsOwnButtonsDo)
     EXPECT_EQ(pressed, 2) << "the window has gone";
 }
 
+// The question says what yes does; its buttons move off the spot the screen below had its main
+// button on, and the window stays whole on the screen.
+TEST_F(ConfirmationWindowTest, ItsButtonsKeepClearOfTheButtonBelowAndItNamesTheAction) {
+    ConfirmationWindow* window = ConfirmationWindow::create(layer);
+    window->setQuestion("Leave the game?");
+    const engine::Node* yes = window->getYesMenu()->getChildAt(0);
+    // A play button where the yes button stands.
+    const engine::Rect below = {330, 160, 300, 110};
+    ASSERT_TRUE(yes->getWorldBoundingBox().intersects(below));
+
+    window->keepClearOf(below);
+    driver->step();
+    EXPECT_FALSE(yes->getWorldBoundingBox().intersects(below));
+    EXPECT_FALSE(window->getCloseButton()->getWorldBoundingBox().intersects(below));
+    const engine::Rect box = window->getWorldBoundingBox();
+    EXPECT_GE(box.minY(), 0);
+    EXPECT_LE(window->getTitleBackground()->getWorldBoundingBox().maxY(), 540);
+    EXPECT_NE(driver->findText("Leave the game?"), nullptr);
+    EXPECT_EQ(driver->findText("Are you sure?"), nullptr);
+}
+
 }  // namespace

@@ -158,11 +158,12 @@ void Node::setIgnoreAnchorPointForPosition(bool ignore) {
     markTransformDirty();
 }
 
-Rect Node::getBoundingBox() const {
-    const Transform t = nodeToParentTransform();
-    const Vec2 corners[4] = {t.apply({0, 0}), t.apply({contentSize_.width, 0}),
-                             t.apply({0, contentSize_.height}),
-                             t.apply({contentSize_.width, contentSize_.height})};
+namespace {
+
+// The axis-aligned box around a rectangle of `size` at the origin under the transform.
+Rect transformedBox(const Transform& t, Size size) {
+    const Vec2 corners[4] = {t.apply({0, 0}), t.apply({size.width, 0}), t.apply({0, size.height}),
+                             t.apply({size.width, size.height})};
     float minX = corners[0].x, maxX = corners[0].x, minY = corners[0].y, maxY = corners[0].y;
     for (const Vec2& c : corners) {
         minX = std::min(minX, c.x);
@@ -171,6 +172,16 @@ Rect Node::getBoundingBox() const {
         maxY = std::max(maxY, c.y);
     }
     return {minX, minY, maxX - minX, maxY - minY};
+}
+
+}  // namespace
+
+Rect Node::getBoundingBox() const {
+    return transformedBox(nodeToParentTransform(), contentSize_);
+}
+
+Rect Node::getWorldBoundingBox() const {
+    return transformedBox(nodeToWorldTransform(), contentSize_);
 }
 
 Transform Node::nodeToParentTransform() const {

@@ -66,6 +66,8 @@ public:
     bool isIgnoreAnchorPointForPosition() const { return ignoreAnchor_; }
     // The node's rectangle in its parent's points.
     Rect getBoundingBox() const;
+    // The same in world points: the box around the node's rectangle as the screen shows it.
+    Rect getWorldBoundingBox() const;
 
     // Appearance. Opacity multiplies down the tree; the colour tints the node alone.
     void setVisible(bool visible) { visible_ = visible; }
