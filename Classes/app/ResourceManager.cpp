@@ -13,6 +13,7 @@
 #include "battle/UnitConfig.h"
 #include "catalogue/Condition.h"
 #include "catalogue/GameManager.h"
+#include "catalogue/LocalisedStrings.h"
 #include "catalogue/PowersManager.h"
 #include "engine/cache/SpriteFrameCache.h"
 #include "engine/cache/TextureCache.h"
@@ -101,6 +102,10 @@ std::string ResourceManager::getString(const char* key) {
         return {};
     }
     return strings_->stringValue(key);
+}
+
+std::string ResourceManager::getString(const char* key, const std::vector<std::string>& values) {
+    return LocalisedStrings::fill(getString(key), values);
 }
 
 engine::Texture* ResourceManager::getTexture(const std::string& key) {

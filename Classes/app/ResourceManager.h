@@ -4,6 +4,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 #include "engine/core/Ref.h"
 #include "engine/core/Value.h"
@@ -33,6 +34,8 @@ public:
     LENGUAGE getCurrentLeng() const { return language_; }
     // The localised text of the key; empty text for a missing key or strings file.
     std::string getString(const char* key);
+    // The same with its marks "{1}", "{2}"... filled by the values in order.
+    std::string getString(const char* key, const std::vector<std::string>& values);
 
     // The texture of a key of the current screen's list, loaded at once if it is not in memory;
     // null (and a log line) for a key the list does not name.

@@ -229,6 +229,14 @@ inline constexpr const char* STRING_CONFIRM_YES = "confirm_yes";
 inline constexpr const char* STRING_CONFIRM_ARE_YOU_SHURE = "confirm_are_you_shure";
 inline constexpr const char* STRING_CONFIRM_WAIT = "confirm_wait";
 inline constexpr const char* STRING_CONFIRM_LEAVE_GAME = "confirm_leave_game";
+// The fixed toasts: in English their texts stand as they always have ("Succesful").
+inline constexpr const char* STRING_TOAST_SUCCESFUL = "toast_succesful";
+inline constexpr const char* STRING_TOAST_NOT_ENOUGH_COINS = "toast_not_enough_coins";
+inline constexpr const char* STRING_TOAST_NOT_ENOUGH_DEAMONDS = "toast_not_enough_deamonds";
+inline constexpr const char* STRING_TOAST_TRAINING_ALREADY_SET = "toast_training_already_set";
+inline constexpr const char* STRING_TIME_MINUTES = "time_minutes";
+inline constexpr const char* STRING_TIME_SECONDS = "time_seconds";
+inline constexpr const char* STRING_TIME_MINUTES_SECONDS = "time_minutes_seconds";
 inline constexpr const char* STRING_CONFIRM_FINISH_NOW = "confirm_finish_now";
 inline constexpr const char* STRING_CONFIRM_CANCEL_UPGRADE = "confirm_cancel_upgrade";
 inline constexpr const char* STRING_CONFIRM_CANCEL_TRAINING = "confirm_cancel_training";

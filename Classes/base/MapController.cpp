@@ -1,5 +1,6 @@
 #include "base/MapController.h"
 
+#include "app/ResourceManager.h"
 #include "app/Resources.h"
 #include "app/SoundManager.h"
 #include "base/BaseAnalytics.h"
@@ -17,7 +18,6 @@
 #include "buildings/RallyController.h"
 #include "buildings/ShopController.h"
 #include "campaign/LevelUpView.h"
-#include "catalogue/LocalisedStrings.h"
 #include "catalogue/MapBuildConfig.h"
 #include "catalogue/UpgradeBuildModel.h"
 #include "engine/core/Clock.h"
@@ -221,13 +221,13 @@ void MapController::askAboutBar(void* view, bool instant) {
 
 std::string MapController::barQuestion(const ProgressBar& bar, bool instant) {
     if (instant)
-        return LocalisedStrings::format(Resources::STRING_CONFIRM_FINISH_NOW,
-                                        {std::to_string(bar.getNeededDaemonds())});
+        return ResourceManager::getInstance()->getString(Resources::STRING_CONFIRM_FINISH_NOW,
+                                                         {std::to_string(bar.getNeededDaemonds())});
     const Training& job = *bar.getTraining();
-    return LocalisedStrings::format(job.getTrainingType() == Training::UNIT
-                                        ? Resources::STRING_CONFIRM_CANCEL_TRAINING
-                                        : Resources::STRING_CONFIRM_CANCEL_UPGRADE,
-                                    {std::to_string(job.getRefundCoins())});
+    return ResourceManager::getInstance()->getString(job.getTrainingType() == Training::UNIT
+                                                         ? Resources::STRING_CONFIRM_CANCEL_TRAINING
+                                                         : Resources::STRING_CONFIRM_CANCEL_UPGRADE,
+                                                     {std::to_string(job.getRefundCoins())});
 }
 
 void MapController::confirmationProgressInstant(ProgressBar* bar) {

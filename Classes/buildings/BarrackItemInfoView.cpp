@@ -12,6 +12,7 @@
 #include "catalogue/UnitInfo.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
+#include "ui/TimeText.h"
 
 namespace {
 
@@ -62,7 +63,7 @@ BarrackItemInfoView::BarrackItemInfoView(engine::Layer* layer, UnitInfo* unit) :
     }
     const float stripMiddle = kStripTop / 2 + 10;
     addRow(resources->getString(Resources::STRING_TIME_INFO),
-           std::to_string(unit->getTrainingTime()), kMargin * 2, size.width / 2 - kMargin,
+           TimeText::seconds(unit->getTrainingTime()), kMargin * 2, size.width / 2 - kMargin,
            stripMiddle);
     addRow(resources->getString(Resources::STRING_PRICE_INFO), number(unit->getTrainingPrice()),
            size.width / 2 + kMargin, right, stripMiddle);

@@ -17,6 +17,7 @@
 #include "tutorial/TutorialManager.h"
 #include "ui/KeySprite.h"
 #include "ui/RunningLayer.h"
+#include "ui/TimeText.h"
 
 namespace {
 
@@ -77,7 +78,7 @@ GridUnitView::GridUnitView(UnitInfo* unit, bool locked) : unit_(unit), locked_(l
         addIconRow(Resources::BARRACKS_ITEM_COIN, priceText(unit_->getTrainingPrice()),
                    affordable ? catalogue->getCurrentFont() : catalogue->getCurrentFontRed(),
                    kPriceRow);
-        addIconRow(Resources::BARRACKS_ITEM_WATCH, std::to_string(unit_->getTrainingTime()) + "s",
+        addIconRow(Resources::BARRACKS_ITEM_WATCH, TimeText::seconds(unit_->getTrainingTime()),
                    catalogue->getCurrentFont(), kTimeRow);
     }
 

@@ -1,6 +1,7 @@
 #include "buildings/LabController.h"
 
 #include "app/ResourceManager.h"
+#include "app/Resources.h"
 #include "buildings/BuildingUpgrade.h"
 #include "buildings/BuildingWindows.h"
 #include "buildings/LabItemView.h"
@@ -38,7 +39,9 @@ void LabController::buy(void* tile) {
     if (!labView_)
         return;
     const bool bought = model_->buyItem(*static_cast<LabItemView*>(tile)->getModel());
-    Toast::show(layer_, bought ? "Succesful" : "Not enough coins");
+    Toast::show(layer_, ResourceManager::getInstance()->getString(
+                            bought ? Resources::STRING_TOAST_SUCCESFUL
+                                   : Resources::STRING_TOAST_NOT_ENOUGH_COINS));
     model_->update();
     labView_->update(model_->getItems());
 }

@@ -153,7 +153,8 @@ void ShopController::upgrade(const Shop& level) {
     if (!BuildingUpgrade::isUnlocked(level))
         return;
     if (TrainingManager::getInstance()->getTrainingByBuildType(MapBuildConfig::SHOP)) {
-        Toast::show(layer_, "Some training already set");
+        Toast::show(layer_, ResourceManager::getInstance()->getString(
+                                Resources::STRING_TOAST_TRAINING_ALREADY_SET));
     } else {
         BuildingUpgrade::startTimed(MapBuildConfig::SHOP, level, layer_);
     }

@@ -12,6 +12,7 @@
 #include "tutorial/TutorialManager.h"
 #include "ui/IOnClickListener.h"
 #include "ui/KeySprite.h"
+#include "ui/TimeText.h"
 
 namespace {
 
@@ -121,7 +122,7 @@ void UpgradeView::setCoinCount(int coins) {
 void UpgradeView::setTimeCount(int seconds) {
     if (error_)
         return;
-    timeLabel_->setString(std::to_string(seconds / 60) + "M");
+    timeLabel_->setString(TimeText::minutes(seconds));
     // The label keeps its left edge beside the watch's place; the watch sits left of it.
     const float labelWidth = scaledSize(timeLabel_).width;
     const float watchWidth = scaledSize(watch_).width;

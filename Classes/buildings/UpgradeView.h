@@ -32,7 +32,8 @@ public:
     // (1 001); red when the player has less gold. Shows the upgrade button, price, time and
     // watch.
     void setCoinCount(int coins);
-    // The upgrade time as whole minutes followed by "M" (59 s shows 0M).
+    // The upgrade time as whole minutes followed by "M" (59 s shows 0M), or the language's
+    // own minute mark.
     void setTimeCount(int seconds);
     // The diamond price, red when the player has fewer diamonds.
     void setDiemondCount(int diamonds);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/ResourceManager.h"
+#include "app/Resources.h"
 #include "engine/core/Numbers.h"
 #include "engine/scene/ProgressTimer.h"
 #include "engine/scene/Sprite.h"
@@ -116,7 +117,8 @@ void ProgressBar::perfomeEnd() {
     const int price = getNeededDaemonds();
     ProfileManager* profile = ProfileManager::getInstance();
     if (profile->getDiamonds() < price) {
-        Toast::show(parent_, kNotEnoughDiamonds);
+        Toast::show(parent_, ResourceManager::getInstance()->getString(
+                                 Resources::STRING_TOAST_NOT_ENOUGH_DEAMONDS));
         return;
     }
     engine::RefPtr<ProgressBar> keep(this);

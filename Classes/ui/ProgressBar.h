@@ -23,7 +23,6 @@ public:
     static constexpr const char* kFillFile = "progressbar.png";
     // One diamond for every started stretch of this many seconds of a job's whole length.
     static constexpr int kSecondsPerDiamond = 120;
-    static constexpr const char* kNotEnoughDiamonds = "Not enough deamonds.";
 
     using BarClickCallback = std::function<void(ProgressBar*)>;
 
@@ -68,7 +67,8 @@ public:
     int getMaxTime() const;
     // Diamonds to finish the job at once: one for every started 120 s of its whole length.
     int getNeededDaemonds() const;
-    // Finishes the job at once for diamonds; with too few, shows "Not enough deamonds." and
+    // Finishes the job at once for diamonds; with too few, shows "Not enough deamonds." (in the
+    // player's language) and
     // changes nothing. Does nothing without a job or once the bar has ended.
     void perfomeEnd();
     // Cancels the job, giving back its gold less a fifth, and removes the bar. Does nothing

@@ -13,6 +13,7 @@
 #include "profile/Training.h"
 #include "profile/TrainingManager.h"
 #include "ui/IProgressBarListener.h"
+#include "ui/TimeText.h"
 
 namespace {
 
@@ -36,12 +37,7 @@ TimeProgressBar::TimeProgressBar(engine::Layer* layer, int totalSeconds, int ela
 }
 
 std::string TimeProgressBar::formatRemaining(float remainingSeconds) {
-    const int remaining = engine::truncatedInt(std::max(remainingSeconds, 0.0f));
-    const int minutes = remaining / 60;
-    const int seconds = remaining % 60;
-    if (minutes > 0)
-        return std::to_string(minutes) + "m " + std::to_string(seconds) + "s";
-    return std::to_string(seconds) + "s";
+    return TimeText::remaining(engine::truncatedInt(std::max(remainingSeconds, 0.0f)));
 }
 
 const std::string& TimeProgressBar::getTimeText() const {

@@ -254,7 +254,7 @@ TEST_F(BarracksTest, TheInfoButtonOpensTheUnitsDetails) {
         details += dynamic_cast<BarrackItemInfoView*>(child.get()) != nullptr;
     EXPECT_EQ(details, 1);
     EXPECT_NE(driver->findText("Training time:"), nullptr);
-    EXPECT_NE(driver->findText("30"), nullptr);
+    EXPECT_NE(driver->findText("30s"), nullptr);
 }
 
 TEST_F(BarracksTest, TutorialOneMovesOnWhenTheWindowOpensAndEndsWithTheFirstOrder) {

@@ -105,7 +105,7 @@ TEST_F(ProgressBarTest, InstantFinishWithTooFewDiamondsOnlySaysSo) {
     bar->perfomeEnd();
     driver->step(70);
 
-    EXPECT_NE(driver->findText(ProgressBar::kNotEnoughDiamonds), nullptr);
+    EXPECT_NE(driver->findText("Not enough deamonds."), nullptr);
     EXPECT_EQ(ProfileManager::getInstance()->getDiamonds(), 2);
     EXPECT_EQ(job.getDelay(), 300);
     EXPECT_FALSE(job.getPerfomEnd());

@@ -46,7 +46,7 @@ protected:
     CountingListener listener;
 };
 
-TEST(TimeProgressBarText, MinutesAndSecondsOrSecondsAlone) {
+TEST_F(TimeProgressBarTest, TextIsMinutesAndSecondsOrSecondsAlone) {
     struct Case {
         float remaining;
         const char* text;
