@@ -135,7 +135,7 @@ tap 200 220
 frames 30
 tap 420 220
 frames 30
-tap 480 190
+tap 480 142
 frames 30
 # the rally point: the four marines dragged onto the grid, the army deployed
 tap 505 170

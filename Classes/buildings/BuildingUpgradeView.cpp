@@ -4,8 +4,11 @@
 #include "app/Resources.h"
 #include "buildings/BuildingUpgrade.h"
 #include "buildings/WindowRows.h"
+#include "catalogue/Condition.h"
 #include "catalogue/UpgradeBuildModel.h"
+#include "profile/ProfileManager.h"
 #include "ui/IOnClickListener.h"
+#include "ui/TimeText.h"
 
 BuildingUpgradeView::BuildingUpgradeView(engine::Layer* layer, const char* nameKey,
                                          const std::string& picturePrefix, UpgradeBuildModel* level)
@@ -22,10 +25,22 @@ void BuildingUpgradeView::showPrices(bool withGold) {
         setCoinCount(level_->getCost());
     setTimeCount(level_->getUpgradeTime());
     setDiemondCount(level_->getDiamondsCost());
-    if (!BuildingUpgrade::isUnlocked(*level_)) {
-        const Condition* condition = level_->getCondition();
-        setErrorNote(condition != nullptr ? condition->getErrorString() : std::string());
+    if (!BuildingUpgrade::isUnlocked(*level_))
+        setErrorNote(lockedNote(*level_, withGold));
+}
+
+std::string BuildingUpgradeView::lockedNote(const UpgradeBuildModel& level, bool withGold) {
+    std::string note;
+    if (const Condition* condition = level.getCondition()) {
+        for (const std::string& need :
+             condition->getUnmetNeeds(ProfileManager::getInstance()->getProfile()))
+            note += need + "\n";
     }
+    ResourceManager* strings = ResourceManager::getInstance();
+    const std::string time = TimeText::minutes(level.getUpgradeTime());
+    return note + (withGold ? strings->getString(Resources::STRING_LOCKED_PRICE,
+                                                 {priceText(level.getCost()), time})
+                            : strings->getString(Resources::STRING_LOCKED_TIME, {time}));
 }
 
 void BuildingUpgradeView::instantClick(void*) {

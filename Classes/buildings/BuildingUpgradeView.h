@@ -23,8 +23,11 @@ public:
 
 protected:
     // The gold price (unless `withGold` is false), the time and the diamond price, then, when
-    // the level is locked for the profile, its condition's message instead of the buttons.
+    // the level is locked for the profile, a note instead of the buttons: what the level still
+    // needs and what it will cost.
     void showPrices(bool withGold);
+    // What a locked level still needs, one line each, then its gold price and its time.
+    static std::string lockedNote(const UpgradeBuildModel& level, bool withGold);
 
 private:
     UpgradeBuildModel* level_;

@@ -22,6 +22,10 @@ constexpr int kPictureZ = 100;
 // How far right of a button's centre its price sits, as a share of the button's width.
 constexpr float kCoinLabelShare = 3.3f;
 constexpr float kDiamondLabelShare = 3.5f;
+// The note's text: its numbers (levels, a price) at a size the player can compare.
+constexpr float kNoteScale = 0.65f;
+// The note plate's left part that its padlock takes.
+constexpr float kNoteLockRoom = 46;
 
 engine::Size scaledSize(const engine::Node* node) {
     return node->getBoundingBox().size;
@@ -146,11 +150,12 @@ void UpgradeView::setErrorNote(const std::string& text) {
     const engine::Size size = getContentSize();
     const engine::Size note = scaledSize(noteBackground_);
     noteBackground_->setPosition(size.width - kMargin - note.width / 2, kMargin + note.height / 2);
-    noteLabel_ = engine::Label::create(text, Resources::NOTE_FONT,
-                                       (note.width - 2 * kGap) / GameManager::FONT_SCALE_NOTE,
+    // The text takes the plate right of its padlock.
+    const float textWidth = note.width - kNoteLockRoom - 2 * kGap;
+    noteLabel_ = engine::Label::create(text, Resources::NOTE_FONT, textWidth / kNoteScale,
                                        engine::TextAlign::Center);
-    noteLabel_->setScale(GameManager::FONT_SCALE_NOTE);
-    noteLabel_->setPosition(noteBackground_->getPosition());
+    noteLabel_->setScale(kNoteScale);
+    noteLabel_->setPosition(noteBackground_->getPosition() + engine::Vec2(kNoteLockRoom / 2, 0));
     addChild(noteBackground_, kContentZ);
     addChild(noteLabel_, kContentZ);
     for (engine::Node* gone : std::initializer_list<engine::Node*>{

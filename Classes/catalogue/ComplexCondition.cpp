@@ -16,3 +16,12 @@ void ComplexCondition::addCondition(std::unique_ptr<Condition> condition) {
     if (condition)
         conditions_.push_back(std::move(condition));
 }
+
+std::vector<std::string> ComplexCondition::getUnmetNeeds(const Profile* profile) const {
+    std::vector<std::string> needs;
+    for (const auto& condition : conditions_) {
+        for (std::string& need : condition->getUnmetNeeds(profile))
+            needs.push_back(std::move(need));
+    }
+    return needs;
+}

@@ -13,6 +13,8 @@ public:
     bool accept(const Profile* profile) const override;
     // The error text of the first part, whichever part failed.
     std::string getErrorString() const override;
+    // The unmet needs of every part, in text order.
+    std::vector<std::string> getUnmetNeeds(const Profile* profile) const override;
 
     void addCondition(std::unique_ptr<Condition> condition);
     const std::vector<std::unique_ptr<Condition>>& getConditions() const { return conditions_; }

@@ -3,6 +3,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 class Profile;
 
@@ -15,6 +16,9 @@ public:
     virtual bool accept(const Profile* profile) const = 0;
     // The text to show when the profile does not satisfy it; empty unless the kind has one.
     virtual std::string getErrorString() const { return {}; }
+    // What the profile still lacks, one localised line for each unmet part with its number
+    // ("Requires level 5", "Requires rally point level 2"); empty when it accepts.
+    virtual std::vector<std::string> getUnmetNeeds(const Profile* profile) const = 0;
 
     // Parses a condition text: items "kind:number" separated by commas. Empty text, or a single
     // item of an unknown kind, gives null. A text with a comma gives a ComplexCondition of its

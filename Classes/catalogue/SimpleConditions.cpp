@@ -41,6 +41,12 @@ int SimpleCondition::parseNumber(const std::string& token) {
     return number;
 }
 
+std::vector<std::string> SimpleCondition::getUnmetNeeds(const Profile* profile) const {
+    if (accept(profile))
+        return {};
+    return {LocalisedStrings::format(getNeedKey(), {std::to_string(number_)})};
+}
+
 bool LevelCondition::accept(const Profile* profile) const {
     return profile && profile->getLevel() >= getNumber();
 }
@@ -92,4 +98,44 @@ bool ShopLevelCondition::accept(const Profile* profile) const {
 bool GameLevelGroupCondition::accept(const Profile* profile) const {
     return holds(profile, &Profile::getOpenedLevelGroups,
                  [&](const Profile::ProfileLevelGroup& group) { return group.id == getNumber(); });
+}
+
+const char* LevelCondition::getNeedKey() const {
+    return Resources::STRING_NEED_LEVEL;
+}
+
+const char* GameLevelCondition::getNeedKey() const {
+    return Resources::STRING_NEED_STAGE;
+}
+
+const char* MineLevelCondition::getNeedKey() const {
+    return Resources::STRING_NEED_MINE_LEVEL;
+}
+
+const char* BarrackLevelCondition::getNeedKey() const {
+    return Resources::STRING_NEED_BARRACKS_LEVEL;
+}
+
+const char* UnitIdCondition::getNeedKey() const {
+    return Resources::STRING_NEED_UNIT;
+}
+
+const char* PowerIdCondition::getNeedKey() const {
+    return Resources::STRING_NEED_POWER;
+}
+
+const char* RallyLevelCondition::getNeedKey() const {
+    return Resources::STRING_NEED_RALLY_LEVEL;
+}
+
+const char* LabLevelCondition::getNeedKey() const {
+    return Resources::STRING_NEED_LAB_LEVEL;
+}
+
+const char* ShopLevelCondition::getNeedKey() const {
+    return Resources::STRING_NEED_SHOP_LEVEL;
+}
+
+const char* GameLevelGroupCondition::getNeedKey() const {
+    return Resources::STRING_NEED_STAGE_GROUP;
 }

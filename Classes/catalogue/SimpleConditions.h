@@ -10,8 +10,12 @@
 class SimpleCondition : public Condition {
 public:
     int getNumber() const { return number_; }
+    // The kind's localised need with n filled in, unless the profile accepts.
+    std::vector<std::string> getUnmetNeeds(const Profile* profile) const override;
 
 protected:
+    // The string key of the kind's need, whose "{1}" stands for n.
+    virtual const char* getNeedKey() const = 0;
     explicit SimpleCondition(int number) : number_(number) {}
     // n of an item such as "level:5": the leading decimal digits of the text after its last
     // colon, 0 when there are none (so "level" alone gives 0).
@@ -40,6 +44,9 @@ public:
     bool accept(const Profile* profile) const override;
     // The localised "condition_level_error", without the number.
     std::string getErrorString() const override;
+
+protected:
+    const char* getNeedKey() const override;
 };
 
 // "game_level": the stage with id n has been won.
@@ -47,6 +54,9 @@ class GameLevelCondition : public NumberedCondition<GameLevelCondition> {
 public:
     explicit GameLevelCondition(int stageId) : NumberedCondition(stageId) {}
     bool accept(const Profile* profile) const override;
+
+protected:
+    const char* getNeedKey() const override;
 };
 
 // "mine_level": the mine's level id is at least n.
@@ -54,6 +64,9 @@ class MineLevelCondition : public NumberedCondition<MineLevelCondition> {
 public:
     explicit MineLevelCondition(int level) : NumberedCondition(level) {}
     bool accept(const Profile* profile) const override;
+
+protected:
+    const char* getNeedKey() const override;
 };
 
 // "barracks_level": the barracks' level id is at least n.
@@ -63,6 +76,9 @@ public:
     bool accept(const Profile* profile) const override;
     // The localised "condition_barracks_error" followed directly by n.
     std::string getErrorString() const override;
+
+protected:
+    const char* getNeedKey() const override;
 };
 
 // "unit_id": the barracks may train the unit kind n.
@@ -70,6 +86,9 @@ class UnitIdCondition : public NumberedCondition<UnitIdCondition> {
 public:
     explicit UnitIdCondition(int unitId) : NumberedCondition(unitId) {}
     bool accept(const Profile* profile) const override;
+
+protected:
+    const char* getNeedKey() const override;
 };
 
 // "power_id": the player holds the power with id n.
@@ -77,6 +96,9 @@ class PowerIdCondition : public NumberedCondition<PowerIdCondition> {
 public:
     explicit PowerIdCondition(int powerId) : NumberedCondition(powerId) {}
     bool accept(const Profile* profile) const override;
+
+protected:
+    const char* getNeedKey() const override;
 };
 
 // "rally_level": the rally point's level id is at least n.
@@ -84,6 +106,9 @@ class RallyLevelCondition : public NumberedCondition<RallyLevelCondition> {
 public:
     explicit RallyLevelCondition(int level) : NumberedCondition(level) {}
     bool accept(const Profile* profile) const override;
+
+protected:
+    const char* getNeedKey() const override;
 };
 
 // "lab_level": the laboratory's level id is at least n.
@@ -91,6 +116,9 @@ class LabLevelCondition : public NumberedCondition<LabLevelCondition> {
 public:
     explicit LabLevelCondition(int level) : NumberedCondition(level) {}
     bool accept(const Profile* profile) const override;
+
+protected:
+    const char* getNeedKey() const override;
 };
 
 // "shop_level": the shop's level id is at least n.
@@ -98,6 +126,9 @@ class ShopLevelCondition : public NumberedCondition<ShopLevelCondition> {
 public:
     explicit ShopLevelCondition(int level) : NumberedCondition(level) {}
     bool accept(const Profile* profile) const override;
+
+protected:
+    const char* getNeedKey() const override;
 };
 
 // "game_level_group": the stage group n has been opened.
@@ -105,4 +136,7 @@ class GameLevelGroupCondition : public NumberedCondition<GameLevelGroupCondition
 public:
     explicit GameLevelGroupCondition(int groupId) : NumberedCondition(groupId) {}
     bool accept(const Profile* profile) const override;
+
+protected:
+    const char* getNeedKey() const override;
 };

@@ -190,14 +190,14 @@ TEST_F(MineTest, InstantShortOfDiamondsChangesNothing) {
     EXPECT_EQ(toasts(), std::vector<std::string>{"Not enough resources"});
 }
 
-TEST_F(MineTest, LockedLevelShowsItsConditionInsteadOfButtons) {
+TEST_F(MineTest, LockedLevelShowsWhatUnlocksItAndItsPriceInsteadOfButtons) {
     mine->showUpgrade();
     MineUpgradeView* window = mine->getUpgradeView();
     ASSERT_NE(window, nullptr);
     EXPECT_TRUE(window->hasErrorNote());
     EXPECT_EQ(window->getInstantButton(), nullptr);
     EXPECT_EQ(window->getUpgradeButton(), nullptr);
-    EXPECT_EQ(window->getNoteText(), "Your level is too low");
+    EXPECT_EQ(window->getNoteText(), "Requires level 2\nPrice: 300 gold\nTime: 2M");
 }
 
 TEST_F(MineTest, InformationWindowShowsTheCurrentLevelAndCloses) {

@@ -1,14 +1,15 @@
 #include <map>
 #include <string>
 #include <typeinfo>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 #include "catalogue/CatalogueTestSupport.h"
 #include "catalogue/ComplexCondition.h"
 #include "catalogue/LocalisedStrings.h"
-#include "catalogue/SimpleConditions.h"
 #include "catalogue/MapBuildConfig.h"
+#include "catalogue/SimpleConditions.h"
 #include "profile/Profile.h"
 
 namespace {
@@ -135,6 +136,29 @@ TEST_F(ConditionAccept, TestsEachKindAgainstTheProfile) {
 TEST_F(ConditionAccept, NoProfileSatisfiesNoSimpleKind) {
     EXPECT_FALSE(Condition::parse("level:0")->accept(nullptr));
     EXPECT_FALSE(Condition::parse("shop_level:0")->accept(nullptr));
+}
+
+// What a locked gate still needs: a line for each unmet part, with its number, in text order.
+TEST_F(ConditionAccept, NamesEveryUnmetPartWithItsNumber) {
+    LocalisedStrings::setSource([](const char* key) -> std::string {
+        const std::map<std::string, std::string> strings = {
+            {"need_level", "Requires level {1}"},
+            {"need_mine_level", "Requires gold mine level {1}"},
+            {"need_stage", "Requires stage {1} won"},
+            {"need_shop_level", "Requires shop level {1}"}};
+        const auto found = strings.find(key);
+        return found == strings.end() ? std::string() : found->second;
+    });
+    const std::map<std::string, std::vector<std::string>> cases = {
+        {"level:5", {}},
+        {"level:9", {"Requires level 9"}},
+        {"level:9,mine_level:2", {"Requires level 9", "Requires gold mine level 2"}},
+        {"level:5,mine_level:2", {"Requires gold mine level 2"}},
+        {"game_level:8,shop_level:4", {"Requires stage 8 won"}},
+    };
+    for (const auto& [text, needs] : cases)
+        EXPECT_EQ(Condition::parse(text)->getUnmetNeeds(profile_.get()), needs) << text;
+    LocalisedStrings::setSource({});
 }
 
 class ConditionErrorText : public ::testing::Test {

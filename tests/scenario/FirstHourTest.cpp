@@ -61,7 +61,7 @@ TEST_P(FirstHourTest, TheTutorialsLeadANewPlayerFromTheTitleThroughTwoWonBattles
     // takes the tutorial up again at its own step.
     expectDialog(4, 1);
     driver->pressBack();  // no exit question during a tutorial
-    EXPECT_FALSE(shows(text("confirm_are_you_shure")));
+    EXPECT_FALSE(shows(text("confirm_leave_game")));
     restartToBase();
     tap(kToBattle);
     waitForLoading();
@@ -136,7 +136,7 @@ TEST_P(FirstHourTest, TheTutorialsLeadANewPlayerFromTheTitleThroughTwoWonBattles
 
     // Quit through the exit question, start again: the progress is kept.
     driver->pressBack();
-    tap(kConfirmYes);
+    tap(kExitYes);
     EXPECT_TRUE(engine::Director::instance().hasEnded());
     restartToBase();
     EXPECT_FALSE(shows(dialog(1, 1)));
@@ -164,7 +164,7 @@ TEST_P(FirstHourTest, SkipEndsTheRunningTutorialAndGivesTheBaseBackToThePlayer) 
     expectDialog(1, 1);
     // While the tutorial runs the back key asks nothing and the strip does not scroll.
     driver->pressBack();
-    EXPECT_FALSE(shows(text("confirm_are_you_shure")));
+    EXPECT_FALSE(shows(text("confirm_leave_game")));
     drag({600, 100}, {200, 100});
     tap(kSkip);
     EXPECT_EQ(savedTutorials(), upTo(1));
@@ -175,7 +175,7 @@ TEST_P(FirstHourTest, SkipEndsTheRunningTutorialAndGivesTheBaseBackToThePlayer) 
     EXPECT_TRUE(shows(text("barracks")));
     tap(kBarracksClose);
     driver->pressBack();
-    EXPECT_TRUE(shows(text("confirm_are_you_shure")));
+    EXPECT_TRUE(shows(text("confirm_leave_game")));
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, FirstHourTest,

@@ -41,7 +41,10 @@ inline constexpr engine::Vec2 kMenuContentOfBarracks{280, 254};
 inline constexpr engine::Vec2 kMenuContentOfRally{585, 274};
 inline constexpr engine::Vec2 kMenuContentOfShop{470, 214};
 inline constexpr engine::Vec2 kProgressInstant{420, 220};
-inline constexpr engine::Vec2 kConfirmYes{480, 190};
+// The question over a bar keeps its yes clear of the progress menu's buttons, below them; the
+// question on leaving stands in the middle.
+inline constexpr engine::Vec2 kConfirmYes{480, 142};
+inline constexpr engine::Vec2 kExitYes{480, 190};
 inline constexpr engine::Vec2 kMarineTile{160, 330};
 inline constexpr engine::Vec2 kBarracksClose{890, 490};
 inline constexpr engine::Vec2 kRallyListFirstRow{280, 349};

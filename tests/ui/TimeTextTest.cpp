@@ -31,8 +31,10 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         TimeCase{"EnglishUnderAMinute", ResourceManager::ENGLISH, 59, "0M", "59s", "59s"},
         TimeCase{"EnglishMinutes", ResourceManager::ENGLISH, 245, "4M", "245s", "4m 5s"},
-        TimeCase{"RussianUnderAMinute", ResourceManager::RUSSIAN, 30, "0 мин", "30 с", "30 с"},
-        TimeCase{"RussianMinutes", ResourceManager::RUSSIAN, 120, "2 мин", "120 с", "2 мин 0 с"}),
+        TimeCase{"RussianUnderAMinute", ResourceManager::RUSSIAN, 30, "0\u00A0мин", "30\u00A0с",
+                 "30\u00A0с"},
+        TimeCase{"RussianMinutes", ResourceManager::RUSSIAN, 120, "2\u00A0мин", "120\u00A0с",
+                 "2\u00A0мин 0\u00A0с"}),
     [](const ::testing::TestParamInfo<TimeCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -30,7 +30,7 @@ TEST_F(TitleBackKeyTest, YesEndsTheGame) {
     showTitle();
     ConfirmationWindow* window = askByBackKey();
     ASSERT_NE(window, nullptr);
-    EXPECT_NE(driver->findText("Are you sure?"), nullptr);
+    EXPECT_NE(driver->findText("Leave the game?"), nullptr);
     tapOn(window->getYesMenu()->getChildAt(0));
     EXPECT_TRUE(engine::Director::instance().hasEnded());
 }
@@ -42,7 +42,7 @@ TEST_F(TitleBackKeyTest, NoClosesTheQuestionAndTheGameGoesOn) {
     tapOn(window->getCloseButton());
     EXPECT_FALSE(ConfirmationWindow::hasWindowOnScreen());
     EXPECT_FALSE(engine::Director::instance().hasEnded());
-    EXPECT_EQ(driver->findText("Are you sure?"), nullptr);
+    EXPECT_EQ(driver->findText("Leave the game?"), nullptr);
     // Backspace asks again.
     driver->pressBackspace();
     EXPECT_TRUE(ConfirmationWindow::hasWindowOnScreen());

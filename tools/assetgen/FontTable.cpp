@@ -9,7 +9,8 @@ std::vector<char32_t> gameCharacters() {
     for (char32_t c = 0x20; c <= 0x7E; ++c) {
         characters.push_back(c);
     }
-    for (char32_t c : std::u32string_view(U"«»—–…№©°±×•‘’“”„")) {
+    // With the no-break space that keeps a number with its unit on one line.
+    for (char32_t c : std::u32string_view(U"\u00A0«»—–…№©°±×•‘’“”„→")) {
         characters.push_back(c);
     }
     for (char32_t c = 0x400; c <= 0x45F; ++c) {

@@ -281,7 +281,7 @@ std::vector<Picture> upgradePictures() {
          }},
         {"windows/upgrade_watch.png", 34, 34, drawWatch},
         {"windows/upgrade_buildings_background.png", 210, 200, drawBuildingsBackground},
-        {"windows/note_background.png", 340, 84, drawNoteBackground},
+        {"windows/note_background.png", 340, 116, drawNoteBackground},
         {"icons/mine_information_coin.png", 28, 28, drawCoinIcon},
         {"icons/mine_information_star.png", 28, 28, drawStarIcon},
         {"mainmenu/map/mine_coin_off.png", 60, 76,
