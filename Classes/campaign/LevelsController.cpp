@@ -1,16 +1,20 @@
 #include "campaign/LevelsController.h"
 
 #include "app/LoadScene.h"
+#include "app/ResourceManager.h"
+#include "app/Resources.h"
 #include "app/SceneFactory.h"
 #include "battle/LevelConfig.h"
 #include "campaign/LevelsItemView.h"
 #include "campaign/LevelsView.h"
 #include "catalogue/Condition.h"
+#include "engine/core/Numbers.h"
 #include "engine/native/NativeBridge.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "profile/ProfileManager.h"
 #include "tutorial/TutorialManager.h"
+#include "ui/ConfirmationWindow.h"
 
 LevelsController::LevelsController(engine::Layer* layer) : parent_(layer) {}
 
@@ -35,6 +39,12 @@ void LevelsController::show(const std::vector<std::string>& paths) {
             static_cast<float>(stage.getRewardExp()), static_cast<float>(stage.getNededCoins()));
         if (const Profile::ProfileLevel* won = profiles->getBattleLevelById(stage.getId()))
             model->setStars(won->stars);
+        if (locked) {
+            std::string note;
+            for (const std::string& need : condition->getUnmetNeeds(profiles->getProfile()))
+                note += (note.empty() ? "" : "\n") + need;
+            model->setLockNote(note);
+        }
         models_.push_back(std::move(model));
     }
 
@@ -57,12 +67,43 @@ void LevelsController::levelTouched(int id) {
     }
     engine::NativeBridge::instance().call(engine::analytics::kService, engine::analytics::kLogEvent,
                                           {"Select stage"});
-    if (!chosen || chosen->isLock())
+    if (!chosen || chosen->isLock() || ConfirmationWindow::hasWindowOnScreen())
         return;
+    // A battle the player cannot pay for takes all the gold: asked first.
+    const int cost = engine::truncatedInt(chosen->getNeedCoins());
+    const int coins = ProfileManager::getInstance()->getCoins();
+    if (coins < cost) {
+        ConfirmationWindow* question = ConfirmationWindow::create(parent_);
+        question->setQuestion(ResourceManager::getInstance()->getString(
+            Resources::STRING_STAGE_SHORT_OF_GOLD, {std::to_string(cost), std::to_string(coins)}));
+        if (const LevelsItemView* tile = tileOf(id))
+            question->keepClearOf(tile->getWorldBoundingBox());
+        const std::string path = chosen->getLevelPath();
+        question->setOnConfirmClickListener([path, id] { startBattle(path, id); });
+        view_->setTouchesEnabled(false);
+        question->setOnCloseClickListener([this] {
+            if (view_)
+                view_->setTouchesEnabled(true);
+        });
+        return;
+    }
+    startBattle(chosen->getLevelPath(), chosen->getId());
+}
+
+const LevelsItemView* LevelsController::tileOf(int id) const {
+    if (!view_)
+        return nullptr;
+    for (const LevelsItemView* tile : view_->getItemViews()) {
+        if (tile->getId() == id)
+            return tile;
+    }
+    return nullptr;
+}
+
+void LevelsController::startBattle(const std::string& path, int id) {
     engine::Scene* loading = SceneFactory::getScene("scene_load");
     engine::Director::instance().replaceScene(loading);
-    static_cast<LoadScene*>(loading->getChildAt(0))
-        ->setNextSceneBattle(chosen->getLevelPath(), chosen->getId(), "levels_map");
+    static_cast<LoadScene*>(loading->getChildAt(0))->setNextSceneBattle(path, id, "levels_map");
 }
 
 void LevelsController::close() {

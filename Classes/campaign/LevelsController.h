@@ -12,6 +12,7 @@
 namespace engine {
 class Layer;
 }
+class LevelsItemView;
 class LevelsView;
 
 // Made by the map on its layer (borrowed). At most one window is open at a time.
@@ -24,7 +25,8 @@ public:
     // profile records) and opens the window.
     void show(const std::vector<std::string>& paths);
     bool isShowing() const { return showing_; }
-    // Leaves for the battle of the stage of `id`, unless it is locked.
+    // Leaves for the battle of the stage of `id`, unless it is locked; when the player has less
+    // gold than the battle costs, only once the question about it is answered yes.
     void levelTouched(int id);
     // Closes the window, unless a tutorial runs.
     void close();
@@ -33,6 +35,10 @@ public:
     const std::vector<std::unique_ptr<LevelsItemModel>>& getModels() const { return models_; }
 
 private:
+    const LevelsItemView* tileOf(int id) const;
+    // Replaces the running scene with the loading screen, and it with the stage's battle.
+    static void startBattle(const std::string& path, int id);
+
     // A tile was tapped.
     class OnLevelTouchListener : public IOnClickListener {
     public:

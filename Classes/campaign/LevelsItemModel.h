@@ -26,6 +26,9 @@ public:
     float getRewardGold() const { return rewardGold_; }
     float getRewardExp() const { return rewardExp_; }
     float getNeedCoins() const { return needCoins_; }
+    // What a locked stage still needs, one line each ("Requires stage 3 won").
+    const std::string& getLockNote() const { return lockNote_; }
+    void setLockNote(std::string note) { lockNote_ = std::move(note); }
 
 private:
     bool locked_;
@@ -35,4 +38,5 @@ private:
     float rewardGold_;
     float rewardExp_;
     float needCoins_;
+    std::string lockNote_;
 };

@@ -14,9 +14,12 @@
 
 namespace {
 
-constexpr float kRewardScale = GameManager::FONT_SCALE_SMALL - 0.1f;
-constexpr float kRewardGap = 10;
+// A row's caption, and its amount: a number the player compares between stages.
+constexpr float kCaptionScale = 0.36f;
+constexpr float kAmountScale = 0.45f;
 constexpr float kIconGap = 3;
+// After the cost: a win charges it once more.
+constexpr const char* kTwice = "\u00D72";
 constexpr const char* kStarKeys[] = {
     Resources::LEVELS_ITEM_VIEW_STAR_0, Resources::LEVELS_ITEM_VIEW_STAR_1,
     Resources::LEVELS_ITEM_VIEW_STAR_2, Resources::LEVELS_ITEM_VIEW_STAR_3};
@@ -33,10 +36,6 @@ engine::Label* labelOf(const std::string& text, const std::string& font, float s
 
 float scaledWidth(const engine::Node* node) {
     return node->getContentSize().width * node->getScaleX();
-}
-
-float scaledHeight(const engine::Node* node) {
-    return node->getContentSize().height * node->getScaleY();
 }
 
 }  // namespace
@@ -64,9 +63,19 @@ LevelsItemView::LevelsItemView(LevelsItemModel* model) : id_(model->getId()) {
     addChild(stageLabel_, 2);
 
     if (model->isLock()) {
+        // The lock, and under it what opens the stage.
         lock_ = spriteOfKey(Resources::LEVELS_MAP_ITEM_LOCK);
-        lock_->setPosition(background_->getPosition());
+        const engine::Size back = background_->getContentSize();
+        const float lockHeight = lock_->getContentSize().height;
+        lock_->setPosition(back.width / 2, back.height - kRowInset - lockHeight / 2);
         addChild(lock_, 2);
+        engine::Label* need = engine::Label::create(
+            model->getLockNote(), GameManager::getInstance()->getCurrentFont(),
+            (back.width - 2 * kRowInset) / kCaptionScale, engine::TextAlign::Center);
+        need->setScale(kCaptionScale);
+        need->setPosition(back.width / 2,
+                          (back.height - 2 * kRowInset - lockHeight) / 2 + kRowInset);
+        addChild(need, 2);
         return;
     }
     addRewards(*model);
@@ -84,38 +93,53 @@ void LevelsItemView::addRewards(const LevelsItemModel& model) {
         rewardsTop = stars_->getPositionY() - height / 2;
     }
 
-    const std::string font = GameManager::getInstance()->getCurrentFont();
-    // Experience at the left, gold at the right, each with its icon after it.
-    expLabel_ = labelOf(filterNumber(model.getRewardExp()), font, kRewardScale);
-    expIcon_ = spriteOfKey(Resources::LEVELS_MAP_LEVEL_STAR);
-    goldLabel_ = labelOf(filterNumber(model.getRewardGold()), font, kRewardScale);
-    goldIcon_ = spriteOfKey(Resources::LEVELS_MAP_LEVEL_COIN);
-    const float rewardsY = rewardsTop - kRewardGap - scaledHeight(expIcon_) / 2;
-    expLabel_->setAnchorPoint({0, 0.5f});
-    expLabel_->setPosition(kRowInset, rewardsY);
-    expIcon_->setPosition(kRowInset + scaledWidth(expLabel_) + kIconGap + scaledWidth(expIcon_) / 2,
-                          rewardsY);
-    goldIcon_->setPosition(back.width - kRowInset - scaledWidth(goldIcon_) / 2, rewardsY);
-    goldLabel_->setAnchorPoint({1, 0.5f});
-    goldLabel_->setPosition(goldIcon_->getPositionX() - scaledWidth(goldIcon_) / 2 - kIconGap,
-                            rewardsY);
-    for (engine::Node* node :
-         {static_cast<engine::Node*>(expLabel_), static_cast<engine::Node*>(expIcon_),
-          static_cast<engine::Node*>(goldLabel_), static_cast<engine::Node*>(goldIcon_)})
-        addChild(node, 2);
+    // Three rows, each its caption at the left and its amount with an icon at the right: the
+    // gold a win pays, the experience it gives, and the cost, which a win charges twice.
+    GameManager* catalogue = GameManager::getInstance();
+    ResourceManager* strings = ResourceManager::getInstance();
+    const float step = (rewardsTop - kRowInset) / 3;
+    auto rowY = [&](int row) { return rewardsTop - step * (row + 0.5f); };
+    goldLabel_ = addRow(strings->getString(Resources::STRING_STAGE_REWARD), rowY(0),
+                        filterNumber(model.getRewardGold()), catalogue->getCurrentFont(),
+                        Resources::LEVELS_MAP_LEVEL_COIN, "", &goldIcon_);
+    expLabel_ = addRow(strings->getString(Resources::STRING_STAGE_EXPERIENCE), rowY(1),
+                       filterNumber(model.getRewardExp()), catalogue->getCurrentFont(),
+                       Resources::LEVELS_MAP_LEVEL_STAR, "", &expIcon_);
+    costLabel_ = addRow(strings->getString(Resources::STRING_STAGE_COST), rowY(2),
+                        "-" + filterNumber(model.getNeedCoins()), catalogue->getCurrentFontRed(),
+                        Resources::LEVELS_MAP_LEVEL_COIN, kTwice, nullptr);
+}
 
-    // The cost, centred below the rewards, in red with a coin after it.
-    costLabel_ = labelOf("-" + filterNumber(model.getNeedCoins()),
-                         GameManager::getInstance()->getCurrentFontRed(), kRewardScale);
-    engine::Sprite* costIcon = spriteOfKey(Resources::LEVELS_MAP_LEVEL_COIN);
-    const float costWidth = scaledWidth(costLabel_) + kIconGap + scaledWidth(costIcon);
-    const float costY =
-        rewardsY - scaledHeight(expIcon_) / 2 - kRewardGap - scaledHeight(costIcon) / 2;
-    const float costLeft = (back.width - costWidth) / 2;
-    costLabel_->setPosition(costLeft + scaledWidth(costLabel_) / 2, costY);
-    costIcon->setPosition(costLeft + costWidth - scaledWidth(costIcon) / 2, costY);
-    addChild(costLabel_, 2);
-    addChild(costIcon, 2);
+engine::Label* LevelsItemView::addRow(const std::string& caption, float y,
+                                      const std::string& amount, const std::string& font,
+                                      const char* iconKey, const std::string& after,
+                                      engine::Sprite** icon) {
+    const engine::Size back = background_->getContentSize();
+    engine::Label* name =
+        labelOf(caption, GameManager::getInstance()->getCurrentFont(), kCaptionScale);
+    name->setAnchorPoint({0, 0.5f});
+    name->setPosition(kRowInset, y);
+    addChild(name, 2);
+
+    // From the right: what follows the icon, the icon, the amount.
+    float right = back.width - kRowInset;
+    if (!after.empty()) {
+        engine::Label* tail = labelOf(after, font, kCaptionScale);
+        tail->setAnchorPoint({1, 0.5f});
+        tail->setPosition(right, y);
+        addChild(tail, 2);
+        right -= scaledWidth(tail) + kIconGap;
+    }
+    engine::Sprite* picture = spriteOfKey(iconKey);
+    picture->setPosition(right - scaledWidth(picture) / 2, y);
+    addChild(picture, 2);
+    if (icon != nullptr)
+        *icon = picture;
+    engine::Label* value = labelOf(amount, font, kAmountScale);
+    value->setAnchorPoint({1, 0.5f});
+    value->setPosition(right - scaledWidth(picture) - kIconGap, y);
+    addChild(value, 2);
+    return value;
 }
 
 std::string LevelsItemView::filterNumber(float number) {

@@ -1,4 +1,5 @@
-// One stage's tile in the stage window: number, stars, rewards and cost, or a lock.
+// One stage's tile in the stage window: number, stars, rewards and cost, or a lock with what
+// opens the stage.
 #pragma once
 
 #include <string>
@@ -17,7 +18,7 @@ class LevelsItemModel;
 class LevelsItemView : public engine::XTLayer {
 public:
     // The rewards row keeps this far in from the tile's sides, clear of the tile's frame.
-    static constexpr float kRowInset = 11;
+    static constexpr float kRowInset = 8;
 
     explicit LevelsItemView(LevelsItemModel* model);
 
@@ -41,6 +42,12 @@ public:
 
 private:
     void addRewards(const LevelsItemModel& model);
+    // One row at height `y`: the caption at the left; at the right the amount in `font`, the
+    // icon of `iconKey` (handed back through `icon` when given) and the text `after`. Returns
+    // the amount's label.
+    engine::Label* addRow(const std::string& caption, float y, const std::string& amount,
+                          const std::string& font, const char* iconKey, const std::string& after,
+                          engine::Sprite** icon);
 
     int id_;
     engine::Sprite* title_ = nullptr;

@@ -3,6 +3,8 @@
 #include "app/ResourceManager.h"
 #include "app/Resources.h"
 #include "campaign/LevelsItemView.h"
+#include "catalogue/GameManager.h"
+#include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
 #include "tutorial/TutorialManager.h"
 
@@ -10,6 +12,9 @@ namespace {
 
 constexpr int kStageTutorial = 4;
 constexpr int kStageTutorialTileStep = 3;
+// The note under the tiles: its scale and the height of its middle above the window's bottom.
+constexpr float kNoteScale = 0.4f;
+constexpr float kNoteY = 24;
 
 }  // namespace
 
@@ -18,6 +23,15 @@ LevelsView::LevelsView(engine::Layer* layer) : WindowView(layer) {
     setTitleBackgroundImage(Resources::LEVELS_VIEW_TITLE);
     setCloseImage(Resources::LEVELS_VIEW_CLOSE_BTN);
     setTitle(ResourceManager::getInstance()->getString(Resources::STRING_LEVELS));
+    // Under the tiles, what their "x2" after the cost means.
+    const engine::Size size = getContentSize();
+    engine::Label* note = engine::Label::create(
+        ResourceManager::getInstance()->getString(Resources::STRING_STAGE_COST_NOTE),
+        GameManager::getInstance()->getCurrentFont(),
+        (size.width - 4 * kHorizontalGap) / kNoteScale, engine::TextAlign::Center);
+    note->setScale(kNoteScale);
+    note->setPosition(size.width / 2, kNoteY);
+    addChild(note, kTileZ);
     TutorialManager* tutorials = TutorialManager::getInstance();
     if (tutorials->isNowTutorial() && tutorials->getNumberOfCurrentTutorial() == kStageTutorial)
         tutorials->startTutorial(kStageTutorial, kStageTutorialTileStep);
@@ -41,6 +55,12 @@ void LevelsView::setLevels(const std::vector<LevelsItemModel*>& levels) {
 void LevelsView::setOnItemClickListener(IOnClickListener* listener) {
     for (LevelsItemView* tile : items_)
         tile->setClickListener(listener);
+}
+
+void LevelsView::setTouchesEnabled(bool enabled) {
+    xtTouchEnabled(enabled);
+    for (LevelsItemView* tile : items_)
+        tile->xtTouchEnabled(enabled);
 }
 
 void LevelsView::remove() {

@@ -22,6 +22,9 @@ public:
     void setLevels(const std::vector<LevelsItemModel*>& levels);
     // Passes the listener to every tile made so far: call after setLevels.
     void setOnItemClickListener(IOnClickListener* listener);
+    // Off while a question stands over the window: neither the window nor its tiles take
+    // touches then.
+    void setTouchesEnabled(bool enabled);
     void remove() override;
     // False: the back key leaves the campaign map, stage window and all.
     bool onBackKey() override { return false; }

@@ -1,6 +1,6 @@
 // The interface test world for the building windows: the fixtures of this folder (a tutorial
-// file of seven plain tutorials) before the game data, recorded analytics events, localised
-// condition messages, and listeners that count what a controller tells the map.
+// file of seven plain tutorials) before the game data, recorded analytics events, and listeners
+// that count what a controller tells the map.
 #pragma once
 
 #include <algorithm>
@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "buildings/MappesControllers.h"
-#include "catalogue/LocalisedStrings.h"
 #include "engine/native/NativeBridge.h"
 #include "profile/ProfileFixture.h"
 #include "ui/IOnClickListener.h"
@@ -45,14 +44,10 @@ protected:
         engine::NativeBridge::instance().registerService(
             std::string(engine::analytics::kService),
             std::make_unique<profile_test::RecordingAnalytics>(events));
-        // Condition messages come from the strings, as the shell sets it up at launch.
-        LocalisedStrings::setSource(
-            [](const char* key) { return ResourceManager::getInstance()->getString(key); });
     }
 
     void TearDown() override {
         UiTest::TearDown();
-        LocalisedStrings::setSource({});
         engine::NativeBridge::instance().clear();
     }
 

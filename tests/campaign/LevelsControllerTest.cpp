@@ -45,6 +45,19 @@ TEST_F(LevelsControllerTest, StageWithoutConditionIsOpenAndLockedStageShowsOnlyI
     EXPECT_EQ(locked->getCostLabel(), nullptr);
 }
 
+// Every number on a tile has its caption; the cost, which a win charges twice, says so, and the
+// window's note says how. A locked tile says what opens it.
+TEST_F(LevelsControllerTest, TileNumbersAreLabelledAndALockedTileSaysWhatOpensIt) {
+    openGroup();
+    for (const char* text :
+         {"Reward", "XP", "Cost", "\u00D72",
+          "\u00D72: a battle's cost is paid after every battle, and once more after a win.",
+          "Requires level 30"})
+        EXPECT_NE(driver->findText(text), nullptr)
+            << text << "\n"
+            << testing::PrintToString(driver->visibleTexts());
+}
+
 TEST_F(LevelsControllerTest, TheRewardsRowKeepsClearOfTheTilesFrame) {
     openGroup();
     const LevelsItemView* tile = tiles()[0];

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "app/Resources.h"
+#include "app/SoundMenuItem.h"
 #include "base/MainMenuScene.h"
 #include "battle/BattleScene.h"
 #include "battle/LevelController.h"
@@ -15,7 +16,9 @@
 #include "campaign/LevelsMapView.h"
 #include "campaign/LevelsView.h"
 #include "engine/scene/Sprite.h"
+#include "engine/ui/Menu.h"
 #include "scenario/ScenarioFixture.h"
+#include "ui/ConfirmationWindow.h"
 
 namespace {
 
@@ -101,6 +104,35 @@ TEST_F(CampaignRouteTest, BaseMapFirstStageWonAndItsStarsOnTheTile) {
               ResourceManager::getInstance()->getTexture(starKeys[stars]));
     // The second stage opened with the win.
     EXPECT_EQ(stages->getView()->getItemViews()[1]->getLock(), nullptr);
+}
+
+// A player with less gold than the stage costs is asked first, with both sums; no leaves the
+// window as it was, yes goes to the battle.
+TEST_F(CampaignRouteTest, AStageThePlayerCannotPayForAsksFirst) {
+    ProfileManager* manager = ProfileManager::getInstance();
+    manager->addCoins(40 - manager->getCoins());
+    ProfileManager::DeleteInstance();
+    launchToTitle();
+    tapText(Resources::STRING_PLAY);
+    waitForNextScreen();
+    LevelsController* stages = openFirstGroup();
+    ASSERT_NE(stages, nullptr);
+
+    tapCentre(stages->getView()->getItemViews().front());
+    ASSERT_TRUE(ConfirmationWindow::hasWindowOnScreen());
+    EXPECT_NE(driver->findText("This battle costs 60 gold and you have 40: it will take all your "
+                               "gold. Fight anyway?"),
+              nullptr);
+    tapCentre(ConfirmationWindow::create(nullptr)->getCloseButton());
+    EXPECT_FALSE(ConfirmationWindow::hasWindowOnScreen());
+    EXPECT_NE(dynamic_cast<LevelsMapScene*>(runningLayer()), nullptr);
+
+    tapCentre(stages->getView()->getItemViews().front());
+    tapCentre(ConfirmationWindow::create(nullptr)->getYesMenu()->getChildAt(0));
+    waitForNextScreen();
+    auto* battle = dynamic_cast<BattleScene*>(runningLayer());
+    ASSERT_NE(battle, nullptr);
+    EXPECT_EQ(battle->getLevelPath(), "levels/level_1_1.plist");
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 // A clean world for the interface tests: a headless driver running a scene with one layer, the
 // built game data behind optional folders of test data, the textures of a screen's list loaded,
-// the English strings, a temporary writable folder, captured log lines, and every singleton of
-// the game gone afterwards. No tutorial runs unless the test's data folders bring tutorial files.
+// the English strings (condition messages too), a temporary writable folder, captured log lines,
+// and every singleton of the game gone afterwards. No tutorial runs unless the test's data folders
+// bring tutorial files.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -18,6 +19,7 @@
 #include "app/Resources.h"
 #include "app/SoundManager.h"
 #include "catalogue/GameManager.h"
+#include "catalogue/LocalisedStrings.h"
 #include "catalogue/PowersManager.h"
 #include "engine/core/Files.h"
 #include "engine/core/Ref.h"
@@ -56,6 +58,9 @@ protected:
         engine::Files::instance().setResourceFolders(folders);
         log = std::make_unique<testing_support::LogCapture>();
         ResourceManager::getInstance()->setLocal(ResourceManager::ENGLISH);
+        // Condition messages come from the strings, as the shell sets it up at launch.
+        LocalisedStrings::setSource(
+            [](const char* key) { return ResourceManager::getInstance()->getString(key); });
         layer = engine::Layer::create();
         startWith(layer);
         ResourceManager::getInstance()->addTexturesConfig(textureList(), &loading_);
@@ -64,6 +69,7 @@ protected:
 
     void TearDown() override {
         InterfaceHooks::uninstall();
+        LocalisedStrings::setSource({});
         driver.reset();
         TutorialManager::DeleteInstance();
         TrainingManager::DeleteInstance();

@@ -1,5 +1,7 @@
 #include "CampaignPictures.h"
 
+#include "IconPictures.h"
+
 #include <cmath>
 #include <numbers>
 #include <string>
@@ -331,10 +333,6 @@ void drawSmallCoin(cairo_t* context, const Rect& bounds) {
     drawCoin(context, bounds.centreX(), bounds.centreY(), bounds.width / 2 - 1);
 }
 
-void drawSmallStar(cairo_t* context, const Rect& bounds) {
-    drawStar(context, bounds.centreX(), bounds.centreY() + 1, bounds.width / 2 - 1, palette::gold);
-}
-
 // The level-up window: a gold-rimmed panel with rays of light.
 void drawLevelUpBackground(cairo_t* context, const Rect& bounds) {
     const Rect panel = bounds.inset(4);
@@ -399,9 +397,9 @@ std::vector<Picture> campaignPictures() {
         {"mainmenu/levels_map/flag.png", 40, 48, drawFlag},
         {"mainmenu/levels_map/back_btn.png", 150, 56, drawBackButton},
         {"mainmenu/levels_map/level_coin.png", 22, 22, drawSmallCoin},
-        {"mainmenu/levels_map/level_star.png", 22, 22, drawSmallStar},
+        {"mainmenu/levels_map/level_exp.png", 22, 22, drawExperienceIcon},
         {"mainmenu/levels_map/lock.png", 60, 72, drawLock},
-        {"mainmenu/levels_map/levels_background.png", 800, 262, drawStageWindow},
+        {"mainmenu/levels_map/levels_background.png", 800, 300, drawStageWindow},
         {"mainmenu/levels_map/levels_title.png", 360, 64, drawStageWindowTitle},
         {"mainmenu/levels_map/item_background.png", 146, 160, drawTileBackground},
         {"mainmenu/levels_map/item_title.png", 146, 34, drawTileTitle},

@@ -283,7 +283,7 @@ std::vector<Picture> upgradePictures() {
         {"windows/upgrade_buildings_background.png", 210, 200, drawBuildingsBackground},
         {"windows/note_background.png", 340, 116, drawNoteBackground},
         {"icons/mine_information_coin.png", 28, 28, drawCoinIcon},
-        {"icons/mine_information_star.png", 28, 28, drawStarIcon},
+        {"icons/experience.png", 28, 28, drawExperienceIcon},
         {"mainmenu/map/mine_coin_off.png", 60, 76,
          [](cairo_t* context, const Rect& bounds) { drawMapMineCoin(context, bounds, false); }},
         {"mainmenu/map/mine_coin_on.png", 60, 76,
