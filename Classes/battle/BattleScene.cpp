@@ -79,7 +79,7 @@ void BattleScene::setLevel(const std::string& levelPath, int levelId,
     }
     view_->setArmyMenuListener(&menuListener_);
     controller_->setLeaveListener([this] { leave(); });
-    controller_->setResultListener([this](int stars) { showResult(stars); });
+    controller_->setResultListener([this](const BattleOutcome& outcome) { showResult(outcome); });
     view_->setOnClickListener([this](float x, float y) { battleClick(x, y); });
     view_->calculateZoom();
     speed_ = ProfileManager::getInstance()->getProfile()->getBattleSpeed();
@@ -224,12 +224,13 @@ void BattleScene::toggleSpeed() {
     view_->showSpeed(speed_ == 2);
 }
 
-void BattleScene::showResult(int stars) {
+void BattleScene::showResult(const BattleOutcome& outcome) {
     // The fight is over: a step that waits for a tap on it would never be answered.
     TutorialManager::getInstance()->leaveTutorial();
     view_->setBackKeyBlocked(true);
     resultWindow_ = LevelWinView::create(this);
-    resultWindow_->setWinStarCount(stars);
+    resultWindow_->setWinStarCount(outcome.stars);
+    resultWindow_->setOutcome(outcome);
     resultWindow_->startAnimation();
     resultWindow_->setContinueCallback([this] { controller_->continueCallback(); });
 }

@@ -7,6 +7,7 @@
 #include "battle/ILevelArmyMenuListener.h"
 #include "tutorial/TutorialLayer.h"
 
+struct BattleOutcome;
 class BattleForecastController;
 class BattleSounds;
 class PhysicsDebugDraw;
@@ -87,7 +88,7 @@ private:
     // for the battles to come.
     void toggleSpeed();
     // Opens the result window with its stars.
-    void showResult(int stars);
+    void showResult(const BattleOutcome& outcome);
     // Goes to the screen (the base by default) through the loading screen, once.
     void leave(const std::string& next = "main");
 

@@ -34,7 +34,8 @@ public:
     virtual int getPowerIdByType(int type) const = 0;
     // One power of the first stock of the type is used up for good.
     virtual void usePower(int type) = 0;
-    virtual void addCoins(int coins) = 0;
+    // Adds gold (negative takes it); returns the change made, which a host may hold back from.
+    virtual int addCoins(int coins) = 0;
     virtual void addLevelGroup(int group) = 0;
     virtual void addLevel(int id, int stars) = 0;
     virtual void addExp(int exp) = 0;

@@ -156,15 +156,18 @@ void LevelController::settle() {
         enemyHealth_.setHealth(0);
     }
     const int cost = model_->getNeededCoins();
-    host_.addCoins(-cost);
+    outcome_.won = won_;
+    outcome_.stars = getStarsCount();
+    outcome_.coinsCharged = -host_.addCoins(-cost);
     if (won_) {
         if (model_->isLast()) {
             host_.addLevelGroup(model_->getGroupId() + 1);
         }
         host_.addLevel(model_->getId(), getStarsCount());
         host_.addExp(model_->getRewardExp());
-        host_.addCoins(model_->getRewardGold());
-        host_.addCoins(-cost);
+        outcome_.experienceWon = model_->getRewardExp();
+        outcome_.goldWon = host_.addCoins(model_->getRewardGold());
+        outcome_.coinsCharged -= host_.addCoins(-cost);
     }
     host_.logEvent("FinishBattle", {{"number", std::to_string(number_)},
                                     {"your", won_ ? "1" : "0"},
@@ -186,8 +189,11 @@ void LevelController::showEndAnimation() {
         return;
     }
     resultShown_ = true;
+    for (const UnitInfo* dead : model_->getUserArmy()->getDieUnits()) {
+        outcome_.soldiersLost += dead->getPostId() >= 0 ? 1 : 0;
+    }
     if (resultListener_) {
-        resultListener_(getStarsCount());
+        resultListener_(outcome_);
     }
     model_->getEnemyArmy()->endBattle();
     model_->getUserArmy()->endBattle();

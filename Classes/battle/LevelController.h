@@ -11,6 +11,7 @@
 
 #include "battle/ArmyHealthTally.h"
 #include "battle/BattleField.h"
+#include "battle/BattleOutcome.h"
 #include "battle/BattleTimer.h"
 #include "battle/IBattleHost.h"
 #include "battle/LevelModel.h"
@@ -103,8 +104,12 @@ public:
     const ArmyHealthTally& getUserHealth() const { return userHealth_; }
     const ArmyHealthTally& getEnemyHealth() const { return enemyHealth_; }
 
-    // Called with the stars when the result opens (the result window).
-    void setResultListener(std::function<void(int)> listener) {
+    // What the battle's end did to the player: settled when the fight ends, the soldiers lost
+    // counted when the result opens.
+    const BattleOutcome& getOutcome() const { return outcome_; }
+
+    // Called with the outcome when the result opens (the result window).
+    void setResultListener(std::function<void(const BattleOutcome&)> listener) {
         resultListener_ = std::move(listener);
     }
     // Called when the player leaves the battle for the base.
@@ -143,6 +148,7 @@ private:
     ArmyHealthTally userHealth_;
     ArmyHealthTally enemyHealth_;
     std::unique_ptr<PowersController> powers_;
-    std::function<void(int)> resultListener_;
+    BattleOutcome outcome_;
+    std::function<void(const BattleOutcome&)> resultListener_;
     std::function<void()> leaveListener_;
 };

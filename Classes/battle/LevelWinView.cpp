@@ -11,6 +11,7 @@
 #include "engine/actions/Spawn.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Label.h"
+#include "engine/scene/LayerColor.h"
 #include "engine/ui/Menu.h"
 #include "ui/LabelFit.h"
 
@@ -22,6 +23,16 @@ constexpr int kWindowZ = 1000;
 // and the height of the band's middle below the emblem.
 constexpr float kWordRoom = 0.6f;
 constexpr float kWordHeight = 0.45f;
+// The pieces stand this far above the screen's middle, the report and the button below them.
+constexpr float kRaise = 20;
+// The field behind the window is dimmed so that the report reads on any battlefield.
+constexpr engine::Color4B kDim{0, 0, 0, 140};
+// The report's figures: captions, and amounts at a size the player compares.
+constexpr float kCaptionScale = 0.42f;
+constexpr float kAmountScale = 0.6f;
+constexpr float kIconGap = 4;
+// Room between the title, the report and the button.
+constexpr float kStackGap = 8;
 
 engine::Sprite* spriteOfKey(const char* key) {
     return engine::Sprite::fromTexture(ResourceManager::getInstance()->getTexture(key));
@@ -40,7 +51,7 @@ LevelWinView* LevelWinView::create(engine::Node* layer) {
 engine::Sprite* LevelWinView::addPiece(const char* key, Piece tag) {
     engine::Sprite* piece = spriteOfKey(key);
     piece->setVisible(false);
-    addChild(piece, 1, tag);
+    addChild(piece, 2, tag);
     return piece;
 }
 
@@ -66,11 +77,23 @@ void LevelWinView::setWinStarCount(int stars) {
     stars_ = stars;
     const engine::Director& director = engine::Director::instance();
     const engine::Size visible = director.getVisibleSize();
-    centre_ = director.getVisibleOrigin() + engine::Vec2{visible.width / 2, visible.height / 2};
+    centre_ =
+        director.getVisibleOrigin() + engine::Vec2{visible.width / 2, visible.height / 2 + kRaise};
+    engine::LayerColor* dim = engine::LayerColor::create(kDim, visible.width, visible.height);
+    dim->setPosition(director.getVisibleOrigin());
+    addChild(dim, 0);
     const bool win = stars > 0;
     addPiece(win ? Resources::BATTLE_LEVEL_WIN_GUN1 : Resources::BATTLE_LEVEL_LOSE_GUN1, GUN_1);
     addPiece(win ? Resources::BATTLE_LEVEL_WIN_GUN2 : Resources::BATTLE_LEVEL_LOSE_GUN2, GUN_2);
     addTitle(win);
+    // The slots, left to right, under the stars that drop into them.
+    for (const Piece star : {STAR_1, STAR_2, STAR_3}) {
+        engine::Sprite* slot = spriteOfKey(Resources::BATTLE_LEVEL_STAR_SLOT);
+        slot->setPosition(starPosition(slot->getContentSize(), star));
+        slot->setVisible(false);
+        addChild(slot, 1);
+        slots_.push_back(slot);
+    }
     if (win) {
         addPiece(Resources::BATTLE_LEVEL_WIN_STAR_1, STAR_1);
         addPiece(Resources::BATTLE_LEVEL_WIN_STAR_2, STAR_2);
@@ -108,23 +131,22 @@ void LevelWinView::startAnimationTitle() {
 }
 
 void LevelWinView::startAnimationStar1() {
-    drop(getPiece(STAR_1), starPosition(STAR_1));
+    drop(getPiece(STAR_1), starPosition(getPiece(STAR_1)->getContentSize(), STAR_1));
 }
 
 void LevelWinView::startAnimationStar2() {
-    drop(getPiece(STAR_2), starPosition(STAR_2));
+    drop(getPiece(STAR_2), starPosition(getPiece(STAR_2)->getContentSize(), STAR_2));
 }
 
 void LevelWinView::startAnimationStar3() {
-    drop(getPiece(STAR_3), starPosition(STAR_3));
+    drop(getPiece(STAR_3), starPosition(getPiece(STAR_3)->getContentSize(), STAR_3));
 }
 
 void LevelWinView::startAnimationHead() {
     showContinueBtn();
 }
 
-engine::Vec2 LevelWinView::starPosition(Piece star) const {
-    const engine::Size size = getPiece(STAR_2)->getContentSize();
+engine::Vec2 LevelWinView::starPosition(engine::Size size, Piece star) const {
     switch (star) {
         case STAR_1:
             return {centre_.x - size.width, centre_.y + 1.7f * size.height};
@@ -155,6 +177,8 @@ void LevelWinView::endAnimation(engine::Node* piece) {
             startAnimationTitle();
             break;
         case TITLE:
+            for (engine::Sprite* slot : slots_)
+                slot->setVisible(true);
             if (stars_ == 1 || stars_ == 3) {
                 startAnimationStar2();
             } else if (stars_ == 2) {
@@ -183,14 +207,67 @@ void LevelWinView::endAnimation(engine::Node* piece) {
 
 void LevelWinView::showContinueBtn() {
     const engine::Sprite* title = getPiece(TITLE);
+    float top = title->getPositionY() - title->getContentSize().height / 2 - kStackGap;
+    if (report_ != nullptr) {
+        const float height = report_->getContentSize().height;
+        report_->setPosition(title->getPositionX(), top - height / 2);
+        report_->setVisible(true);
+        top -= height + kStackGap;
+    }
     const float buttonHeight = menu_->getChildAt(0)->getContentSize().height;
-    menu_->setPosition(title->getPositionX(), title->getPositionY() - 1.5f * buttonHeight);
+    menu_->setPosition(title->getPositionX(), top - buttonHeight / 2);
     menu_->setVisible(true);
     label_->setPosition(menu_->getPosition());
     label_->setScaleX(GameManager::FONT_SCALE_MIDDLE - 0.27f);
     label_->setScaleY(GameManager::FONT_SCALE_MIDDLE - 0.16f);
     label_->setVisible(true);
     continueShown_ = true;
+}
+
+void LevelWinView::setOutcome(const BattleOutcome& outcome) {
+    report_ = spriteOfKey(Resources::BATTLE_RESULT_REPORT);
+    report_->setVisible(false);
+    addChild(report_, 2);
+    // Two columns of two figures: what was won at the left, what it cost at the right.
+    const engine::Size size = report_->getContentSize();
+    const float left = size.width * 0.06f;
+    const float right = size.width * 0.54f;
+    const float upper = size.height * 0.68f;
+    const float lower = size.height * 0.32f;
+    ResourceManager* strings = ResourceManager::getInstance();
+    addFigure(report_, {left, upper}, strings->getString(Resources::STRING_RESULT_GOLD),
+              "+" + std::to_string(outcome.goldWon), Resources::BATTLE_RESULT_COIN, false);
+    addFigure(report_, {left, lower}, strings->getString(Resources::STRING_RESULT_EXPERIENCE),
+              "+" + std::to_string(outcome.experienceWon), Resources::BATTLE_RESULT_EXPERIENCE,
+              false);
+    addFigure(report_, {right, upper}, strings->getString(Resources::STRING_RESULT_COST),
+              "-" + std::to_string(outcome.coinsCharged), Resources::BATTLE_RESULT_COIN, true);
+    addFigure(report_, {right, lower}, strings->getString(Resources::STRING_RESULT_LOST),
+              std::to_string(outcome.soldiersLost), nullptr, false);
+}
+
+void LevelWinView::addFigure(engine::Node* plate, engine::Vec2 at, const std::string& caption,
+                             const std::string& amount, const char* iconKey, bool red) {
+    GameManager* catalogue = GameManager::getInstance();
+    engine::Label* name = engine::Label::create(caption, catalogue->getCurrentFont());
+    name->setScale(kCaptionScale);
+    name->setAnchorPoint({0, 0.5f});
+    name->setPosition(at);
+    plate->addChild(name, 1);
+    engine::Label* value = engine::Label::create(
+        amount, red ? catalogue->getCurrentFontRed() : catalogue->getCurrentFont());
+    value->setScale(kAmountScale);
+    value->setAnchorPoint({0, 0.5f});
+    const float valueX = at.x + name->getBoundingBox().size.width + kIconGap * 2;
+    value->setPosition(valueX, at.y);
+    plate->addChild(value, 1);
+    if (iconKey == nullptr)
+        return;
+    engine::Sprite* icon = spriteOfKey(iconKey);
+    icon->setPosition(
+        valueX + value->getBoundingBox().size.width + kIconGap + icon->getContentSize().width / 2,
+        at.y);
+    plate->addChild(icon, 1);
 }
 
 void LevelWinView::continueClick() {

@@ -1,8 +1,14 @@
-// The result window: two guns, a title and, for a win, one to three stars drop onto the screen
-// one after another, then the continue button shows. No star means a defeat.
+// The result window: over a dimmed field two guns and a title drop onto the screen, the three
+// star slots show and, for a win, one to three stars drop into them one after another; then
+// the report (gold and experience won, the cost charged, the soldiers lost) and the continue
+// button show. No star means a defeat.
 #pragma once
 
 #include <functional>
+#include <string>
+#include <vector>
+
+#include "battle/BattleOutcome.h"
 
 #include "engine/scene/Layer.h"
 #include "engine/scene/Sprite.h"
@@ -25,6 +31,8 @@ public:
 
     // Builds the win pieces for 1 to 3 stars, the defeat pieces for 0; all hidden.
     void setWinStarCount(int stars);
+    // The report under the title, shown with the continue button; call after setWinStarCount.
+    void setOutcome(const BattleOutcome& outcome);
     int getWinStarCount() const { return stars_; }
     // Drops the pieces in order, ending with the continue button.
     void startAnimation();
@@ -37,6 +45,10 @@ public:
     bool isContinueShown() const { return continueShown_; }
     // The menu of the continue button.
     engine::Menu* getContinueMenu() const { return menu_; }
+    // The three slots the stars drop into, left to right; empty before setWinStarCount.
+    const std::vector<engine::Sprite*>& getStarSlots() const { return slots_; }
+    // Null before setOutcome.
+    engine::Node* getReport() const { return report_; }
     // The piece by its tag, or null.
     engine::Sprite* getPiece(Piece piece) const;
 
@@ -51,7 +63,7 @@ private:
     // The defeat's head stands where it was drawn; the continue button follows at once.
     void startAnimationHead();
     // Where a star lands: the middle one lower, the outer ones beside it.
-    engine::Vec2 starPosition(Piece star) const;
+    engine::Vec2 starPosition(engine::Size size, Piece star) const;
     void drop(engine::Sprite* piece, engine::Vec2 end);
     // Starts the step that follows the piece that just landed.
     void endAnimation(engine::Node* piece);
@@ -59,8 +71,13 @@ private:
     engine::Sprite* addPiece(const char* key, Piece tag);
     // The victory or defeat ribbon with its word on it.
     void addTitle(bool win);
+    // One figure of the report: its caption and amount, an icon after the amount when given.
+    void addFigure(engine::Node* plate, engine::Vec2 at, const std::string& caption,
+                   const std::string& amount, const char* iconKey, bool red);
 
     int stars_ = 0;
+    std::vector<engine::Sprite*> slots_;
+    engine::Sprite* report_ = nullptr;
     engine::Menu* menu_ = nullptr;
     engine::Label* label_ = nullptr;
     engine::Vec2 centre_;

@@ -42,10 +42,12 @@ void ProfileBattleHost::usePower(int type) {
     ProfileManager::getInstance()->usePower(type);
 }
 
-void ProfileBattleHost::addCoins(int coins) {
+int ProfileBattleHost::addCoins(int coins) {
     // A stage's cost takes at most the gold the player has: a battle never leaves a debt.
     ProfileManager* profile = ProfileManager::getInstance();
-    profile->addCoins(std::max(coins, -std::max(profile->getCoins(), 0)));
+    const int change = std::max(coins, -std::max(profile->getCoins(), 0));
+    profile->addCoins(change);
+    return change;
 }
 
 void ProfileBattleHost::addLevelGroup(int group) {

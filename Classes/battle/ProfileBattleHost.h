@@ -15,7 +15,8 @@ public:
     int getPowerIdByType(int type) const override;
     // Saves the profile.
     void usePower(int type) override;
-    void addCoins(int coins) override;
+    // A cost takes at most the gold the player has.
+    int addCoins(int coins) override;
     void addLevelGroup(int group) override;
     void addLevel(int id, int stars) override;
     void addExp(int exp) override;

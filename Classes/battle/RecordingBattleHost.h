@@ -44,7 +44,10 @@ public:
             powers_.erase(powers_.begin() + index);
         }
     }
-    void addCoins(int coins) override { coins_ += coins; }
+    int addCoins(int coins) override {
+        coins_ += coins;
+        return coins;
+    }
     void addLevelGroup(int group) override { groups_.push_back(group); }
     void addLevel(int id, int stars) override { levels_.emplace_back(id, stars); }
     void addExp(int exp) override { exp_ += exp; }

@@ -120,8 +120,8 @@ TEST(ArmyHealthTallyTest, ChangesBeyondTheIntegersStopAtTheLargestOnes) {
 TEST_F(LevelControllerTest, AWinPaysTheRewardLessTheCostTwice) {
     RecordingBattleHost host(armyOf({soldier(0, 0, 1, 1)}).get());
     LevelController battle("stage_empty_enemy.plist", 7, host, views_);
-    int shownStars = -1;
-    battle.setResultListener([&](int stars) { shownStars = stars; });
+    BattleOutcome shown;
+    battle.setResultListener([&](const BattleOutcome& outcome) { shown = outcome; });
     battle.begin();
     fightToResult(battle);
 
@@ -131,7 +131,13 @@ TEST_F(LevelControllerTest, AWinPaysTheRewardLessTheCostTwice) {
     EXPECT_EQ(host.getExp(), 30);
     EXPECT_EQ(host.getLevels(), (std::vector<std::pair<int, int>>{{7, 3}}));
     EXPECT_EQ(host.getGroups(), std::vector<int>{2});
-    EXPECT_EQ(shownStars, 3);
+    EXPECT_EQ(shown.stars, 3);
+    // The result reports what the end did: the reward, the cost charged twice.
+    EXPECT_TRUE(shown.won);
+    EXPECT_EQ(shown.goldWon, 200);
+    EXPECT_EQ(shown.experienceWon, 30);
+    EXPECT_EQ(shown.coinsCharged, 100);
+    EXPECT_EQ(shown.soldiersLost, 0);
     EXPECT_EQ(host.getSaves(), 1);
     ASSERT_EQ(host.getEvents().size(), 2u);
     EXPECT_EQ(host.getEvents()[1].name, "FinishBattle");

@@ -147,3 +147,40 @@ TEST_F(LevelWinViewTest, TheRibbonSaysVictoryOrDefeat) {
         view->remove();
     }
 }
+
+// Once the pieces have dropped the window reports what the battle's end did: the gold and
+// experience won, the cost charged and the soldiers lost, under three star slots of which the
+// stars won are lit.
+TEST_F(LevelWinViewTest, TheReportSaysWhatWasWonWhatItCostAndWhoFell) {
+    LevelWinView* view = LevelWinView::create(layer_);
+    view->setWinStarCount(2);
+    BattleOutcome outcome;
+    outcome.won = true;
+    outcome.stars = 2;
+    outcome.goldWon = 250;
+    outcome.experienceWon = 60;
+    outcome.coinsCharged = 120;
+    outcome.soldiersLost = 2;
+    view->setOutcome(outcome);
+    ASSERT_NE(view->getReport(), nullptr);
+    EXPECT_FALSE(view->getReport()->isVisible()) << "shown with the continue button";
+    dropOrder(view);
+
+    EXPECT_TRUE(view->getReport()->isVisible());
+    std::vector<std::string> texts;
+    for (const auto& child : view->getReport()->getChildren()) {
+        if (const auto* label = dynamic_cast<const engine::Label*>(child.get()))
+            texts.push_back(label->getString());
+    }
+    EXPECT_EQ(texts, (std::vector<std::string>{"Gold", "+250", "XP", "+60", "Cost", "-120",
+                                               "Soldiers lost", "2"}));
+    ASSERT_EQ(view->getStarSlots().size(), 3u);
+    for (const engine::Sprite* slot : view->getStarSlots())
+        EXPECT_TRUE(slot->isVisible());
+    EXPECT_FALSE(view->getPiece(LevelWinView::STAR_2)->isVisible());
+    EXPECT_TRUE(view->getPiece(LevelWinView::STAR_1)->isVisible());
+    EXPECT_TRUE(view->getPiece(LevelWinView::STAR_3)->isVisible());
+    // The report stands between the ribbon and the continue button.
+    const engine::Rect report = view->getReport()->getWorldBoundingBox();
+    EXPECT_LE(report.maxY(), view->getPiece(LevelWinView::TITLE)->getWorldBoundingBox().minY());
+}

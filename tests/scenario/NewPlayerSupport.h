@@ -54,7 +54,7 @@ inline constexpr engine::Vec2 kToBattle{873, 53};
 inline constexpr engine::Vec2 kFirstGroup{150, 180};
 inline constexpr engine::Vec2 kStageTiles[] = {{163, 290}, {319, 290}, {475, 290}};
 inline constexpr engine::Vec2 kBeginBattle{480, 270};
-inline constexpr engine::Vec2 kResultContinue{480, 134};
+inline constexpr engine::Vec2 kResultContinue{480, 42};
 inline constexpr engine::Vec2 kReinforcementsOffer{177, 335};
 inline constexpr engine::Vec2 kPowerButton{897, 63};
 inline constexpr engine::Vec2 kField{480, 300};

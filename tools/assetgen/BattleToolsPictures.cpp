@@ -61,6 +61,7 @@ void drawSpeedButton(cairo_t* context, const Rect& bounds, int chevrons) {
 std::vector<Picture> battleToolsPictures() {
     return {
         {"battle/forecast_panel.png", 300, 104, drawForecastPanel},
+        {"battle/result_report.png", 460, 100, drawForecastPanel},
         {"battle/forecast_bar_back.png", 240, 16, drawForecastBarBack},
         {"battle/forecast_bar.png", 234, 10, drawForecastBar},
         {"battle/speed_x1.png", 56, 56,

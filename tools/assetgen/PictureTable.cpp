@@ -104,6 +104,7 @@ std::vector<Picture> pictureTable() {
         {"battle/battle_level_win_star1.png", 96, 96, drawResultStar},
         {"battle/battle_level_win_star2.png", 96, 96, drawResultStar},
         {"battle/battle_level_win_star3.png", 96, 96, drawResultStar},
+        {"battle/battle_level_star_slot.png", 96, 96, drawResultStarSlot},
         {"battle/battle_level_lose_head.png", 130, 130, drawDefeatHead},
         {"battle/battle_continue_btn.png", 230, 64, drawResultContinueButton},
     };

@@ -159,6 +159,13 @@ void drawResultStar(cairo_t* context, const Rect& bounds) {
     drawStar(context, bounds.centreX(), bounds.centreY() + r * 0.06, r * 0.92, palette::gold);
 }
 
+void drawResultStarSlot(cairo_t* context, const Rect& bounds) {
+    // An empty socket a star drops into: a dark steel star, sunk and unlit.
+    const double r = std::min(bounds.width, bounds.height) / 2 - 4;
+    drawStar(context, bounds.centreX(), bounds.centreY() + r * 0.06, r * 0.86,
+             palette::steelDark.darker(0.25));
+}
+
 void drawDefeatHead(cairo_t* context, const Rect& bounds) {
     const double cx = bounds.centreX();
     const double cy = bounds.centreY() + bounds.height * 0.04;

@@ -15,6 +15,8 @@ void drawResultGun(cairo_t* context, const Rect& bounds, bool second, bool defea
 void drawResultTitle(cairo_t* context, const Rect& bounds, bool defeat);
 // A large gold star of the result.
 void drawResultStar(cairo_t* context, const Rect& bounds);
+// The empty slot a result star drops into.
+void drawResultStarSlot(cairo_t* context, const Rect& bounds);
 // A soldier's bandaged head.
 void drawDefeatHead(cairo_t* context, const Rect& bounds);
 // The continue button, without its label.
