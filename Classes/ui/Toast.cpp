@@ -7,14 +7,21 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/LayerColor.h"
+#include "ui/LabelFit.h"
 
 namespace {
 
-// Long texts wrap at this share of the visible width.
-constexpr float kWrapShare = 0.8f;
+// The text's room: centred, clear of the base's battle button at the lower right. A long text
+// shrinks to one line down to the least scale, then wraps.
+constexpr float kRoom = 640;
+constexpr float kScale = 0.6f;
+constexpr float kLeastScale = 0.45f;
 // A dark plate behind the text keeps it readable over light and dark screens alike.
 constexpr engine::Color4B kPlateColor{20, 22, 26, 200};
-constexpr float kPlatePadding = 12;
+constexpr float kPlatePadding = 8;
+// The plate's lower edge above the screen's: toasts keep to the foot of the screen, below the
+// windows, whose text they would hide in the middle.
+constexpr float kBottomMargin = 6;
 
 }  // namespace
 
@@ -43,16 +50,21 @@ Toast::Toast(engine::Layer* parent, std::string text, engine::Color3B color, flo
     const engine::Vec2 origin = director.getVisibleOrigin();
     label_ = engine::Label::create(text_, GameManager::getInstance()->getCurrentFont());
     label_->setAlignment(engine::TextAlign::Center);
-    if (label_->getContentSize().width > visible.width * kWrapShare)
-        label_->setMaxLineWidth(visible.width * kWrapShare);
+    fitLabelScale(*label_, kScale, kRoom);
+    if (label_->getScale() < kLeastScale) {
+        label_->setScale(kLeastScale);
+        label_->setMaxLineWidth(kRoom / kLeastScale);
+    }
     addChild(label_);
     // The plate is the label's child, so it fades in and out with the text.
     const engine::Size shown = label_->getContentSize();
-    engine::LayerColor* plate = engine::LayerColor::create(
-        kPlateColor, shown.width + 2 * kPlatePadding, shown.height + 2 * kPlatePadding);
-    plate->setPosition(-kPlatePadding, -kPlatePadding);
+    const float padding = kPlatePadding / label_->getScale();
+    engine::LayerColor* plate = engine::LayerColor::create(kPlateColor, shown.width + 2 * padding,
+                                                           shown.height + 2 * padding);
+    plate->setPosition(-padding, -padding);
     label_->addChild(plate, -1);
-    setPosition(origin.x + visible.width / 2, origin.y + visible.height / 2);
+    const float height = shown.height * label_->getScale() + 2 * kPlatePadding;
+    setPosition(origin.x + visible.width / 2, origin.y + kBottomMargin + height / 2);
     label_->setOpacity(0);
     label_->runAction(
         engine::Sequence::create(engine::FadeIn::create(kFadeInTime),

@@ -1,4 +1,5 @@
-// A short text in the middle of the screen that fades in, stays a while and fades out.
+// A short text at the foot of the screen, on a dark plate, that fades in, stays a while and
+// fades out: below the open windows, so it hides none of their text.
 #pragma once
 
 #include <string>

@@ -3,6 +3,7 @@
 #include "catalogue/MapBuildConfig.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/LayerColor.h"
+#include "ui/ConfirmationWindow.h"
 #include "ui/Toast.h"
 
 namespace {
@@ -15,7 +16,7 @@ TEST_F(ToastTest, FadesInStaysFadesOutAndRemovesItself) {
     engine::RefPtr<Toast> toast = Toast::show(layer, "Succesful");
     EXPECT_EQ(toast->getParent(), layer);
     EXPECT_EQ(toast->getZOrder(), Toast::kZOrder);
-    EXPECT_EQ(toast->getPosition(), engine::Vec2(480, 270));
+    EXPECT_FLOAT_EQ(toast->getPositionX(), 480);
     EXPECT_EQ(toast->getLabel()->getOpacity(), 0);
 
     run(1.1);
@@ -65,6 +66,20 @@ TEST_F(ToastTest, TheProfilesToastsShowTheLocalisedTextOnTheRunningLayer) {
     engine::Node* shown = driver->findText(text);
     ASSERT_NE(shown, nullptr);
     EXPECT_NE(dynamic_cast<Toast*>(shown->getParent()), nullptr);
+}
+
+// A toast keeps to the foot of the screen, below an open window, and leaves the lower right
+// corner to the base's battle button.
+TEST_F(ToastTest, ItLiesBelowAnOpenWindowClearOfTheBattleButton) {
+    ConfirmationWindow* window = ConfirmationWindow::create(layer);
+    engine::RefPtr<Toast> toast =
+        Toast::show(layer, "Place at least one soldier on the rally grid first");
+    run(1.1);
+    const engine::Rect plate = toast->getLabel()->getChildAt(0)->getWorldBoundingBox();
+    EXPECT_GE(plate.minY(), 0);
+    EXPECT_LT(plate.maxY(), window->getWorldBoundingBox().minY());
+    EXPECT_LT(plate.maxX(), 800) << "the battle button's label begins there";
+    EXPECT_GE(toast->getLabel()->getScale() * 43, 18) << "a line of 18 points or more";
 }
 
 }  // namespace
