@@ -293,5 +293,7 @@ inline constexpr const char* STRING_STORE_PURCHASE_FAILED = "store_purchase_fail
 inline constexpr const char* STRING_STORE_PURCHASE_PENDING = "store_purchase_pending";
 inline constexpr const char* STRING_SHOP_ITEM_UNAVAILABLE = "shop_item_unavailable";
 inline constexpr const char* STRING_LAB_EMPTY = "lab_empty";
+inline constexpr const char* STRING_LAB_CONFIRM = "lab_confirm";
+inline constexpr const char* STRING_LAB_IMPROVED = "lab_improved";
 
 }  // namespace Resources

@@ -3,6 +3,7 @@
 
 #include <memory>
 
+#include "buildings/LabItemModel.h"
 #include "buildings/MappesControllers.h"
 #include "ui/IOnClickListener.h"
 
@@ -72,7 +73,11 @@ private:
         LabController* owner_;
     };
 
+    // Asks whether to buy the tile's improvement, showing its price and numbers; short of gold,
+    // says so instead.
     void buy(void* tile);
+    // Buys the offer of that id and kind, if it is still offered, and shows what it brought.
+    void buyNow(int id, LabItemModel::LabItemType type);
     void close();
     void upgrade(const Lab* level);
     void instant(const Lab* level);

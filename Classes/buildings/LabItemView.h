@@ -8,7 +8,7 @@
 
 namespace engine {
 class Sprite;
-class SystemLabel;
+class Label;
 }  // namespace engine
 class LabItemModel;
 
@@ -23,18 +23,18 @@ public:
     // Takes the tile off its parent.
     void remove();
 
-    const engine::SystemLabel* getNameLabel() const { return name_; }
-    const engine::SystemLabel* getPriceLabel() const { return price_; }
-    const std::vector<engine::SystemLabel*>& getParamLabels() const { return params_; }
+    const engine::Label* getNameLabel() const { return name_; }
+    const engine::Label* getPriceLabel() const { return price_; }
+    const std::vector<engine::Label*>& getParamLabels() const { return params_; }
 
-    // "<before> + <gain>" (or " - " for a fall) in the shortest plain form of each number.
+    // "<before> → <after>" in the shortest plain form of each number.
     static std::string paramText(float before, float after);
 
 private:
     LabItemModel* model_;
     // Children, kept by the node tree.
     engine::Sprite* picture_;
-    engine::SystemLabel* price_;
-    engine::SystemLabel* name_;
-    std::vector<engine::SystemLabel*> params_;
+    engine::Label* price_;
+    engine::Label* name_;
+    std::vector<engine::Label*> params_;
 };

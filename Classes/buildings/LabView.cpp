@@ -16,6 +16,8 @@ constexpr int kListZ = 4;
 constexpr float kTileHeight = 260;
 // The list's centre below the window's centre, leaving room for the title plate.
 constexpr float kListDrop = 14;
+// What the last purchase brought, at a size its numbers read.
+constexpr float kResultScale = 0.55f;
 
 }  // namespace
 
@@ -74,9 +76,29 @@ void LabView::select(int index) {
     itemListener_->onCLick(items_[static_cast<std::size_t>(index)]);
 }
 
+void LabView::showResult(const std::string& text) {
+    if (resultNote_ == nullptr) {
+        const engine::Size size = getContentSize();
+        resultNote_ =
+            engine::Label::create(text, GameManager::getInstance()->getCurrentFont(),
+                                  size.width * 0.8f / kResultScale, engine::TextAlign::Center);
+        resultNote_->setScale(kResultScale);
+        addChild(resultNote_, kListZ + 1);
+    }
+    resultNote_->setString(text);
+    // Where the tiles leave room: in the middle of an empty window, else over the row's foot.
+    const engine::Size size = getContentSize();
+    const float height = resultNote_->getContentSize().height * kResultScale;
+    resultNote_->setPosition(size.width / 2, items_.empty() ? size.height / 2 - kListDrop
+                                                            : list_->getPositionY() + height / 2);
+    if (emptyNote_ != nullptr)
+        emptyNote_->setVisible(false);
+}
+
 void LabView::remove() {
     list_ = nullptr;
     items_.clear();
     emptyNote_ = nullptr;
+    resultNote_ = nullptr;
     WindowView::remove();
 }

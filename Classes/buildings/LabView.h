@@ -2,6 +2,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "buildings/LabModel.h"
@@ -28,6 +29,10 @@ public:
     // Removes every tile and builds them again.
     void update(const LabModel::Items& items);
     void setOnItemClickListener(IOnClickListener* listener) { itemListener_ = listener; }
+    // Under the tiles, what the last purchase brought, until the window closes.
+    void showResult(const std::string& text);
+    // Null until showResult.
+    engine::Label* getResultNote() const { return resultNote_; }
     void remove() override;
 
     const std::vector<LabItemView*>& getItemViews() const { return items_; }
@@ -42,5 +47,6 @@ private:
     engine::ListView* list_ = nullptr;
     std::vector<LabItemView*> items_;
     engine::Label* emptyNote_ = nullptr;
+    engine::Label* resultNote_ = nullptr;
     IOnClickListener* itemListener_ = nullptr;
 };

@@ -20,6 +20,8 @@ namespace {
 constexpr int kContentZ = 3;
 // The question's distance from the window's sides.
 constexpr float kQuestionMargin = 30;
+// The least a long question shrinks to: its numbers still read.
+constexpr float kLeastQuestionScale = 0.42f;
 
 engine::Label* smallLabel(const char* stringKey) {
     engine::Label* label =
@@ -60,7 +62,6 @@ ConfirmationWindow::ConfirmationWindow(engine::Layer* layer) : WindowView(layer)
     question_ = smallLabel(Resources::STRING_CONFIRM_ARE_YOU_SHURE);
 
     const engine::Size size = getContentSize();
-    question_->setMaxLineWidth((size.width - 2 * kQuestionMargin) / GameManager::FONT_SCALE_SMALL);
     question_->setAlignment(engine::TextAlign::Center);
     yesMenu_ = engine::Menu::create(yesButton_);
     yesMenu_->setPosition(size.width / 2,
@@ -97,6 +98,18 @@ void ConfirmationWindow::placeQuestion() {
     const float top = getTitleBackground() != nullptr
                           ? size.height - getTitleBackground()->getContentSize().height / 2
                           : size.height;
+    // A long question shrinks, down to a size that still reads, to stay in its room; it wraps
+    // to the room's width at whatever size it takes.
+    const float width = size.width - 2 * kQuestionMargin;
+    question_->setScale(GameManager::FONT_SCALE_SMALL);
+    question_->setMaxLineWidth(width / GameManager::FONT_SCALE_SMALL);
+    const float height = question_->getContentSize().height * GameManager::FONT_SCALE_SMALL;
+    if (height > top - bottom) {
+        const float scale =
+            std::max(kLeastQuestionScale, GameManager::FONT_SCALE_SMALL * (top - bottom) / height);
+        question_->setScale(scale);
+        question_->setMaxLineWidth(width / scale);
+    }
     question_->setPosition(size.width / 2, (bottom + top) / 2);
 }
 

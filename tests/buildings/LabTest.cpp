@@ -1,13 +1,16 @@
 // The laboratory: which improvements it offers, buying them, and its window.
 #include <gtest/gtest.h>
 
+#include "app/SoundMenuItem.h"
 #include "buildings/BuildingsTestSupport.h"
 #include "buildings/LabController.h"
 #include "buildings/LabItemView.h"
 #include "buildings/LabModel.h"
 #include "buildings/LabView.h"
 #include "catalogue/MapBuildConfig.h"
-#include "engine/scene/SystemLabel.h"
+#include "engine/scene/Label.h"
+#include "engine/ui/Menu.h"
+#include "ui/ConfirmationWindow.h"
 
 namespace {
 
@@ -103,8 +106,20 @@ TEST_F(LabTest, TappingATileBuysItWithExactlyThePrice) {
     EXPECT_TRUE(logged({"Lab", "", "Use"}));
     ASSERT_EQ(lab->getLabView()->getItemViews().size(), 1u);
     tapOn(lab->getLabView()->getItemViews()[0]);
+    // The purchase is asked first, with its price and its numbers.
+    ASSERT_TRUE(ConfirmationWindow::hasWindowOnScreen());
+    EXPECT_EQ(profile()->getCoins(), 400);
+    ConfirmationWindow* question = ConfirmationWindow::create(layer);
+    const std::string asked = question->getQuestionLabel()->getString();
+    EXPECT_EQ(asked.rfind("Improve Marine for 400 gold?\nHealth: 100 \u2192 135\n", 0), 0u)
+        << asked;
+    tapOn(question->getYesMenu()->getChildAt(0));
 
     EXPECT_EQ(toasts(), std::vector<std::string>{"Succesful"});
+    // What it brought stays in the window.
+    ASSERT_NE(lab->getLabView()->getResultNote(), nullptr);
+    const std::string improved = lab->getLabView()->getResultNote()->getString();
+    EXPECT_EQ(improved.rfind("Marine improved:\nHealth: 135\n", 0), 0u) << improved;
     EXPECT_EQ(profile()->getCoins(), 0);
     EXPECT_EQ(profile()->getCanBuyUnits()[0]->unitId, 11);
     for (const auto& unit : profile()->getUnits())
@@ -124,6 +139,7 @@ TEST_F(LabTest, ShortOfGoldNothingChanges) {
     setCoins(399);
     lab->show();
     tapOn(lab->getLabView()->getItemViews()[0]);
+    EXPECT_FALSE(ConfirmationWindow::hasWindowOnScreen()) << "nothing to ask";
     EXPECT_EQ(toasts(), std::vector<std::string>{"Not enough coins"});
     EXPECT_EQ(profile()->getCoins(), 399);
     EXPECT_EQ(profile()->getCanBuyUnits()[0]->unitId, 1);
@@ -149,9 +165,13 @@ TEST_F(LabTest, TileShowsNameParametersAndPrice) {
     EXPECT_EQ(tile->getNameLabel()->getString(), "Marine");
     EXPECT_EQ(tile->getPriceLabel()->getString(), "400");
     ASSERT_EQ(tile->getParamLabels().size(), 4u);
-    EXPECT_EQ(tile->getParamLabels()[0]->getString(), "Health: 100 + 35");
-    EXPECT_EQ(tile->getParamLabels()[2]->getString(), "Speed: 1.6 + 0.1");
-    EXPECT_EQ(LabItemView::paramText(2, 1.5f), "2 - 0.5");
+    // Before and after, never a sum that reads as a subtraction.
+    EXPECT_EQ(tile->getParamLabels()[0]->getString(), "Health: 100 \u2192 135");
+    EXPECT_EQ(tile->getParamLabels()[2]->getString(), "Speed: 1.6 \u2192 1.7");
+    EXPECT_EQ(LabItemView::paramText(2, 1.5f), "2 \u2192 1.5");
+    // In the game's own font, the numbers at a size they read.
+    for (const engine::Label* label : tile->getParamLabels())
+        EXPECT_GE(label->getScale() * 43, 18) << label->getString();
 }
 
 TEST_F(LabTest, CloseRemovesTheWindowAndTellsTheMap) {
@@ -160,6 +180,18 @@ TEST_F(LabTest, CloseRemovesTheWindowAndTellsTheMap) {
     lab->getLabView()->close(nullptr);
     EXPECT_EQ(lab->getLabView(), nullptr);
     EXPECT_EQ(windows.open(), 0);
+}
+
+// The fixed toast reads "Succesful" in English and in Russian in the Russian game.
+TEST_F(LabTest, TheSuccessToastIsInThePlayersLanguage) {
+    ResourceManager::getInstance()->setLocal(ResourceManager::RUSSIAN);
+    setBuildId(MapBuildConfig::LAB, 2);
+    setCoins(400);
+    lab->show();
+    tapOn(lab->getLabView()->getItemViews()[0]);
+    ConfirmationWindow* question = ConfirmationWindow::create(layer);
+    tapOn(question->getYesMenu()->getChildAt(0));
+    EXPECT_EQ(toasts(), std::vector<std::string>{"\u0413\u043E\u0442\u043E\u0432\u043E"});
 }
 
 }  // namespace

@@ -9,9 +9,11 @@
 #include "base/MainMenuScene.h"
 #include "campaign/LevelsMapScene.h"
 #include "engine/native/DesktopServices.h"
+#include "engine/ui/Menu.h"
 #include "profile/ProfileManager.h"
 #include "profile/ProfileStorage.h"
 #include "scenario/BaseScenarioSupport.h"
+#include "ui/ConfirmationWindow.h"
 
 namespace {
 
@@ -166,8 +168,11 @@ TEST_F(ShopAndLabTest, AnImprovedMarineKeepsItsPlaceOnTheRallyGrid) {
     playToBase();
     tap(kLab);
     tapContent();
-    ASSERT_NE(driver->findText("Health: 100 + 35"), nullptr);
+    ASSERT_NE(driver->findText("Health: 100 \u2192 135"), nullptr);
     tap(kFirstLabTile);
+    // Asked first; the answer buys it.
+    ASSERT_TRUE(ConfirmationWindow::hasWindowOnScreen());
+    tap(centre(*ConfirmationWindow::create(nullptr)->getYesMenu()->getChildAt(0)));
     EXPECT_NE(driver->findText("Succesful"), nullptr);
     EXPECT_EQ(ProfileManager::getInstance()->getCoins(), 100);
 
