@@ -9,7 +9,9 @@ SoundMenuItem* SoundMenuItem::create(engine::Node* normal, engine::Node* selecte
 }
 
 SoundMenuItem::SoundMenuItem(engine::Node* normal, engine::Node* selected, Callback callback)
-    : MenuItemSprite(normal, selected, nullptr, {}), onPress_(std::move(callback)) {}
+    : MenuItemSprite(normal, selected, nullptr, {}), onPress_(std::move(callback)) {
+    setMinTouchSize({kMinTouchSize, kMinTouchSize});
+}
 
 void SoundMenuItem::activate() {
     if (!isEnabled() || !onPress_)

@@ -56,10 +56,15 @@ MenuItem* Menu::itemAt(Vec2 worldPoint) const {
         return nullptr;
     const std::vector<MenuItem*> list = items();
     const Vec2 local = convertToNodeSpace(worldPoint);
-    for (auto it = list.rbegin(); it != list.rend(); ++it) {
-        MenuItem* item = *it;
-        if (item->isVisible() && item->isEnabled() && item->getBoundingBox().contains(local))
-            return item;
+    // An item's own picture first, then the padded areas of the small ones: where a padded area
+    // reaches over a neighbour, the neighbour keeps its picture.
+    for (const bool padded : {false, true}) {
+        for (auto it = list.rbegin(); it != list.rend(); ++it) {
+            MenuItem* item = *it;
+            const Rect box = padded ? item->getTouchBox() : item->getBoundingBox();
+            if (item->isVisible() && item->isEnabled() && box.contains(local))
+                return item;
+        }
     }
     return nullptr;
 }

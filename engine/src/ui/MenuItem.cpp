@@ -1,11 +1,21 @@
 #include "engine/ui/MenuItem.h"
 
+#include <algorithm>
+
 #include "engine/scene/Sprite.h"
 
 namespace engine {
 
 MenuItem::MenuItem(Callback callback) : callback_(std::move(callback)) {
     setAnchorPoint({0.5f, 0.5f});
+}
+
+Rect MenuItem::getTouchBox() const {
+    Rect box = getBoundingBox();
+    const float grow = std::max(0.0f, minTouchSize_.width - box.size.width);
+    const float rise = std::max(0.0f, minTouchSize_.height - box.size.height);
+    return {box.origin.x - grow / 2, box.origin.y - rise / 2, box.size.width + grow,
+            box.size.height + rise};
 }
 
 void MenuItem::activate() {

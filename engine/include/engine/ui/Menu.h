@@ -10,10 +10,11 @@
 
 namespace engine {
 
-// Items are its children, placed in its points. A menu takes its turn for touches where it is
-// drawn, as every handler does, and keeps the touches it takes: a window drawn over it keeps its
-// buttons from the touches that begin on the window. Only visible, enabled items can be pressed;
-// among overlapping items the topmost wins.
+// Items are its children, placed in its points; each takes touches over its touch box. A menu
+// takes its turn for touches where it is drawn, as every handler does, and keeps the touches it
+// takes: a window drawn over it keeps its buttons from the touches that begin on the window. Only
+// visible, enabled items can be pressed; among overlapping items the topmost wins, an item's own
+// picture before another's padded area.
 class Menu : public TouchNode {
 public:
     static Menu* create(const std::vector<MenuItem*>& items = {});

@@ -25,6 +25,12 @@ public:
     // A disabled item shows its disabled look and cannot be pressed.
     virtual void setEnabled(bool enabled);
     bool isEnabled() const { return enabled_; }
+    // The least size, in its menu's points, over which the item takes touches: a smaller item
+    // gets a padded area around it, centred on it. None by default.
+    void setMinTouchSize(Size size) { minTouchSize_ = size; }
+    // Where the item takes touches, in its menu's points: its bounding box, grown about its
+    // centre to the least touch size.
+    Rect getTouchBox() const;
 
 protected:
     explicit MenuItem(Callback callback);
@@ -33,6 +39,7 @@ private:
     Callback callback_;
     bool selected_ = false;
     bool enabled_ = true;
+    Size minTouchSize_;
 };
 
 // An item shown by one node for each state: normal, selected and disabled. A missing selected
