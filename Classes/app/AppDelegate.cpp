@@ -128,7 +128,7 @@ frames 30
 tap 280 254
 frames 30
 screenshot 04-barracks.png
-tap 160 330
+tap 160 284
 frames 30
 # the marine's bar over the barracks, finished at once for a diamond
 tap 200 220

@@ -22,6 +22,8 @@ BarrackUnitsView::BarrackUnitsView(engine::Layer* layer) : WindowView(layer) {
     setTitleBackgroundImage(Resources::BARRACKS_TITLE);
     setCloseImage(Resources::BARRACKS_CLOSE_BTN);
     setTitle(resources->getString(Resources::STRING_BARRACKS));
+    // Training costs gold: the status bar's counters stay in view above the window.
+    keepBelowStatusBar();
 
     const engine::Size size = getContentSize();
     const float margin = static_cast<float>(itemMargin_);

@@ -53,6 +53,7 @@ std::vector<UnitInfo*> BarracksModal::getLockUnits() const {
 }
 
 std::string BarracksModal::getLockText(const UnitInfo& unit) {
-    return ResourceManager::getInstance()->getString(Resources::STRING_CONDITION_BARRACK_ERROR) +
-           std::to_string(unlockingBarracksLevel(unit.getName()));
+    return ResourceManager::getInstance()->getString(
+        Resources::STRING_NEED_BARRACKS_LEVEL,
+        {std::to_string(unlockingBarracksLevel(unit.getName()))});
 }

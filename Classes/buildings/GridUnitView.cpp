@@ -11,6 +11,7 @@
 #include "catalogue/GameManager.h"
 #include "catalogue/UnitInfo.h"
 #include "engine/scene/Label.h"
+#include "engine/scene/LayerColor.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Menu.h"
 #include "profile/ProfileManager.h"
@@ -32,6 +33,9 @@ constexpr float kPriceRow = 44;
 constexpr float kTimeRow = 21;
 // A locked kind's picture is greyed under its lock.
 constexpr engine::Color3B kLockedTint{130, 130, 130};
+// The plate under what unlocks a locked kind.
+constexpr engine::Color4B kLockPlate{20, 22, 26, 190};
+constexpr float kLockPlatePadding = 3;
 
 // The price in its shortest plain form: 150, 12.5.
 std::string priceText(float price) {
@@ -62,25 +66,36 @@ GridUnitView::GridUnitView(UnitInfo* unit, bool locked) : unit_(unit), locked_(l
     addLabel(DisplayNames::of(unit_->getName()), catalogue->getCurrentFont(),
              {size.width / 2, kNameRow}, kNameScale);
     if (locked_) {
+        // The greyed picture: the lock in its upper part, what unlocks the kind on a plate
+        // across its lower part.
         picture->setColor(kLockedTint);
+        const float pictureHeight = picture->getContentSize().height;
         engine::Sprite* lock = KeySprite::of(Resources::BARRACKS_ITEM_LOCK);
-        lock->setPosition(size.width / 2, picture->getPositionY());
+        lock->setPosition(size.width / 2, picture->getPositionY() + pictureHeight / 6);
         addChild(lock, kTopZ);
         auto* text = engine::Label::create(
             BarracksModal::getLockText(*unit_), catalogue->getCurrentFont(),
             (size.width - 4 * margin_) / kLockTextScale, engine::TextAlign::Center);
         text->setScale(kLockTextScale);
-        text->setPosition(size.width / 2, (kPriceRow + kTimeRow) / 2);
+        const engine::Size shown = text->getBoundingBox().size;
+        engine::LayerColor* plate = engine::LayerColor::create(
+            kLockPlate, size.width - 2 * margin_, shown.height + 2 * kLockPlatePadding);
+        const float textY =
+            picture->getPositionY() - pictureHeight / 2 + kLockPlatePadding + shown.height / 2;
+        plate->setPosition(margin_, textY - shown.height / 2 - kLockPlatePadding);
+        addChild(plate, kTopZ);
+        text->setPosition(size.width / 2, textY);
         addChild(text, kTopZ);
-    } else {
-        const bool affordable = unit_->getTrainingPrice() <=
-                                static_cast<float>(ProfileManager::getInstance()->getCoins());
-        addIconRow(Resources::BARRACKS_ITEM_COIN, priceText(unit_->getTrainingPrice()),
-                   affordable ? catalogue->getCurrentFont() : catalogue->getCurrentFontRed(),
-                   kPriceRow);
-        addIconRow(Resources::BARRACKS_ITEM_WATCH, TimeText::seconds(unit_->getTrainingTime()),
-                   catalogue->getCurrentFont(), kTimeRow);
     }
+    // The price and the time, also of a locked kind: what it will cost once unlocked.
+    const bool affordable =
+        locked_ ||
+        unit_->getTrainingPrice() <= static_cast<float>(ProfileManager::getInstance()->getCoins());
+    addIconRow(Resources::BARRACKS_ITEM_COIN, priceText(unit_->getTrainingPrice()),
+               affordable ? catalogue->getCurrentFont() : catalogue->getCurrentFontRed(),
+               kPriceRow);
+    addIconRow(Resources::BARRACKS_ITEM_WATCH, TimeText::seconds(unit_->getTrainingTime()),
+               catalogue->getCurrentFont(), kTimeRow);
 
     engine::Sprite* info = KeySprite::of(Resources::BARRACKS_ITEM_INFO);
     auto* infoButton = SoundMenuItem::create(info, KeySprite::of(Resources::BARRACKS_ITEM_INFO),

@@ -26,6 +26,8 @@ LabView::LabView(engine::Layer* layer) : WindowView(layer) {
     setTitleBackgroundImage(Resources::LAB_TITLE);
     setCloseImage(Resources::LAB_CLOSE_BTN);
     setTitle(ResourceManager::getInstance()->getString(Resources::STRING_LAB));
+    // Improvements cost gold: the status bar's counters stay in view above the window.
+    keepBelowStatusBar();
 
     const engine::Size size = getContentSize();
     list_ = engine::ListView::create(engine::ListView::Direction::Horizontal,

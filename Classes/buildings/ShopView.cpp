@@ -29,6 +29,8 @@ ShopView::ShopView(engine::Layer* layer) : WindowView(layer) {
     setTitleBackgroundImage(Resources::SHOP_TITLE);
     setCloseImage(Resources::SHOP_CLOSE_BTN);
     setTitle(ResourceManager::getInstance()->getString(Resources::STRING_SHOP));
+    // Offers cost gold and diamonds: the status bar's counters stay in view above the window.
+    keepBelowStatusBar();
 
     const engine::Size size = getContentSize();
     const float plate = getTitleBackground()->getContentSize().height;

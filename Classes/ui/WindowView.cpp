@@ -1,5 +1,7 @@
 #include "ui/WindowView.h"
 
+#include <algorithm>
+
 #include "app/ResourceManager.h"
 #include "app/SoundMenuItem.h"
 #include "catalogue/GameManager.h"
@@ -100,6 +102,19 @@ void WindowView::setCloseButton(engine::Sprite* normal, engine::Sprite* selected
     closeMenu_ = engine::Menu::create(closeButton_);
     addChild(closeMenu_, kTopZ);
     layOut();
+}
+
+void WindowView::keepBelowStatusBar() {
+    float top = getWorldBoundingBox().maxY();
+    if (titleBackground_ != nullptr)
+        top = std::max(top, titleBackground_->getWorldBoundingBox().maxY());
+    if (closeButton_ != nullptr)
+        top = std::max(top, closeButton_->getWorldBoundingBox().maxY());
+    const engine::Director& director = engine::Director::instance();
+    const float limit =
+        director.getVisibleOrigin().y + director.getVisibleSize().height - kStatusBarRoom;
+    if (top > limit)
+        setPosition(getPosition() - engine::Vec2(0, top - limit));
 }
 
 engine::Vec2 WindowView::closeMenuPosition() const {

@@ -23,6 +23,8 @@ class SoundMenuItem;
 class WindowView : public engine::XTLayer, public IBackKeyTarget {
 public:
     static constexpr int kZOrder = 100;
+    // The height the status bar takes at the top of the base and the campaign map.
+    static constexpr float kStatusBarRoom = 64;
 
     explicit WindowView(engine::Layer* parent);
 
@@ -38,6 +40,10 @@ public:
     // title plate when there is one.
     void setCloseImage(const std::string& key);
     void setCloseImageAbsolutePath(const std::string& path);
+    // Moves the window down, when it reaches higher, so that its title plate and close button
+    // stay below the top kStatusBarRoom points of the screen, where the base and the campaign
+    // map show the player's gold and diamonds: a window that spends them leaves them in view.
+    void keepBelowStatusBar();
     // Told instead of closing when the window is asked to close (not owned; null for none).
     void setCloseClickListener(IOnClickListener* listener) { closeListener_ = listener; }
 

@@ -11,21 +11,26 @@
 #include "base/BuildMenuController.h"
 #include "base/BuildMenuProgressView.h"
 #include "base/BuildMenuView.h"
+#include "base/CoinsView.h"
+#include "base/DiamondView.h"
 #include "base/MainController.h"
 #include "base/MainMenuScene.h"
 #include "base/MapBuildView.h"
 #include "base/MapBuildsController.h"
 #include "base/MapController.h"
+#include "buildings/MappesControllers.h"
 #include "buildings/MineBuildController.h"
 #include "buildings/MineBuildView.h"
 #include "buildings/MineUpgradeView.h"
 #include "campaign/LevelUpView.h"
 #include "catalogue/MapBuildConfig.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/Sprite.h"
 #include "engine/ui/Menu.h"
 #include "profile/BuildingLevels.h"
 #include "scenario/BaseScenarioSupport.h"
 #include "ui/ConfirmationWindow.h"
+#include "ui/WindowView.h"
 
 namespace {
 
@@ -206,6 +211,32 @@ TEST_F(BaseScreenTest, TheQuestionsOverAJobNameTheirPriceAndTheRefund) {
             << asked.text;
         tap(centre(*question->getCloseButton()));
         EXPECT_FALSE(ConfirmationWindow::hasWindowOnScreen());
+    }
+}
+
+// The windows that spend gold and diamonds leave the status bar's counters in view.
+TEST_F(BaseScreenTest, TheWindowsThatSpendLeaveTheGoldAndDiamondsInView) {
+    auto* base = playToBase();
+    ASSERT_NE(base, nullptr);
+    MainController* main = base->getMainController();
+    MapController* map = main->getMapController();
+    const engine::Rect counters[] = {main->getCoinsView()->getWorldBoundingBox(),
+                                     main->getDiamondView()->getWorldBoundingBox()};
+    for (const int type : {MapBuildConfig::BARRACKS, MapBuildConfig::SHOP, MapBuildConfig::LAB}) {
+        map->getController(type)->show();
+        driver->step(2);
+        const WindowView* window = find<WindowView>();
+        ASSERT_NE(window, nullptr) << type;
+        for (const engine::Rect& counter : counters) {
+            EXPECT_FALSE(window->getWorldBoundingBox().intersects(counter)) << type;
+            EXPECT_FALSE(window->getTitleBackground()->getWorldBoundingBox().intersects(counter))
+                << type;
+            EXPECT_FALSE(window->getCloseButton()->getWorldBoundingBox().intersects(counter))
+                << type;
+        }
+        EXPECT_GE(window->getWorldBoundingBox().minY(), 0) << type;
+        driver->pressBack();
+        driver->step(2);
     }
 }
 

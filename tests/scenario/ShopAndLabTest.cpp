@@ -23,15 +23,15 @@ using scenario::BaseScenarioTest;
 // left), and of the shop's and the laboratory's windows.
 constexpr engine::Vec2 kShop{400, 80};
 constexpr engine::Vec2 kLab{690, 80};
-constexpr engine::Vec2 kFirstShopTile{187, 350};
-constexpr engine::Vec2 kSecondShopTile{374, 350};
-constexpr engine::Vec2 kHandfulTile{748, 350};
-constexpr engine::Vec2 kWareHouseTab{398, 43};
-constexpr engine::Vec2 kShopClose{878, 492};
+constexpr engine::Vec2 kFirstShopTile{187, 301};
+constexpr engine::Vec2 kSecondShopTile{374, 301};
+constexpr engine::Vec2 kHandfulTile{748, 301};
+constexpr engine::Vec2 kWareHouseTab{398, 34};
+constexpr engine::Vec2 kShopClose{878, 463};
 constexpr engine::Vec2 kStatusShopButton{925, 505};
-constexpr engine::Vec2 kFirstLabTile{214, 256};
+constexpr engine::Vec2 kFirstLabTile{214, 217};
 constexpr engine::Vec2 kToBattle{880, 40};
-constexpr engine::Vec2 kLabClose{870, 480};
+constexpr engine::Vec2 kLabClose{870, 441};
 
 // A store that answers every purchase twice with success, from its own thread.
 class EchoingStore : public engine::NativeService {

@@ -190,7 +190,7 @@ std::vector<Picture> barracksPictures() {
         {"barracks/grid_background.png", 820, 440, drawBarracksWindow},
         {"barracks/title.png", 320, 64, drawConfirmTitle},
         {"barracks/close_btn.png", 60, 60, drawConfirmNoButton},
-        {"barracks/item_background.png", 150, 215, drawUnitTile},
+        {"barracks/item_background.png", 144, 215, drawUnitTile},
         {"barracks/item_coin.png", 28, 28, drawItemCoin},
         {"barracks/item_watch.png", 28, 28, drawItemWatch},
         {"barracks/item_info.png", 36, 36, drawItemInfo},

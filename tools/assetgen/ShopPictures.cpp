@@ -245,7 +245,7 @@ DrawPicture powerPicture(PowerIcon icon) {
 
 std::vector<Picture> shopPictures() {
     std::vector<Picture> table = {
-        {"shop/background.png", 800, 440, drawShopBackground},
+        {"shop/background.png", 800, 400, drawShopBackground},
         {"shop/title.png", 340, 70, drawConfirmTitle},
         {"shop/close_btn.png", 64, 64, drawConfirmNoButton},
         {"shop/tab_store_on.png", 170, 60,
