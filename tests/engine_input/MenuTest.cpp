@@ -219,3 +219,19 @@ TEST_F(MenuTest, AlignsItemsAroundItsOrigin) {
 }
 
 }  // namespace
+
+// A small item takes touches over its least touch size, centred on it; where that padded area
+// reaches over another item's picture, the other item keeps it.
+TEST_F(MenuTest, ASmallItemTakesTouchesOverItsPaddedAreaButNotOverItsNeighbour) {
+    a_->setMinTouchSize({48, 48});
+    b_->setMinTouchSize({48, 48});
+    // a's padded area reaches 14 points above and below its 20-point picture: 76..124.
+    stroke({{100, 80}});
+    EXPECT_EQ(log_, Log{"a"});
+    stroke({{100, 72}});
+    EXPECT_EQ(log_, Log{"a"}) << "outside the padded area";
+    // b is moved just above a: its picture at 111..131 overlaps a's padded area.
+    b_->setPosition(0, 21);
+    stroke({{100, 116}});
+    EXPECT_EQ(log_, (Log{"a", "b"}));
+}
