@@ -7,6 +7,7 @@
 #include "engine/scene/Sprite.h"
 #include "profile/BuildingLevels.h"
 #include "ui/IOnClickListener.h"
+#include "ui/ProgressBar.h"
 #include "ui/TimeProgressBar.h"
 
 MapBuildView::MapBuildView(int type, std::string name) : type_(type), name_(std::move(name)) {
@@ -57,7 +58,20 @@ void MapBuildView::xtTapGesture(engine::Vec2 position) {
     const engine::Size size = getContentSize();
     const bool inside =
         position.x > 0 && position.x < size.width && position.y > 0 && position.y < size.height;
-    if (inside && listener_ != nullptr)
+    if (!inside)
+        return;
+    // Where the bar over the building reaches down over it with its touch box, the tap is the
+    // bar's.
+    const engine::Vec2 world = convertToWorldSpace(position);
+    for (const auto& child : getChildren()) {
+        auto* bar = dynamic_cast<ProgressBar*>(child.get());
+        if (bar != nullptr && !bar->isEnd() &&
+            bar->getTouchBox().contains(bar->convertToNodeSpace(world))) {
+            bar->xtTapGesture(bar->convertToNodeSpace(world));
+            return;
+        }
+    }
+    if (listener_ != nullptr)
         listener_->onCLick(&type_);
 }
 

@@ -89,10 +89,16 @@ void ProgressBar::onExit() {
     XTLayer::onExit();
 }
 
-void ProgressBar::xtTapGesture(engine::Vec2 position) {
+engine::Rect ProgressBar::getTouchBox() const {
     const engine::Size size = getContentSize();
-    const bool inside =
-        position.x > 0 && position.x < size.width && position.y > 0 && position.y < size.height;
+    const float height = std::max(size.height, kMinTouchHeight);
+    return {0, (size.height - height) / 2, size.width, height};
+}
+
+void ProgressBar::xtTapGesture(engine::Vec2 position) {
+    const engine::Rect box = getTouchBox();
+    const bool inside = position.x > box.minX() && position.x < box.maxX() &&
+                        position.y > box.minY() && position.y < box.maxY();
     if (inside && onClick_) {
         engine::RefPtr<ProgressBar> keep(this);
         const BarClickCallback onClick = onClick_;

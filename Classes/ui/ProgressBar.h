@@ -23,6 +23,8 @@ public:
     static constexpr const char* kFillFile = "progressbar.png";
     // One diamond for every started stretch of this many seconds of a job's whole length.
     static constexpr int kSecondsPerDiamond = 120;
+    // The least height over which a bar takes taps: a finger's width and some room below it.
+    static constexpr float kMinTouchHeight = 60;
 
     using BarClickCallback = std::function<void(ProgressBar*)>;
 
@@ -40,8 +42,11 @@ public:
     // The job shown (null for none). The bar keeps only the job's key and asks the timed-job
     // manager for the job whenever it needs it, so a job that ends and is freed is never read.
     virtual void setTraining(Training* training);
-    // Reports taps inside the bar to the bar-click callback.
+    // Reports taps inside the bar's touch box to the bar-click callback.
     void xtTapGesture(engine::Vec2 position) override;
+    // Where the bar takes taps, in its own points: its rectangle, grown about its middle to
+    // kMinTouchHeight, so that a thin bar is a target a finger can hit.
+    engine::Rect getTouchBox() const;
     void onExit() override;
 
     // Also true for good once the bar has left the screen: nothing keeps a bar no one sees.

@@ -28,8 +28,10 @@
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Menu.h"
 #include "profile/BuildingLevels.h"
+#include "profile/TrainingManager.h"
 #include "scenario/BaseScenarioSupport.h"
 #include "ui/ConfirmationWindow.h"
+#include "ui/ProgressBar.h"
 #include "ui/WindowView.h"
 
 namespace {
@@ -238,6 +240,26 @@ TEST_F(BaseScreenTest, TheWindowsThatSpendLeaveTheGoldAndDiamondsInView) {
         driver->pressBack();
         driver->step(2);
     }
+}
+
+// The bar over a busy building is a target a finger can hit: a tap a little below the thin bar,
+// over the building, still opens the bar's menu, not the building's window.
+TEST_F(BaseScreenTest, ATapJustBelowTheBarOverABuildingIsTheBars) {
+    auto* base = playToBase();
+    ASSERT_NE(base, nullptr);
+    TrainingManager::getInstance()->addTrainingUnit(1, 30, MapBuildConfig::BARRACKS, 20);
+    driver->step(40);
+    MapController* map = base->getMainController()->getMapController();
+    engine::Node* barracks = dynamic_cast<engine::Node*>(
+        map->getBuildsController()->getItemByType(MapBuildConfig::BARRACKS));
+    ASSERT_NE(barracks, nullptr);
+    const ProgressBar* bar = find<ProgressBar>([](const ProgressBar&) { return true; }, barracks);
+    ASSERT_NE(bar, nullptr);
+    const engine::Rect box = bar->getWorldBoundingBox();
+    ASSERT_LT(box.size.height, 48) << "a thin bar";
+    tap({box.midX(), box.minY() - 10});
+    EXPECT_NE(map->getBuildMenuController()->getProgressMenu(), nullptr);
+    EXPECT_FALSE(map->isModalOpen()) << "the barracks window stays shut";
 }
 
 }  // namespace
