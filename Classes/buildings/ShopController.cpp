@@ -106,7 +106,9 @@ void ShopController::buy(void* tile) {
     ResourceManager* strings = ResourceManager::getInstance();
     const ShopItemModel& offer = *static_cast<ShopItemView*>(tile)->getModel();
     if (offer.getLock()) {
-        Toast::show(layer_, strings->getString(Resources::STRING_SHOP_ITEM_LOCK));
+        const std::string& note = offer.getLockNote();
+        Toast::show(layer_, strings->getString(Resources::STRING_SHOP_ITEM_LOCK) +
+                                (note.empty() ? "" : " " + note));
         return;
     }
     const ShopItemModel::ShopItemType type = offer.getType();

@@ -30,6 +30,9 @@ public:
     // A locked offer cannot be bought: its condition does not hold for the profile.
     bool getLock() const { return lock_; }
     void setLock(bool lock) { lock_ = lock; }
+    // What a locked offer still needs, one line each ("Requires shop level 2").
+    const std::string& getLockNote() const { return lockNote_; }
+    void setLockNote(std::string note) { lockNote_ = std::move(note); }
     // Powers owned, diamonds or gold given.
     int getCount() const { return count_; }
     void setCount(int count) { count_ = count; }
@@ -43,6 +46,7 @@ private:
     std::string name_;
     float price_;
     bool lock_ = true;
+    std::string lockNote_;
     int count_ = 0;
     std::string storeId_;
 };

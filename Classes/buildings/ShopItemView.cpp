@@ -1,5 +1,7 @@
 #include "buildings/ShopItemView.h"
 
+#include <algorithm>
+
 #include "app/Resources.h"
 #include "app/SoundManager.h"
 #include "app/SoundMenuItem.h"
@@ -9,18 +11,25 @@
 #include "catalogue/GameManager.h"
 #include "engine/core/Value.h"
 #include "engine/scene/Label.h"
+#include "engine/scene/LayerColor.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/ListView.h"
 #include "engine/ui/Menu.h"
 #include "tutorial/TutorialManager.h"
 #include "ui/IOnClickListener.h"
 #include "ui/KeySprite.h"
+#include "ui/LabelFit.h"
 #include "ui/RunningLayer.h"
 
 namespace {
 
-constexpr float kNameScale = 0.4f;
-constexpr float kPriceScale = 0.3f;
+// The name, the price a player compares and what unlocks a locked offer, at sizes that read.
+constexpr float kNameScale = 0.45f;
+constexpr float kLeastNameScale = 0.36f;
+constexpr float kPriceScale = 0.48f;
+constexpr float kNoteScale = 0.36f;
+constexpr engine::Color4B kNotePlate{20, 22, 26, 190};
+constexpr float kNotePadding = 3;
 // Distances of the name and price from the background's corners.
 constexpr float kInset = 3;
 constexpr float kPriceRightInset = 5;
@@ -54,7 +63,6 @@ ShopItemView::ShopItemView(ShopItemModel* model) : model_(model) {
 
     const std::string font = GameManager::getInstance()->getCurrentFont();
     name_ = engine::Label::create(DisplayNames::of(model->getName()), font);
-    name_->setScale(kNameScale);
     name_->setAnchorPoint({1, 1});
     addChild(name_, 2);
     alignName();
@@ -77,16 +85,51 @@ ShopItemView::ShopItemView(ShopItemModel* model) : model_(model) {
         price_->setPosition(right - kInset, priceIcon_->getPositionY());
     }
 
-    if (model->getLock()) {
-        lock_ = KeySprite::of(Resources::SHOP_ITEM_LOCK_IMAGE);
-        lock_->setPosition(centre);
-        addChild(lock_, 2);
+    setLocked(model->getLock());
+}
+
+void ShopItemView::setLocked(bool locked) {
+    if (lock_ != nullptr) {
+        removeChild(lock_);
+        lock_ = nullptr;
     }
+    if (lockNote_ != nullptr) {
+        removeChild(lockNote_);
+        lockNote_ = nullptr;
+    }
+    if (!locked)
+        return;
+    const engine::Size back = background_->getContentSize();
+    const engine::Vec2 centre = background_->getPosition();
+    lock_ = KeySprite::of(Resources::SHOP_ITEM_LOCK_IMAGE);
+    lock_->setPosition(centre);
+    addChild(lock_, 2);
+    if (model_->getLockNote().empty())
+        return;
+    // What unlocks the offer, on a plate across the picture under the lock.
+    lockNote_ = engine::LayerColor::create(kNotePlate);
+    engine::Label* text =
+        engine::Label::create(model_->getLockNote(), GameManager::getInstance()->getCurrentFont(),
+                              (back.width - 4 * kInset) / kNoteScale, engine::TextAlign::Center);
+    text->setScale(kNoteScale);
+    const engine::Size shown = text->getBoundingBox().size;
+    lockNote_->setContentSize({back.width - 4 * kInset, shown.height + 2 * kNotePadding});
+    const float bottom =
+        centre.y - lock_->getContentSize().height / 2 - kInset - lockNote_->getContentSize().height;
+    lockNote_->setPosition(centre.x - lockNote_->getContentSize().width / 2, bottom);
+    text->setPosition(lockNote_->getContentSize().width / 2,
+                      lockNote_->getContentSize().height / 2);
+    lockNote_->addChild(text);
+    addChild(lockNote_, 2);
 }
 
 void ShopItemView::alignName() {
     const engine::Size back = background_->getContentSize();
     const float left = getContentSize().width - back.width;
+    // Right of the info button, shrunk as far as it still reads.
+    const float room = back.width - infoButton_->getContentSize().width / 2 - 2 * kPriceRightInset;
+    fitLabelScale(*name_, kNameScale, room);
+    name_->setScale(std::max(name_->getScale(), kLeastNameScale));
     // Inside the tile's frame, in line with a store pack's price.
     name_->setPosition(left + back.width - kPriceRightInset - kInset, back.height - kInset);
 }

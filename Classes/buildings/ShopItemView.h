@@ -27,6 +27,9 @@ public:
     void showCount();
     // Hides the price and its icon.
     void hidePrice();
+    // Shows the padlock, with what unlocks the offer under it, or takes both away. A store tile
+    // is locked while its offer is; a warehouse tile while the player owns none of the power.
+    void setLocked(bool locked);
     // Takes the tile off its parent.
     void remove();
 
@@ -50,6 +53,7 @@ private:
     engine::Label* name_;
     engine::Sprite* background_;
     engine::Sprite* lock_ = nullptr;
+    engine::Node* lockNote_ = nullptr;
     engine::Sprite* priceIcon_;
     SoundMenuItem* infoButton_;
     engine::Menu* infoMenu_;

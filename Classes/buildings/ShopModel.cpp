@@ -13,8 +13,16 @@
 
 namespace {
 
-bool conditionHolds(const Condition* condition) {
-    return !condition || condition->accept(ProfileManager::getInstance()->getProfile());
+// Locks the offer when its condition does not hold, noting what it still needs.
+void lockBy(ShopItemModel& offer, const Condition* condition) {
+    const Profile* profile = ProfileManager::getInstance()->getProfile();
+    offer.setLock(condition != nullptr && !condition->accept(profile));
+    if (!offer.getLock())
+        return;
+    std::string note;
+    for (const std::string& need : condition->getUnmetNeeds(profile))
+        note += (note.empty() ? "" : "\n") + need;
+    offer.setLockNote(note);
 }
 
 // The store's answers come whatever screen shows: its layer is the running scene's first child.
@@ -44,7 +52,7 @@ void ShopModel::loadPowers(Items& list) const {
     for (const Power* power : PowersManager::getInstance()->getShopPowers()) {
         auto offer = std::make_unique<ShopItemModel>(ShopItemModel::POWER, power->getId(),
                                                      power->getName(), power->price);
-        offer->setLock(!conditionHolds(power->getCondition()));
+        lockBy(*offer, power->getCondition());
         offer->setCount(ProfileManager::getInstance()->countPower(power->getPowerType()));
         list.push_back(std::move(offer));
     }
@@ -57,7 +65,7 @@ void ShopModel::loadPurchases(Items& list) const {
                               : ShopItemModel::STORE_PURCHASE;
         auto offer =
             std::make_unique<ShopItemModel>(type, item->getId(), item->getName(), item->price);
-        offer->setLock(!conditionHolds(item->getCondition()));
+        lockBy(*offer, item->getCondition());
         offer->setCount(item->getCount());
         offer->setStoreId(item->getPurchaseId());
         list.push_back(std::move(offer));

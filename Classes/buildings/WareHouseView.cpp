@@ -8,5 +8,8 @@ ShopItemView* WareHouseView::makeTile(ShopItemModel* offer) {
     auto* tile = engine::makeAutoreleased<ShopItemView>(offer);
     tile->showCount();
     tile->hidePrice();
+    // The warehouse holds what the player owns: a power held is ready to use, whatever the
+    // shop would ask to sell more of it.
+    tile->setLocked(offer->getCount() == 0);
     return tile;
 }

@@ -145,6 +145,28 @@ TEST_F(ShopTest, BuyingAPowerShowsItInTheWarehouse) {
     const ShopItemView* held = shop->getShopView()->getWareHouseView()->getItemViews()[0];
     EXPECT_EQ(held->getNameLabel()->getString(), "Reinforcements 1");
     EXPECT_FALSE(held->getPriceLabel()->isVisible());
+    // A power held is ready to use: no padlock on it, whatever the shop asks to sell more; one
+    // not held keeps its padlock.
+    EXPECT_FALSE(held->isLocked());
+    for (const ShopItemView* tile : shop->getShopView()->getWareHouseView()->getItemViews()) {
+        if (tile != held) {
+            EXPECT_TRUE(tile->isLocked()) << tile->getNameLabel()->getString();
+        }
+    }
+}
+
+// A power the player holds shows no padlock in the warehouse even while the shop's level does
+// not yet sell it.
+TEST_F(ShopTest, AHeldPowerTheShopDoesNotSellYetHasNoPadlockInTheWarehouse) {
+    profile()->getPowers().push_back(
+        std::make_unique<Profile::ProfilePower>(Profile::ProfilePower{2, 3, 2}));
+    shop->show();
+    for (const ShopItemView* tile : shop->getShopView()->getWareHouseView()->getItemViews()) {
+        if (tile->getModel()->getId() != 2)
+            continue;
+        EXPECT_TRUE(tile->getModel()->getLock()) << "the shop does not sell it yet";
+        EXPECT_FALSE(tile->isLocked());
+    }
 }
 
 TEST_F(ShopTest, RefusalsChangeNothing) {
@@ -154,8 +176,10 @@ TEST_F(ShopTest, RefusalsChangeNothing) {
     tapTile("reinforcement");
     tapTile("gold_purse");
     tapTile("flag");
+    // A locked offer says what unlocks it.
     EXPECT_EQ(toasts(), (std::vector<std::string>{"Not enough resources", "Not enough resources",
-                                                  "This offer is locked for now."}));
+                                                  "This offer is locked for now. Requires shop "
+                                                  "level 2"}));
     EXPECT_EQ(profile()->getCoins(), 149);
     EXPECT_EQ(profile()->getDiamonds(), 9);
     EXPECT_EQ(profile()->countPower(1), 0);
