@@ -13,7 +13,8 @@ namespace {
 
 constexpr int kZOrder = 20;
 constexpr float kTagScale = 0.5f;
-constexpr float kLabelScale = 0.4f;
+// The energy price and the count: numbers a player compares, on a line of 18 points or more.
+constexpr float kLabelScale = 0.45f;
 
 }  // namespace
 

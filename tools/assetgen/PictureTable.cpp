@@ -59,7 +59,7 @@ std::vector<Picture> pictureTable() {
         {"battle/battle_bar_enemy.png", 240, 20, drawEnemyBarFill},
         {"battle/battle_energy_bar_background.png", 170, 30, drawEnergyBarBackground},
         {"battle/battle_energy_bar.png", 160, 20, drawEnergyBarFill},
-        {"battle/battle_energy_image.png", 40, 40, drawEnergyIcon},
+        {"battle/battle_energy_image.png", 44, 44, drawEnergyIcon},
         {"battle/battle_powers_energy_on.png", 76, 40, powerEnergyTag(true)},
         {"battle/battle_powers_energy_off.png", 76, 40, powerEnergyTag(false)},
         {"battle/battle_btn.png", 170, 58, drawBattleActionButton},
