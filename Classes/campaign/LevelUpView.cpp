@@ -17,10 +17,10 @@ constexpr int kContentZ = 3;
 constexpr float kTitleRaise = 10;
 constexpr float kRussianTitleShrink = 0.1f;
 constexpr float kButtonLabelScale = 0.65f;
-constexpr float kPictureScale = 0.65f;
+constexpr float kPictureScale = 0.85f;
 constexpr float kPictureGap = 5;
-constexpr float kUnlockScale = 0.4f;
-constexpr float kUnlockBelowPlate = 25;
+// What the level unlocks fills the window's room between the plate and the picture.
+constexpr float kUnlockScale = 0.65f;
 
 std::string text(const char* key) {
     return ResourceManager::getInstance()->getString(key);
@@ -77,9 +77,10 @@ LevelUpView::LevelUpView(engine::Layer* layer, int level) : WindowView(layer) {
                                          GameManager::getInstance()->getCurrentFont());
     unlockLabel_->setAlignment(engine::TextAlign::Center);
     unlockLabel_->setScale(kUnlockScale);
-    // Below the plate, where the window shows it (above the plate's edge it would be hidden).
-    unlockLabel_->setPosition(levelPicture_->getPositionX(),
-                              plate->getPositionY() - plateHeight / 2 - kUnlockBelowPlate);
+    // Between the plate's lower edge and the picture's top, where the window is empty.
+    const float below = plate->getPositionY() - plateHeight / 2;
+    const float above = levelPicture_->getPositionY() + pictureHeight / 2;
+    unlockLabel_->setPosition(levelPicture_->getPositionX(), (below + above) / 2);
     addChild(unlockLabel_, kContentZ);
 }
 
