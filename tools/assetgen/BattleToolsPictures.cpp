@@ -1,5 +1,7 @@
 #include "BattleToolsPictures.h"
 
+#include <utility>
+
 #include "Draw.h"
 
 namespace assetgen {
@@ -37,22 +39,30 @@ void drawForecastBar(cairo_t* context, const Rect& bounds) {
     cairo_new_path(context);
 }
 
-// The pause button's round steel plate with one (x1) or two (x2) chevrons.
+// The pause button's round steel plate with one (x1) or two (x2) chevrons: open angles drawn
+// as thick strokes, so that one never reads as a "play" triangle.
 void drawSpeedButton(cairo_t* context, const Rect& bounds, int chevrons) {
     const Rect button = bounds.inset(2);
     bevelPanel(context, button, button.height / 2,
                chevrons > 1 ? palette::orange.darker(0.1) : palette::steel);
-    const double h = button.height * 0.42;
-    const double w = h * 0.55;
-    const double span = w * chevrons + w * 0.35 * (chevrons - 1);
+    const double h = button.height * 0.44;
+    const double w = h * 0.42;
+    const double step = w * 1.15;
+    const double span = w + step * (chevrons - 1);
+    cairo_set_line_cap(context, CAIRO_LINE_CAP_ROUND);
+    cairo_set_line_join(context, CAIRO_LINE_JOIN_ROUND);
     for (int i = 0; i < chevrons; ++i) {
-        const double x = button.centreX() - span / 2 + i * w * 1.35;
-        cairo_new_path(context);
-        cairo_move_to(context, x, button.centreY() - h / 2);
-        cairo_line_to(context, x + w, button.centreY());
-        cairo_line_to(context, x, button.centreY() + h / 2);
-        cairo_close_path(context);
-        outlined(context, palette::sandLight, 2);
+        const double x = button.centreX() - span / 2 + i * step;
+        for (const auto& [colour, width] :
+             {std::pair{palette::ink, h * 0.34}, std::pair{palette::sandLight, h * 0.2}}) {
+            cairo_new_path(context);
+            cairo_move_to(context, x, button.centreY() - h / 2);
+            cairo_line_to(context, x + w, button.centreY());
+            cairo_line_to(context, x, button.centreY() + h / 2);
+            setColour(context, colour);
+            cairo_set_line_width(context, width);
+            cairo_stroke(context);
+        }
     }
 }
 
