@@ -91,8 +91,9 @@ void MapBuildsController::createViews() {
 
 engine::Vec2 MapBuildsController::randomSpot() const {
     const engine::Size ground = menuList_->getBotBackgroundSize();
+    // The same margin at both ends of the strip, so that no figure stands half off its edge.
     const int across =
-        static_cast<int>(std::trunc(menuList_->getContentSize().width - kSpotMarginX));
+        static_cast<int>(std::trunc(menuList_->getContentSize().width - 2 * kSpotMarginX));
     const int up = static_cast<int>(std::trunc(ground.height)) / 2;
     const int x = randomBelow(across);
     const int y = randomBelow(up);

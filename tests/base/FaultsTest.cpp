@@ -47,6 +47,20 @@ TEST_F(MissingGroundTest, SoldiersStandAtTheGroundsEdgeInsteadOfDividingByZero) 
         EXPECT_FLOAT_EQ(builds()->randomSpot().y, 20);
 }
 
+// Soldiers stand, and walk to, places at least 50 points in from both ends of the strip, so that
+// none stands half off its edge when the strip is dragged to an end.
+class WalkerSpotTest : public base_testing::BaseTest {};
+
+TEST_F(WalkerSpotTest, SoldiersStandClearOfBothEndsOfTheStrip) {
+    openBase();
+    const float width = builds()->getMenuListView()->getContentSize().width;
+    for (int i = 0; i < 500; ++i) {
+        const engine::Vec2 spot = builds()->randomSpot();
+        EXPECT_GE(spot.x, 50);
+        EXPECT_LE(spot.x, width - 50);
+    }
+}
+
 // A base whose list has entries of kinds that are not buildings.
 class BadItemsTest : public base_testing::BaseTest {
 protected:
