@@ -74,10 +74,10 @@ void MainMenuScene::createBattleButton() {
         ResourceManager::getInstance()->getString(Resources::STRING_TO_BATTLE),
         GameManager::getInstance()->getCurrentFont());
     // The label keeps to the plate right of the crosshair, however long it is in the language.
-    const float room = size.width - 2 * (kBattleLabelOffset + kBattleLabelPadding);
+    const float room = size.width - kBattleCrosshairRoom - 2 * kBattleLabelPadding;
     fitLabelScale(*label, GameManager::FONT_SCALE_MIDDLE, room);
-    label->setPosition(battleMenu_->getPositionX() + kBattleLabelOffset,
-                       battleMenu_->getPositionY() - kBattleLabelOffset);
+    label->setPosition(battleMenu_->getPositionX() + kBattleCrosshairRoom / 2,
+                       battleMenu_->getPositionY());
     addChild(label, kBattleZOrder);
 }
 

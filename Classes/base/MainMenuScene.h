@@ -19,8 +19,9 @@ class MainMenuScene : public TutorialLayer {
 public:
     static constexpr int kBattleZOrder = 40;
     static constexpr float kBattleMargin = 5;
-    static constexpr float kBattleLabelOffset = 15;
-    // The least space between the battle button's label and the button's right edge.
+    // The battle button's left part that its crosshair takes; the label has the rest.
+    static constexpr float kBattleCrosshairRoom = 62;
+    // The least space between the battle button's label and the plate's edges.
     static constexpr float kBattleLabelPadding = 6;
     // Between the shop button and the settings button below it.
     static constexpr float kSettingsGap = 8;

@@ -324,11 +324,13 @@ void drawInstantButton(cairo_t* context, const Rect& bounds) {
 
 // The battle button: a red emblem with a gunsight over an orange plate that carries the label.
 void drawAttackButton(cairo_t* context, const Rect& bounds) {
-    const Rect plate{bounds.x + 22, bounds.y + 32, bounds.width - 26, bounds.height - 38};
+    // An orange plate with the crosshair at its left end, within the plate's height: the label
+    // has the plate right of it, and nothing sticks up over the map.
+    const Rect plate = bounds.inset(2);
     glossyButton(context, plate, 16, palette::orange);
-    const double cx = bounds.x + 36;
-    const double cy = bounds.y + 36;
-    const double r = 31;
+    const double r = plate.height / 2 - 3;
+    const double cx = plate.x + r + 4;
+    const double cy = plate.centreY() - 1;
     cairo_arc(context, cx, cy + 3, r, 0, 2 * kPi);
     setColour(context, palette::ink.withAlpha(0.35));
     cairo_fill(context);
@@ -377,7 +379,7 @@ std::vector<Picture> basePictures() {
         {"mainmenu/status/exp_bar.png", 190, 20, drawExpFill},
         {"mainmenu/exp/user_image.png", 72, 72, drawUserBadge},
         {"mainmenu/status/shop_btn.png", 64, 64, drawShopButton},
-        {"mainmenu/attack.png", 164, 96, drawAttackButton},
+        {"mainmenu/attack.png", 190, 64, drawAttackButton},
         {"mainmenu/build_menu/info.png", 70, 70, drawInfoButton},
         {"mainmenu/build_menu/upgrade.png", 70, 70, drawUpgradeButton},
         {"mainmenu/build_menu/content.png", 70, 70, drawContentButton},
