@@ -21,7 +21,7 @@ AirView::AirView(const std::string& name, IBattleViewFactory& views, const Battl
       sprite_(views.createPowerSprite(name, "_run", kSound, true)),
       width_(sprite_->getWidth()),
       fieldWidth_(field.width),
-      position_{-sprite_->getWidth(), field.height - kAltitude * sprite_->getHeight()},
+      position_{-sprite_->getWidth(), field.height - kAltitude},
       target_(target),
       bulletCount_(bulletCount) {
     sprite_->setZOrder(kZOrder);

@@ -22,8 +22,10 @@ class AirView : public IPowerEffect {
 public:
     // Points the aeroplane moves each frame, whatever the frame's length.
     static constexpr float kStep = 10.0f;
-    // Where the aeroplane flies: this many of its own heights below the top of the field.
-    static constexpr float kAltitude = 1.3f;
+    // Where the aeroplane flies: its middle this far below the top of the field, under the
+    // health bars, the versus emblem and the buttons across the top of the screen, so that it
+    // never hides them.
+    static constexpr float kAltitude = 165.0f;
 
     // The bomb dictionary (retained, may be null: nothing drops) falls on `target`, at most
     // `bulletCount` in flight at once. The factory must outlive the view.

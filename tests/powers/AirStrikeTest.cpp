@@ -32,12 +32,13 @@ protected:
     }
 };
 
-TEST_F(AirStrikeTest, TheAeroplaneCrossesTheTopOfTheFieldTenPointsAFrame) {
+TEST_F(AirStrikeTest, TheAeroplaneCrossesBelowTheTopBarTenPointsAFrame) {
     open({held(AIR)});
     use(Power::AIR_STRIKE, {700, 100});
     ASSERT_NE(plane(), nullptr);
     EXPECT_FLOAT_EQ(plane()->getPosition().x, -HeadlessViewFactory::kPowerWidth);
-    EXPECT_FLOAT_EQ(plane()->getPosition().y, 720 - 1.3f * HeadlessViewFactory::kPowerHeight);
+    // Under the health bars and buttons across the top of the screen.
+    EXPECT_FLOAT_EQ(plane()->getPosition().y, 720 - AirView::kAltitude);
 
     frames(3);
     // A longer frame moves it no further.
