@@ -259,6 +259,7 @@ inline constexpr const char* STRING_RESULT_GOLD = "result_gold";
 inline constexpr const char* STRING_RESULT_EXPERIENCE = "result_experience";
 inline constexpr const char* STRING_RESULT_COST = "result_cost";
 inline constexpr const char* STRING_RESULT_LOST = "result_lost";
+inline constexpr const char* STRING_RALLY_HINT = "rally_hint";
 inline constexpr const char* STRING_LOCKED_PRICE = "locked_price";
 inline constexpr const char* STRING_LOCKED_TIME = "locked_time";
 inline constexpr const char* STRING_TIME_MINUTES = "time_minutes";

@@ -8,20 +8,27 @@
 #include "buildings/RallyModel.h"
 #include "catalogue/GameManager.h"
 #include "engine/scene/Label.h"
+#include "engine/scene/LayerColor.h"
 #include "engine/scene/Sprite.h"
 
 namespace {
 
+// A row as large as the list's width allows: the soldier's picture enlarged, his name and the
+// count of his kind beside it, on a band that tells the rows apart.
 constexpr float kRowWidth = 190;
 constexpr float kPad = 6;
-constexpr float kNameScale = 0.45f;
-constexpr float kCountScale = 0.6f;
+constexpr float kPictureScale = 1.3f;
+constexpr float kNameScale = 0.5f;
+constexpr float kCountScale = 0.75f;
+constexpr engine::Color4B kBand{20, 30, 18, 90};
 
 }  // namespace
 
 void RallyUnitView::addImage(engine::Sprite* picture) {
-    const engine::Size pictureSize = picture->getContentSize();
+    picture->setScale(kPictureScale);
+    const engine::Size pictureSize = picture->getBoundingBox().size;
     setContentSize({kRowWidth, pictureSize.height + kPad});
+    addChild(engine::LayerColor::create(kBand, kRowWidth, getContentSize().height));
     picture->setPosition(kPad + pictureSize.width / 2, getContentSize().height / 2);
     addChild(picture);
 
@@ -30,13 +37,13 @@ void RallyUnitView::addImage(engine::Sprite* picture) {
     engine::Label* nameLabel = engine::Label::create(DisplayNames::of(name), font);
     nameLabel->setScale(kNameScale);
     nameLabel->setAnchorPoint({0, 0.5f});
-    nameLabel->setPosition(2 * kPad + pictureSize.width, getContentSize().height / 2 + 10);
+    nameLabel->setPosition(2 * kPad + pictureSize.width, getContentSize().height / 2 + 14);
     addChild(nameLabel);
 
     countLabel_ = engine::Label::create({}, font);
     countLabel_->setScale(kCountScale);
     countLabel_->setAnchorPoint({0, 0.5f});
-    countLabel_->setPosition(2 * kPad + pictureSize.width, getContentSize().height / 2 - 12);
+    countLabel_->setPosition(2 * kPad + pictureSize.width, getContentSize().height / 2 - 14);
     addChild(countLabel_);
     updateCountLabel();
 }

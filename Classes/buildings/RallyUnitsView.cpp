@@ -7,12 +7,17 @@
 #include "buildings/RallyModel.h"
 #include "buildings/RallyScrollView.h"
 #include "buildings/RallyUnitView.h"
+#include "catalogue/GameManager.h"
+#include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
 
 namespace {
 
-constexpr float kItemsMargin = 3;
+constexpr float kItemsMargin = 6;
 constexpr float kListInset = 8;
+// Under the rows, how the list and the grid work; the rows keep the room above it.
+constexpr float kHintRoom = 84;
+constexpr float kHintScale = 0.4f;
 
 }  // namespace
 
@@ -25,12 +30,19 @@ RallyUnitsView::RallyUnitsView(engine::Layer* layer) {
     addChild(background_);
 
     list_ = engine::makeAutoreleased<RallyScrollView>(
-        engine::Size{size.width - 2 * kListInset, size.height - 2 * kListInset});
+        engine::Size{size.width - 2 * kListInset, size.height - 2 * kListInset - kHintRoom});
     list_->setItemsMargin(kItemsMargin);
     list_->setGravity(engine::ListView::Gravity::Start);
     list_->setClippingEnabled(true);
-    list_->setPosition(kListInset, kListInset);
+    list_->setPosition(kListInset, kListInset + kHintRoom);
     addChild(list_, 1);
+    engine::Label* hint = engine::Label::create(
+        ResourceManager::getInstance()->getString(Resources::STRING_RALLY_HINT),
+        GameManager::getInstance()->getCurrentFont(), (size.width - 3 * kListInset) / kHintScale,
+        engine::TextAlign::Center);
+    hint->setScale(kHintScale);
+    hint->setPosition(size.width / 2, kListInset + kHintRoom / 2);
+    addChild(hint, 1);
     layer->addChild(this);
 }
 
