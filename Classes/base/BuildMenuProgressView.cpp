@@ -8,6 +8,7 @@
 #include "base/MenuRect.h"
 #include "buildings/IMapMenuItem.h"
 #include "catalogue/GameManager.h"
+#include "engine/scene/Director.h"
 #include "engine/scene/Label.h"
 #include "engine/ui/Menu.h"
 #include "tutorial/TutorialManager.h"
@@ -15,6 +16,13 @@
 #include "ui/IOnClickListener.h"
 #include "ui/KeySprite.h"
 #include "ui/ProgressBar.h"
+
+namespace {
+
+// The room between the menu and the bar when the menu stands left of it.
+constexpr float kLeftGap = 8;
+
+}  // namespace
 
 BuildMenuProgressView::BuildMenuProgressView(IMapMenuItem* layer, ProgressBar* bar)
     : parent_(layer), bar_(bar) {
@@ -44,6 +52,14 @@ BuildMenuProgressView::BuildMenuProgressView(IMapMenuItem* layer, ProgressBar* b
 
     scheduleUpdate();
     parent_->addChild(this, kZOrder);
+    // Right of the bar, unless the buttons would leave the screen there: then left of it.
+    const engine::Director& director = engine::Director::instance();
+    const float screenRight = director.getVisibleOrigin().x + director.getVisibleSize().width;
+    const engine::Rect instantBox = instantButton_->getWorldBoundingBox();
+    if (instantBox.maxX() > screenRight) {
+        const float footprint = instantBox.maxX() - convertToWorldSpace({0, 0}).x;
+        setPosition(barBox.minX() - footprint - kLeftGap, getPositionY());
+    }
 }
 
 void BuildMenuProgressView::remove() {

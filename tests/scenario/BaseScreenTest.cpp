@@ -198,11 +198,16 @@ TEST_F(BaseScreenTest, TheQuestionsOverAJobNameTheirPriceAndTheRefund) {
         bool instant;
         const char* text;
     };
-    for (const Question& asked : {Question{true, "Finish now for 1 diamonds?"},
+    for (const Question& asked : {Question{true, "Finish now? Price in diamonds: 1"},
                                   Question{false, "Cancel the upgrade? 240 gold comes back."}}) {
         tap(centre(*mine->getView()));
         BuildMenuProgressView* menu = map->getBuildMenuController()->getProgressMenu();
         ASSERT_NE(menu, nullptr);
+        // Both buttons on the screen, also over the mine near its right edge.
+        for (const engine::Rect& shown : {menu->getRectOfInstant(), menu->getRectOfEnd()}) {
+            EXPECT_GE(shown.minX(), 0) << asked.text;
+            EXPECT_LE(shown.maxX(), 960) << asked.text;
+        }
         const engine::Rect button = asked.instant ? menu->getRectOfInstant() : menu->getRectOfEnd();
         tap({button.midX(), button.midY()});
         ASSERT_TRUE(ConfirmationWindow::hasWindowOnScreen()) << asked.text;
