@@ -105,6 +105,10 @@ void WindowView::setCloseButton(engine::Sprite* normal, engine::Sprite* selected
 }
 
 void WindowView::keepBelowStatusBar() {
+    // The close button comes into the window's corner, clear of the buttons down the screen's
+    // right edge.
+    closeInside_ = true;
+    layOut();
     float top = getWorldBoundingBox().maxY();
     if (titleBackground_ != nullptr)
         top = std::max(top, titleBackground_->getWorldBoundingBox().maxY());
@@ -119,9 +123,12 @@ void WindowView::keepBelowStatusBar() {
 
 engine::Vec2 WindowView::closeMenuPosition() const {
     const engine::Size size = getContentSize();
+    const float right = closeInside_ && closeButton_
+                            ? size.width - closeButton_->getContentSize().width / 2
+                            : size.width;
     if (titleBackground_)
-        return {size.width, titleBackground_->getPositionY()};
-    return {size.width, size.height};
+        return {right, titleBackground_->getPositionY()};
+    return {right, size.height};
 }
 
 void WindowView::layOut() {

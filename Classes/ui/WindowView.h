@@ -43,6 +43,7 @@ public:
     // Moves the window down, when it reaches higher, so that its title plate and close button
     // stay below the top kStatusBarRoom points of the screen, where the base and the campaign
     // map show the player's gold and diamonds: a window that spends them leaves them in view.
+    // Its close button moves into its corner, clear of the buttons down the screen's right edge.
     void keepBelowStatusBar();
     // Told instead of closing when the window is asked to close (not owned; null for none).
     void setCloseClickListener(IOnClickListener* listener) { closeListener_ = listener; }
@@ -78,4 +79,6 @@ private:
     SoundMenuItem* closeButton_ = nullptr;
     engine::Label* title_ = nullptr;
     engine::Menu* closeMenu_ = nullptr;
+    // The close button stands inside the window's top-right corner rather than on it.
+    bool closeInside_ = false;
 };

@@ -46,7 +46,7 @@ inline constexpr engine::Vec2 kProgressInstant{420, 220};
 inline constexpr engine::Vec2 kConfirmYes{480, 142};
 inline constexpr engine::Vec2 kExitYes{480, 190};
 inline constexpr engine::Vec2 kMarineTile{160, 284};
-inline constexpr engine::Vec2 kBarracksClose{890, 444};
+inline constexpr engine::Vec2 kBarracksClose{860, 444};
 inline constexpr engine::Vec2 kRallyListFirstRow{280, 349};
 inline constexpr engine::Vec2 kRallyBuckets[] = {{550, 252}, {614, 252}, {550, 188}, {614, 188}};
 inline constexpr engine::Vec2 kDeploy{685, 61};

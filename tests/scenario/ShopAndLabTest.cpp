@@ -27,11 +27,11 @@ constexpr engine::Vec2 kFirstShopTile{187, 301};
 constexpr engine::Vec2 kSecondShopTile{374, 301};
 constexpr engine::Vec2 kHandfulTile{748, 301};
 constexpr engine::Vec2 kWareHouseTab{398, 34};
-constexpr engine::Vec2 kShopClose{878, 463};
+constexpr engine::Vec2 kShopClose{846, 463};
 constexpr engine::Vec2 kStatusShopButton{925, 505};
 constexpr engine::Vec2 kFirstLabTile{214, 217};
 constexpr engine::Vec2 kToBattle{880, 40};
-constexpr engine::Vec2 kLabClose{870, 441};
+constexpr engine::Vec2 kLabClose{838, 441};
 
 // A store that answers every purchase twice with success, from its own thread.
 class EchoingStore : public engine::NativeService {
