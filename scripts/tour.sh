@@ -16,7 +16,8 @@ cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DSV_TESTS=OFF -
 cmake --build build/release
 game="$root/build/release/steel-vanguard"
 
-scenarios=(first-steps base settings battle lost level-up shop-tutorial powers-tutorial barracks-tutorial)
+scenarios=(first-steps base settings battle lost level-up decisions locked shop-tutorial
+    powers-tutorial barracks-tutorial)
 languages=(en ru)
 
 rm -rf "$out"
