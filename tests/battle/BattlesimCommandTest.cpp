@@ -5,8 +5,8 @@
 #include <sys/wait.h>
 
 #include <cstdio>
-#include <sstream>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
