@@ -1,9 +1,11 @@
 // The game's entry point: the command line, the window or the headless driver, the first scene.
 // `--sample` shows the engine's sample scene instead of the game; `--battle STAGE` starts with
 // that stage's battle (a stage file such as levels/level_1_1.plist); `--export-save FILE` and
-// `--import-save FILE` move the player's progress out and in instead of starting the game.
+// `--import-save FILE` move the player's progress out and in instead of starting the game;
+// `--robot tutorial|explore` plays the game headless as a robot player.
 #include <algorithm>
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,6 +15,7 @@
 #include "app/SaveCommands.h"
 #include "engine/app/Application.h"
 #include "engine/app/SampleScene.h"
+#include "robot/RobotCommand.h"
 
 namespace {
 
@@ -67,6 +70,11 @@ int main(int argc, char** argv) {
     const std::string firstStage = takeValued(arguments, GameOptions::kBattle, missing);
     const std::string exportFile = takeValued(arguments, GameOptions::kExportSave, missing);
     const std::string importFile = takeValued(arguments, GameOptions::kImportSave, missing);
+    RobotCommand::Given robot;
+    robot.mode = takeValued(arguments, "--robot", missing);
+    robot.seed = takeValued(arguments, "--seed", missing);
+    robot.actions = takeValued(arguments, "--actions", missing);
+    robot.until = takeValued(arguments, "--until", missing);
     if (!missing.empty()) {
         std::fprintf(stderr, "%s needs a value\n", missing.c_str());
         return 2;
@@ -79,6 +87,19 @@ int main(int argc, char** argv) {
     if (!exportFile.empty() && !importFile.empty()) {
         std::fputs("--export-save and --import-save cannot be given together\n", stderr);
         return 2;
+    }
+    std::string robotError;
+    const std::optional<RobotCommand::Options> robotOptions =
+        RobotCommand::parse(robot, robotError);
+    if (!robotError.empty()) {
+        std::fprintf(stderr, "%s\n", robotError.c_str());
+        return 2;
+    }
+    if (robotOptions) {
+        const std::string program = argv[0];
+        return application.runTask(count, arguments.data(), [&robotOptions, &program] {
+            return RobotCommand::run(*robotOptions, program);
+        });
     }
     if (!exportFile.empty()) {
         return application.runTask(count, arguments.data(),

@@ -63,6 +63,10 @@ void ProfileManager::forgetListeners() {
     instance->needUpdateListener_ = nullptr;
 }
 
+bool ProfileManager::hasInstance() {
+    return instance != nullptr;
+}
+
 bool ProfileManager::DeleteInstance() {
     const bool existed = instance != nullptr;
     instance.reset();

@@ -24,6 +24,8 @@ public:
     static ProfileManager* getInstance();
     // Destroys the manager, saving the profile; true if there was one.
     static bool DeleteInstance();
+    // Whether a screen holds the manager now (false between screens), without making one.
+    static bool hasInstance();
     // Installed by the interface once toasts exist; until then toasts are not shown.
     static void setToastHook(ToastHook hook);
     // Drops every change listener and the builds-need-update listener, for a screen whose views

@@ -31,6 +31,9 @@ public:
     void stopAnimation();
 
     engine::Sprite* getArrow() const { return arrow_; }
+    // The spot pointed at, or the line's start; and the line's end.
+    engine::Vec2 getStart() const { return start_; }
+    engine::Vec2 getEnd() const { return end_; }
 
 private:
     // Child, kept by the node tree.

@@ -287,6 +287,13 @@ std::size_t InputDispatcher::activeTouchCount() const {
     return impl_->touches.size();
 }
 
+std::vector<InputHandler*> InputDispatcher::touchHandlersInOrder() const {
+    std::vector<InputHandler*> handlers;
+    for (const Registered& r : Impl::ordered(impl_->touchHandlers))
+        handlers.push_back(r.handler);
+    return handlers;
+}
+
 void InputDispatcher::cancelAllTouches() {
     std::vector<Impl::ActiveTouch> affected;
     for (auto& [id, active] : impl_->touches) {

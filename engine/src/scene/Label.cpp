@@ -185,6 +185,20 @@ void Label::layout() {
     setContentSize({boxWidth, boxHeight});
 }
 
+Rect Label::getTextBounds() const {
+    if (glyphs_.empty())
+        return {};
+    Rect bounds = glyphs_.front().box;
+    for (const PlacedGlyph& glyph : glyphs_) {
+        const float minX = std::min(bounds.minX(), glyph.box.minX());
+        const float minY = std::min(bounds.minY(), glyph.box.minY());
+        const float maxX = std::max(bounds.maxX(), glyph.box.maxX());
+        const float maxY = std::max(bounds.maxY(), glyph.box.maxY());
+        bounds = {minX, minY, maxX - minX, maxY - minY};
+    }
+    return bounds;
+}
+
 void Label::draw(Renderer& renderer, const Transform& world, uint8_t opacity) {
     if (glyphs_.empty() || opacity == 0)
         return;

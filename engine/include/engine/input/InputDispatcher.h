@@ -112,6 +112,9 @@ public:
 
     // Touches that began and have not ended yet.
     std::size_t activeTouchCount() const;
+    // The touch handlers in the running scene and shown, in the order a touch that began now
+    // would be offered to them (for tools that look for what can be touched).
+    std::vector<InputHandler*> touchHandlersInOrder() const;
 
     // Cancels every touch in progress: their receivers get a cancelled event (a scene change).
     void cancelAllTouches();

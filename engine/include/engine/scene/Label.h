@@ -35,6 +35,9 @@ public:
     float getLineHeight() const;
     // Lines after wrapping (0 with no font).
     int getLineCount() const { return lineCount_; }
+    // The box the drawn glyphs cover, in the label's points: narrower than the content size when
+    // the lines are shorter than the wrapping width. Empty with no text or no font.
+    Rect getTextBounds() const;
     bool hasFont() const { return font_ != nullptr; }
 
     void draw(Renderer& renderer, const Transform& world, uint8_t opacity) override;

@@ -1,0 +1,137 @@
+#include "robot/RobotCommand.h"
+
+#include <charconv>
+#include <cstdio>
+#include <filesystem>
+#include <iostream>
+
+#include "engine/app/Application.h"
+#include "robot/Explorer.h"
+#include "robot/ScreenNames.h"
+#include "robot/TutorialRobot.h"
+
+namespace RobotCommand {
+
+namespace {
+
+template <class Number>
+bool readNumber(const std::string& text, Number& value, Number least) {
+    const char* end = text.data() + text.size();
+    const auto [last, failure] = std::from_chars(text.data(), end, value);
+    return failure == std::errc() && last == end && value >= least;
+}
+
+// The options that reproduce this run's game: the data, the language and the window.
+std::string gameOptions() {
+    const engine::AppOptions& options = engine::Application::options();
+    std::string line = " --data-dir " + options.dataFolder;
+    if (!options.resourceFolder.empty())
+        line += " --resources " + options.resourceFolder;
+    if (!options.language.empty())
+        line += " --lang " + options.language;
+    return line;
+}
+
+// Whether a screen was seen: as it stands, or with more windows open on it (a bare screen
+// counts only when seen with no window).
+bool reached(const std::set<std::string>& seen, const std::string& screen) {
+    for (const std::string& name : seen) {
+        if (name == screen)
+            return true;
+        const bool bare = screen.find(" / ") == std::string::npos;
+        if (!bare && name.rfind(screen + " / ", 0) == 0)
+            return true;
+    }
+    return false;
+}
+
+int explore(const Options& options, const std::string& program) {
+    Explorer::Options run;
+    run.seed = options.seed;
+    run.actions = options.actions;
+    run.until = options.until;
+    run.folder = engine::Application::options().dataFolder;
+    Explorer explorer(run, std::cout);
+    const Explorer::Outcome outcome = explorer.run();
+    std::cout << "explored seed " << options.seed << ": " << outcome.stepsRun << " actions\n";
+    std::string reachedList, missed;
+    for (const std::string& screen : ScreenNames::all())
+        (reached(outcome.screens, screen) ? reachedList : missed) += "\n  " + screen;
+    std::cout << "screens reached:" << reachedList
+              << "\nscreens not reached:" << (missed.empty() ? " none" : missed) << "\n";
+    if (!outcome.screenshot.empty())
+        std::cout << "screenshot: " << outcome.screenshot << "\n";
+    if (!outcome.fault)
+        return 0;
+    const std::string replay = program + " --robot explore --seed " + std::to_string(options.seed) +
+                               " --actions " + std::to_string(options.actions) + " --until " +
+                               std::to_string(outcome.faultStep) + gameOptions();
+    std::cout << "FAULT at step " << outcome.faultStep << " on " << outcome.faultScreen << ": "
+              << outcome.fault->invariant << ": " << outcome.fault->detail << "\n"
+              << "replay: " << replay << "\n";
+    std::fprintf(stderr, "Explorer fault at step %d: %s\n", outcome.faultStep,
+                 outcome.fault->invariant.c_str());
+    return 1;
+}
+
+int tutorial() {
+    TutorialRobot robot(std::cout);
+    const TutorialRobot::Outcome outcome = robot.run();
+    if (outcome.ok) {
+        std::cout << "tutorial robot: all seven tutorials ended and the first stage won\n";
+        return 0;
+    }
+    std::cout << "tutorial robot FAILED at " << outcome.step << ": " << outcome.problem << "\n";
+    if (!outcome.screenshot.empty())
+        std::cout << "screenshot: " << outcome.screenshot << "\n";
+    std::fprintf(stderr, "Tutorial robot failed at %s\n", outcome.step.c_str());
+    return 1;
+}
+
+}  // namespace
+
+std::optional<Options> parse(const Given& given, std::string& error) {
+    Options options;
+    if (given.mode.empty()) {
+        if (!given.seed.empty() || !given.actions.empty() || !given.until.empty())
+            error = "--seed, --actions and --until need --robot explore";
+        return std::nullopt;
+    }
+    options.mode = given.mode;
+    if (options.mode != "tutorial" && options.mode != "explore") {
+        error = "--robot is tutorial or explore, not " + given.mode;
+        return std::nullopt;
+    }
+    const bool explorer = options.mode == "explore";
+    if (!explorer && (!given.seed.empty() || !given.actions.empty() || !given.until.empty())) {
+        error = "--seed, --actions and --until are the explorer's";
+        return std::nullopt;
+    }
+    if (!given.seed.empty() && !readNumber<uint64_t>(given.seed, options.seed, 0)) {
+        error = "bad value for --seed: " + given.seed;
+        return std::nullopt;
+    }
+    if (!given.actions.empty() && !readNumber(given.actions, options.actions, 1)) {
+        error = "bad value for --actions: " + given.actions;
+        return std::nullopt;
+    }
+    if (!given.until.empty() && !readNumber(given.until, options.until, 1)) {
+        error = "bad value for --until: " + given.until;
+        return std::nullopt;
+    }
+    return options;
+}
+
+int run(const Options& options, const std::string& program) {
+    const std::string& folder = engine::Application::options().dataFolder;
+    if (folder.empty()) {
+        std::fputs("--robot needs --data-dir DIR: the robot replaces the save file there\n",
+                   stderr);
+        return 2;
+    }
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    return options.mode == "explore" ? explore(options, program) : tutorial();
+}
+
+}  // namespace RobotCommand

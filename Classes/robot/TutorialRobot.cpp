@@ -1,0 +1,273 @@
+#include "robot/TutorialRobot.h"
+
+#include <cstdio>
+#include <filesystem>
+
+#include "app/ResourceManager.h"
+#include "app/Resources.h"
+#include "battle/BattleScene.h"
+#include "battle/LevelConfig.h"
+#include "battle/LevelWinView.h"
+#include "campaign/LevelesMapItemView.h"
+#include "campaign/LevelsItemView.h"
+#include "campaign/LevelsMapConfig.h"
+#include "campaign/LevelsMapItemConfig.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
+#include "profile/ProfileStorage.h"
+#include "robot/ProfileSnapshot.h"
+#include "robot/RobotGame.h"
+#include "robot/SceneSurvey.h"
+#include "robot/ScreenNames.h"
+#include "tutorial/ArrowView.h"
+#include "tutorial/TutorialLayer.h"
+#include "tutorial/TutorialManager.h"
+
+namespace {
+
+constexpr int kTutorials = 7;
+// Moves before the robot gives up on a run that goes round in circles.
+constexpr int kMostMoves = 500;
+// Frames run after a change is seen, so that what follows it (a menu that opens and then cuts
+// its hole, a window's entrance) has finished before the next step is read.
+constexpr int kFramesToSettle = 45;
+// How often the fingerprint is read while waiting, in frames.
+constexpr int kFramesBetweenLooks = 6;
+// On the base, the tutorials that start by themselves get this long before the robot goes to
+// battle for the next.
+constexpr int kFramesForAStart = 120;
+constexpr int kFramesOfADrag = 30;
+
+const engine::Node* runningLayer() {
+    const engine::Scene* scene = engine::Director::instance().getRunningScene();
+    return scene ? scene->getChildAt(0) : nullptr;
+}
+
+// The first shown node of type T in the running scene, depth first in drawing order.
+template <class T>
+const T* firstShown(const engine::Node& node) {
+    for (const auto& child : node.getChildren()) {
+        if (!child->isVisible())
+            continue;
+        if (const auto* found = dynamic_cast<const T*>(child.get()))
+            return found;
+        if (const T* below = firstShown<T>(*child))
+            return below;
+    }
+    return nullptr;
+}
+
+std::string at(engine::Vec2 point) {
+    char text[48];
+    std::snprintf(text, sizeof text, "(%.0f, %.0f)", point.x, point.y);
+    return text;
+}
+
+int firstStageId() {
+    const LevelsMapConfig map(Resources::LEVELS_MAP_CONFIG_PATH);
+    const auto groups = map.getItems();
+    if (groups.empty() || groups.front()->getLevels().empty())
+        return -1;
+    return LevelConfig(groups.front()->getLevels().front()).getId();
+}
+
+std::string text(const char* key) {
+    return ResourceManager::getInstance()->getString(key);
+}
+
+}  // namespace
+
+TutorialRobot::TutorialRobot(std::ostream& log) : log_(log) {}
+
+TutorialRobot::~TutorialRobot() = default;
+
+std::optional<TutorialRobot::Step> TutorialRobot::shownStep() {
+    const auto* overlay = dynamic_cast<const TutorialLayer*>(runningLayer());
+    if (!overlay || !overlay->isActive())
+        return std::nullopt;
+    const TutorialManager* tutorials = TutorialManager::getInstance();
+    Step step;
+    step.tutorial = tutorials->getNumberOfCurrentTutorial();
+    step.number = tutorials->isNowTutorial() ? tutorials->getNumberOfCurrentStep() : 0;
+    const engine::Rect& hole = overlay->getErease();
+    if (hole.origin.x != 0 && hole.origin.y != 0)
+        step.hole = hole;
+    const ArrowView* arrow = overlay->getArrowView();
+    if (arrow && arrow->isVisible()) {
+        step.pointArrow = arrow->getType() == ArrowView::POINT;
+        step.lineArrow = arrow->getType() == ArrowView::LINE;
+        step.arrowStart = overlay->convertToWorldSpace(arrow->getStart());
+        step.arrowEnd = overlay->convertToWorldSpace(arrow->getEnd());
+    }
+    return step;
+}
+
+std::string TutorialRobot::fingerprint() {
+    std::string print = ScreenNames::current();
+    if (const std::optional<Step> step = shownStep()) {
+        char shown[160];
+        std::snprintf(shown, sizeof shown, "|%d.%d|%.0f,%.0f,%.0f,%.0f|%d%d|%.0f,%.0f",
+                      step->tutorial, step->number, step->hole.minX(), step->hole.minY(),
+                      step->hole.size.width, step->hole.size.height, step->pointArrow,
+                      step->lineArrow, step->arrowStart.x, step->arrowStart.y);
+        print += shown;
+    }
+    const ProfileSnapshot profile = ProfileSnapshot::current();
+    for (long long value : {static_cast<long long>(profile.tutorials.size()),
+                            static_cast<long long>(profile.grid.size()),
+                            static_cast<long long>(profile.unitJobs.size()),
+                            static_cast<long long>(profile.buildJobs.size()),
+                            static_cast<long long>(profile.soldiers.size()), profile.coins,
+                            profile.diamonds, static_cast<long long>(profile.level)}) {
+        print += "|" + std::to_string(value);
+    }
+    return print;
+}
+
+bool TutorialRobot::waitForChange(const std::string& before, int seconds) {
+    const int frames = seconds * 60;
+    for (int run = 0; run < frames; run += kFramesBetweenLooks) {
+        game_->settle(kFramesBetweenLooks);
+        if (fingerprint() != before) {
+            game_->settle(kFramesToSettle);
+            return true;
+        }
+    }
+    return false;
+}
+
+void TutorialRobot::tap(engine::Vec2 point, const std::string& what) {
+    log_ << where_ << ": tap " << at(point) << " " << what << "\n";
+    game_->driver().tap(point);
+}
+
+int TutorialRobot::nextTutorial() const {
+    const ProfileSnapshot profile = ProfileSnapshot::current();
+    for (int tutorial = 1; tutorial <= kTutorials; ++tutorial) {
+        if (!profile.hasTutorial(tutorial))
+            return tutorial;
+    }
+    return 0;
+}
+
+std::optional<std::string> TutorialRobot::follow(const Step& step) {
+    where_ = "tutorial " + std::to_string(step.tutorial) + ", step " + std::to_string(step.number);
+    lastStep_ = where_;
+    const std::string before = fingerprint();
+    engine::Vec2 point = SceneSurvey::centre(SceneSurvey::kScreen);
+    std::string what = "on the dialog";
+    if (step.lineArrow) {
+        log_ << where_ << ": drag " << at(step.arrowStart) << " to " << at(step.arrowEnd)
+             << " along the arrow\n";
+        game_->driver().drag(step.arrowStart, step.arrowEnd, kFramesOfADrag);
+        what.clear();
+    } else if (!SceneSurvey::isEmpty(step.hole)) {
+        const bool wide =
+            step.hole.size.width > kWidestButton || step.hole.size.height > kWidestButton;
+        const bool aimed = step.pointArrow && wide && step.hole.contains(step.arrowStart);
+        point = aimed ? step.arrowStart : SceneSurvey::centre(step.hole);
+        what = aimed ? "where the arrow points in the hole" : "in the hole's middle";
+        tap(point, what);
+    } else if (step.pointArrow) {
+        return "the step points at " + at(step.arrowStart) + " but shows nothing to tap";
+    } else {
+        tap(point, what);
+    }
+    if (waitForChange(before, kPatienceSeconds))
+        return std::nullopt;
+    return (what.empty() ? "a drag along the arrow" : "a tap at " + at(point) + " " + what) +
+           " changed nothing for " + std::to_string(kPatienceSeconds) + " game seconds";
+}
+
+std::optional<std::string> TutorialRobot::betweenTutorials(const std::string& screen) {
+    const int next = nextTutorial();
+    where_ = "before tutorial " + std::to_string(next) + ", after " + lastStep_;
+    const std::string before = fingerprint();
+    const SceneSurvey::Survey survey = SceneSurvey::survey();
+    auto tapButton = [&](const char* key) -> std::optional<std::string> {
+        const SceneSurvey::TouchTarget* button = SceneSurvey::buttonReading(survey, text(key));
+        if (!button)
+            return "no button reads \"" + text(key) + "\" on " + screen;
+        tap(SceneSurvey::centre(button->visibleArea), "on \"" + text(key) + "\"");
+        return std::nullopt;
+    };
+    auto tapFirst = [&](const engine::Node* node, const char* what) -> std::optional<std::string> {
+        if (!node)
+            return std::string("no ") + what + " shows on " + screen;
+        tap(SceneSurvey::centre(SceneSurvey::worldBox(*node)), std::string("on the ") + what);
+        return std::nullopt;
+    };
+    const engine::Node* layer = runningLayer();
+    std::optional<std::string> problem;
+    int patience = kPatienceSeconds;
+    if (screen == "title") {
+        problem = tapButton(Resources::STRING_PLAY);
+    } else if (screen.find("level-up") != std::string::npos) {
+        problem = tapButton(Resources::STRING_CONTINUE);
+    } else if (screen == "battle / result") {
+        const auto* result = dynamic_cast<const BattleScene*>(layer)->getResultWindow();
+        if (result->getWinStarCount() == 0)
+            return "the battle was lost";
+        problem = tapButton(Resources::STRING_CONTINUE);
+    } else if (screen == "battle / deployment") {
+        problem = tapButton(Resources::STRING_BATTLE_BEGIN);
+    } else if (screen == "battle") {
+        patience = kLongestFightSeconds;
+    } else if (screen == "campaign map / stage window") {
+        problem = tapFirst(firstShown<LevelsItemView>(*layer), "first stage");
+    } else if (screen == "campaign map") {
+        problem = tapFirst(firstShown<LevelesMapItemView>(*layer), "first stage group");
+    } else if (screen == "base" && next == 6) {
+        // Tutorial 6 starts in a fight: once nothing else starts by itself, on to battle.
+        game_->settle(kFramesForAStart);
+        if (fingerprint() != before)
+            return std::nullopt;
+        problem = tapButton(Resources::STRING_TO_BATTLE);
+    }
+    if (problem)
+        return problem;
+    if (waitForChange(before, patience))
+        return std::nullopt;
+    return "nothing on " + screen + " starts tutorial " + std::to_string(next) + " in " +
+           std::to_string(patience) + " game seconds";
+}
+
+TutorialRobot::Outcome TutorialRobot::fail(std::string problem) {
+    Outcome outcome;
+    outcome.step = where_;
+    outcome.problem = std::move(problem);
+    const std::string picture =
+        (std::filesystem::path(ProfileStorage::savePath()).parent_path() / "tutorial-robot.png")
+            .string();
+    if (game_->driver().screenshot(picture))
+        outcome.screenshot = picture;
+    return outcome;
+}
+
+TutorialRobot::Outcome TutorialRobot::run() {
+    std::error_code error;
+    std::filesystem::remove(ProfileStorage::savePath(), error);
+    game_ = std::make_unique<RobotGame>();
+    for (int move = 0; move < kMostMoves; ++move) {
+        if (nextTutorial() == 0)
+            break;
+        const std::string screen = ScreenNames::current();
+        const std::optional<Step> step = shownStep();
+        std::optional<std::string> problem = step ? follow(*step) : betweenTutorials(screen);
+        if (problem)
+            return fail(*problem);
+    }
+    const ProfileSnapshot saved = ProfileSnapshot::onDisk();
+    for (int tutorial = 1; tutorial <= kTutorials; ++tutorial) {
+        if (!saved.hasTutorial(tutorial)) {
+            return fail("the save records tutorials ended up to " + std::to_string(tutorial - 1) +
+                        " after " + std::to_string(kMostMoves) + " moves");
+        }
+    }
+    if (!saved.stagesWon.count(firstStageId()))
+        return fail("all seven tutorials ended, but the save records no win of the first stage");
+    Outcome outcome;
+    outcome.ok = true;
+    game_.reset();
+    return outcome;
+}

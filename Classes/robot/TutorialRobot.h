@@ -1,0 +1,70 @@
+// The tutorial robot: a new player who does only what the tutorials show. On each step it reads
+// the overlay's hole and arrow from the running scene and taps the hole (or drags along the
+// arrow); between two tutorials it does only what starts the next one.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <ostream>
+#include <string>
+
+#include "engine/core/Geometry.h"
+
+class RobotGame;
+
+class TutorialRobot {
+public:
+    // A hole this wide or tall holds more than one button: the robot taps what the arrow in it
+    // points at instead of the hole's middle.
+    static constexpr float kWidestButton = 240;
+    // How long a tap may change nothing before the robot gives up, in game seconds.
+    static constexpr int kPatienceSeconds = 10;
+    // How long a fight may last, in game seconds (the battle's limit and its result's delay).
+    static constexpr int kLongestFightSeconds = 200;
+
+    struct Outcome {
+        bool ok = false;
+        // The step the robot was on ("tutorial 3, step 4", "between tutorials 5 and 6").
+        std::string step;
+        std::string problem;
+        std::string screenshot;
+    };
+
+    // `log` receives a line for each tap and drag. The game starts as a new player on the save
+    // in the writable folder (replaced).
+    explicit TutorialRobot(std::ostream& log);
+    ~TutorialRobot();
+
+    Outcome run();
+
+private:
+    // The step the overlay shows, or nothing.
+    struct Step {
+        int tutorial = 0;
+        int number = 0;
+        engine::Rect hole;
+        bool pointArrow = false;
+        bool lineArrow = false;
+        engine::Vec2 arrowStart;
+        engine::Vec2 arrowEnd;
+    };
+    static std::optional<Step> shownStep();
+    // Everything whose change shows that a tap did something.
+    static std::string fingerprint();
+
+    // Follows the step shown; the problem when it cannot.
+    std::optional<std::string> follow(const Step& step);
+    // Does what starts the next tutorial; the problem when nothing does.
+    std::optional<std::string> betweenTutorials(const std::string& screen);
+    // Runs frames until the fingerprint changes; false when it did not in `seconds`.
+    bool waitForChange(const std::string& before, int seconds);
+    void tap(engine::Vec2 point, const std::string& what);
+    Outcome fail(std::string problem);
+    int nextTutorial() const;
+
+    std::ostream& log_;
+    std::unique_ptr<RobotGame> game_;
+    // The step the robot is on, and the last tutorial step it followed.
+    std::string where_ = "the start";
+    std::string lastStep_ = "the start";
+};
