@@ -47,6 +47,16 @@ std::string takeValued(std::vector<const char*>& arguments, std::string_view nam
     return value;
 }
 
+// Removes the flag `name` from the arguments; whether it was there.
+bool takeFlag(std::vector<const char*>& arguments, std::string_view name) {
+    const auto flag = std::find_if(arguments.begin(), arguments.end(),
+                                   [name](const char* a) { return std::string_view(a) == name; });
+    if (flag == arguments.end())
+        return false;
+    arguments.erase(flag);
+    return true;
+}
+
 int runSample(std::vector<const char*> arguments) {
     engine::SampleAppDelegate delegate("fonts/vordanfont.fnt");
     engine::Application application(kTitle, delegate);
@@ -59,13 +69,8 @@ int runSample(std::vector<const char*> arguments) {
 
 int main(int argc, char** argv) {
     std::vector<const char*> arguments(argv, argv + argc);
-    const auto sample = std::find_if(arguments.begin(), arguments.end(), [](const char* a) {
-        return std::string_view(a) == GameOptions::kSample;
-    });
-    if (sample != arguments.end()) {
-        arguments.erase(sample);
+    if (takeFlag(arguments, GameOptions::kSample))
         return runSample(std::move(arguments));
-    }
     std::string missing;
     const std::string firstStage = takeValued(arguments, GameOptions::kBattle, missing);
     const std::string exportFile = takeValued(arguments, GameOptions::kExportSave, missing);
@@ -75,6 +80,7 @@ int main(int argc, char** argv) {
     robot.seed = takeValued(arguments, "--seed", missing);
     robot.actions = takeValued(arguments, "--actions", missing);
     robot.until = takeValued(arguments, "--until", missing);
+    robot.keepGoing = takeFlag(arguments, "--keep-going");
     if (!missing.empty()) {
         std::fprintf(stderr, "%s needs a value\n", missing.c_str());
         return 2;

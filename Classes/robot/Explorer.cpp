@@ -16,6 +16,7 @@
 #include "robot/RobotGame.h"
 #include "robot/SceneChecks.h"
 #include "robot/ScreenNames.h"
+#include "robot/TutorialSteps.h"
 #include "robot/WayHome.h"
 
 namespace {
@@ -23,6 +24,7 @@ namespace {
 // Frames run after each action before the rules are checked: a tap's gesture is recognised a
 // quarter of a second after the finger lifts.
 constexpr int kFramesAfterAction = 20;
+constexpr int kFramesOfADrag = 30;
 // The longest wall-clock jump: three days.
 constexpr double kLongestJumpSeconds = 3 * 24 * 3600;
 // Out of 1000: how often each action is chosen (in a fight, waiting takes the place of most
@@ -53,6 +55,16 @@ const char* kindName(SceneSurvey::TargetKind kind) {
             break;
     }
     return "field";
+}
+
+// Faults that differ only in their numbers (where a text lies, how much gold) are one fault.
+std::string sameKind(const Fault& fault) {
+    std::string key = fault.invariant + ":";
+    for (char c : fault.detail) {
+        if (c < '0' || c > '9')
+            key += c;
+    }
+    return key;
 }
 
 }  // namespace
@@ -108,13 +120,22 @@ Explorer::Action Explorer::tapOn(const SceneSurvey::Survey& survey) {
     return {Kind::Tap, point, point, 0, 0, "tap " + at(point) + " (" + kindName(target.kind) + ")"};
 }
 
+// From something touchable (a soldier in a list, a tile) onto a picture (a grid's cell), onto
+// something else touchable, or anywhere.
 Explorer::Action Explorer::drag(const SceneSurvey::Survey& survey) {
     engine::Vec2 from = anywhere();
-    if (!survey.targets.empty() && draw(3) != 0)
+    if (!survey.targets.empty() && draw(4) != 0)
         from = SceneSurvey::centre(survey.targets[draw(survey.targets.size())].visibleArea);
     engine::Vec2 to = anywhere();
-    if (!survey.targets.empty() && draw(3) == 0)
+    const uint64_t onto = draw(3);
+    if (onto == 0 && !survey.pictures.empty()) {
+        const engine::Rect box = SceneSurvey::intersection(
+            survey.pictures[draw(survey.pictures.size())].box, SceneSurvey::kScreen);
+        if (!SceneSurvey::isEmpty(box))
+            to = SceneSurvey::centre(box);
+    } else if (onto == 1 && !survey.targets.empty()) {
         to = SceneSurvey::centre(survey.targets[draw(survey.targets.size())].visibleArea);
+    }
     const int frames = 4 + static_cast<int>(draw(27));
     return {Kind::Drag,
             from,
@@ -125,6 +146,23 @@ Explorer::Action Explorer::drag(const SceneSurvey::Survey& survey) {
 }
 
 Explorer::Action Explorer::choose(const SceneSurvey::Survey& survey, const std::string& screen) {
+    // A tutorial's step is followed half the time, as a new player mostly does.
+    if (const std::optional<TutorialSteps::Step> step = TutorialSteps::shown()) {
+        const std::optional<TutorialSteps::Gesture> gesture = TutorialSteps::follow(*step);
+        if (gesture && draw(2) == 0) {
+            const std::string what =
+                TutorialSteps::name(*step) + ": " +
+                (gesture->drag ? "drag " + at(gesture->from) + " to " + at(gesture->to)
+                               : "tap " + at(gesture->from)) +
+                " " + gesture->what;
+            return {gesture->drag ? Kind::Drag : Kind::Tap,
+                    gesture->from,
+                    gesture->to,
+                    kFramesOfADrag,
+                    0,
+                    what};
+        }
+    }
     const bool fighting = screen == "battle";
     const Weights& w = fighting ? kFightWeights : kWeights;
     int roll = static_cast<int>(draw(1000));
@@ -216,8 +254,7 @@ std::optional<Fault> Explorer::perform(const Action& action) {
     return std::nullopt;
 }
 
-std::optional<Fault> Explorer::check(const SceneSurvey::Survey& survey,
-                                     const std::optional<Fight>& before) {
+Faults Explorer::check(const SceneSurvey::Survey& survey, const std::optional<Fight>& before) {
     const ProfileSnapshot now = ProfileSnapshot::current();
     Faults faults;
     add(faults, ProfileChecks::balances(now));
@@ -231,9 +268,15 @@ std::optional<Fault> Explorer::check(const SceneSurvey::Survey& survey,
     for (Fault& fault : SceneChecks::check(survey))
         faults.push_back(std::move(fault));
     profile_ = now;
-    if (faults.empty())
-        return std::nullopt;
-    return faults.front();
+    return faults;
+}
+
+std::string Explorer::screenshot(int step) {
+    const std::string picture =
+        (std::filesystem::path(options_.folder) /
+         ("explore-" + std::to_string(options_.seed) + "-" + std::to_string(step) + ".png"))
+            .string();
+    return game_->driver().screenshot(picture) ? picture : std::string();
 }
 
 Explorer::Outcome Explorer::run() {
@@ -244,33 +287,37 @@ Explorer::Outcome Explorer::run() {
     saveCheck_.emplace(SaveCommands::knownIds());
     profile_ = ProfileSnapshot::current();
     SceneSurvey::Survey survey = SceneSurvey::survey();
+    std::set<std::string> seen;
     const int last =
         options_.until > 0 ? std::min(options_.until, options_.actions) : options_.actions;
     for (int step = 1; step <= last; ++step) {
         const std::string screen = ScreenNames::current();
         const Action action = choose(survey, screen);
-        log_ << "step " << step << ": " << action.what << " on " << screen << "\n";
+        log_ << "step " << step << ": " << action.what << " on " << screen << std::endl;
+        if (options_.beforeStep)
+            options_.beforeStep(step);
         const std::optional<Fight> before = fightOnScreen();
-        std::optional<Fault> fault = perform(action);
+        Faults faults;
+        add(faults, perform(action));
         survey = SceneSurvey::survey();
-        if (!fault)
-            fault = check(survey, before);
+        if (faults.empty())
+            faults = check(survey, before);
         outcome.stepsRun = step;
         outcome.screens.insert(ScreenNames::current());
-        if (fault || step == options_.until) {
-            outcome.faultScreen = ScreenNames::current();
-            const std::string picture =
-                (std::filesystem::path(options_.folder) /
-                 ("explore-" + std::to_string(options_.seed) + "-" + std::to_string(step) + ".png"))
-                    .string();
-            if (game_->driver().screenshot(picture))
-                outcome.screenshot = picture;
+        if (step == options_.until)
+            outcome.lastScreenshot = screenshot(step);
+        bool found = false;
+        for (Fault& fault : faults) {
+            if (!seen.insert(sameKind(fault)).second)
+                continue;
+            log_ << "    fault: " << fault.invariant << ": " << fault.detail << "\n";
+            outcome.findings.push_back(
+                {std::move(fault), step, ScreenNames::current(),
+                 found ? outcome.findings.back().screenshot : screenshot(step)});
+            found = true;
         }
-        if (fault) {
-            outcome.fault = std::move(fault);
-            outcome.faultStep = step;
+        if (found && (!options_.keepGoing || outcome.findings.size() >= kMostFindings))
             break;
-        }
     }
     game_.reset();
     return outcome;

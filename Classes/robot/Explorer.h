@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -28,19 +29,36 @@ public:
         int actions = 1000;
         // Stop after this step (replaying a run up to a fault); 0 for the whole run.
         int until = 0;
-        // The writable folder, where the failure's screenshot goes beside the save.
+        // The writable folder, where a fault's screenshot goes beside the save.
         std::string folder;
+        // Plays on after a fault (the same actions as without), noting each different fault
+        // once (faults that differ only in their numbers are one), instead of stopping at the
+        // first.
+        bool keepGoing = false;
+        // Told each step's number before its action is played (to leave a note should the
+        // game crash in it).
+        std::function<void(int step)> beforeStep;
     };
+
+    // A fault and where it was seen.
+    struct Finding {
+        Fault fault;
+        int step = 0;
+        std::string screen;
+        // Its picture beside the save ("" when none could be drawn).
+        std::string screenshot;
+    };
+
+    // The most findings one run notes when it plays on after faults.
+    static constexpr std::size_t kMostFindings = 100;
 
     struct Outcome {
         int stepsRun = 0;
         // Every screen and window seen after an action (ScreenNames' names).
         std::set<std::string> screens;
-        std::optional<Fault> fault;
-        int faultStep = 0;
-        // The screen the fault was seen on, and its screenshot ("" when none could be drawn).
-        std::string faultScreen;
-        std::string screenshot;
+        std::vector<Finding> findings;
+        // The picture of the last step of a run replayed --until a step.
+        std::string lastScreenshot;
     };
 
     // `log` receives one line per action, with its step number. The game starts as a new
@@ -73,10 +91,11 @@ private:
     // Plays the action; a fault it meets itself (a restart that reads back another profile, a
     // way home that does not get there).
     std::optional<Fault> perform(const Action& action);
-    // The rules, after an action.
-    std::optional<Fault> check(const SceneSurvey::Survey& survey,
-                               const std::optional<Fight>& before);
+    // The rules, after an action: every one that broke.
+    Faults check(const SceneSurvey::Survey& survey, const std::optional<Fight>& before);
     static std::optional<Fight> fightOnScreen();
+    // A picture of the screen beside the save, named after the step; "" when none was drawn.
+    std::string screenshot(int step);
 
     uint64_t draw(uint64_t below);
     double unit();

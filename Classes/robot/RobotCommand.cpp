@@ -6,6 +6,7 @@
 #include <iostream>
 
 #include "engine/app/Application.h"
+#include "robot/CrashNote.h"
 #include "robot/Explorer.h"
 #include "robot/ScreenNames.h"
 #include "robot/TutorialRobot.h"
@@ -51,32 +52,47 @@ int explore(const Options& options, const std::string& program) {
     run.actions = options.actions;
     run.until = options.until;
     run.folder = engine::Application::options().dataFolder;
+    run.keepGoing = options.keepGoing;
+    auto replay = [&](int step) {
+        return program + " --robot explore --seed " + std::to_string(options.seed) + " --actions " +
+               std::to_string(options.actions) + " --until " + std::to_string(step) + gameOptions();
+    };
+    run.beforeStep = [&](int step) {
+        CrashNote::set(
+            "FAULT at step " + std::to_string(step) +
+            ": the game crashed (the report above says where)\n  replay: " + replay(step));
+    };
     Explorer explorer(run, std::cout);
     const Explorer::Outcome outcome = explorer.run();
+    CrashNote::clear();
     std::cout << "explored seed " << options.seed << ": " << outcome.stepsRun << " actions\n";
     std::string reachedList, missed;
     for (const std::string& screen : ScreenNames::all())
         (reached(outcome.screens, screen) ? reachedList : missed) += "\n  " + screen;
     std::cout << "screens reached:" << reachedList
               << "\nscreens not reached:" << (missed.empty() ? " none" : missed) << "\n";
-    if (!outcome.screenshot.empty())
-        std::cout << "screenshot: " << outcome.screenshot << "\n";
-    if (!outcome.fault)
+    if (!outcome.lastScreenshot.empty())
+        std::cout << "screenshot: " << outcome.lastScreenshot << "\n";
+    for (const Explorer::Finding& finding : outcome.findings) {
+        std::cout << "FAULT at step " << finding.step << " on " << finding.screen << ": "
+                  << finding.fault.invariant << ": " << finding.fault.detail << "\n";
+        if (!finding.screenshot.empty())
+            std::cout << "  screenshot: " << finding.screenshot << "\n";
+        std::cout << "  replay: " << replay(finding.step) << "\n";
+    }
+    if (outcome.findings.empty())
         return 0;
-    const std::string replay = program + " --robot explore --seed " + std::to_string(options.seed) +
-                               " --actions " + std::to_string(options.actions) + " --until " +
-                               std::to_string(outcome.faultStep) + gameOptions();
-    std::cout << "FAULT at step " << outcome.faultStep << " on " << outcome.faultScreen << ": "
-              << outcome.fault->invariant << ": " << outcome.fault->detail << "\n"
-              << "replay: " << replay << "\n";
-    std::fprintf(stderr, "Explorer fault at step %d: %s\n", outcome.faultStep,
-                 outcome.fault->invariant.c_str());
+    std::fprintf(stderr, "The explorer found %zu fault(s); the first at step %d: %s\n",
+                 outcome.findings.size(), outcome.findings.front().step,
+                 outcome.findings.front().fault.invariant.c_str());
     return 1;
 }
 
 int tutorial() {
     TutorialRobot robot(std::cout);
+    CrashNote::set("tutorial robot FAILED: the game crashed (the report above says where)");
     const TutorialRobot::Outcome outcome = robot.run();
+    CrashNote::clear();
     if (outcome.ok) {
         std::cout << "tutorial robot: all seven tutorials ended and the first stage won\n";
         return 0;
@@ -93,8 +109,10 @@ int tutorial() {
 std::optional<Options> parse(const Given& given, std::string& error) {
     Options options;
     if (given.mode.empty()) {
-        if (!given.seed.empty() || !given.actions.empty() || !given.until.empty())
-            error = "--seed, --actions and --until need --robot explore";
+        if (!given.seed.empty() || !given.actions.empty() || !given.until.empty() ||
+            given.keepGoing) {
+            error = "--seed, --actions, --until and --keep-going need --robot explore";
+        }
         return std::nullopt;
     }
     options.mode = given.mode;
@@ -103,8 +121,9 @@ std::optional<Options> parse(const Given& given, std::string& error) {
         return std::nullopt;
     }
     const bool explorer = options.mode == "explore";
-    if (!explorer && (!given.seed.empty() || !given.actions.empty() || !given.until.empty())) {
-        error = "--seed, --actions and --until are the explorer's";
+    if (!explorer && (!given.seed.empty() || !given.actions.empty() || !given.until.empty() ||
+                      given.keepGoing)) {
+        error = "--seed, --actions, --until and --keep-going are the explorer's";
         return std::nullopt;
     }
     if (!given.seed.empty() && !readNumber<uint64_t>(given.seed, options.seed, 0)) {
@@ -119,6 +138,7 @@ std::optional<Options> parse(const Given& given, std::string& error) {
         error = "bad value for --until: " + given.until;
         return std::nullopt;
     }
+    options.keepGoing = given.keepGoing;
     return options;
 }
 

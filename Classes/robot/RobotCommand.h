@@ -16,12 +16,14 @@ struct Options {
     uint64_t seed = 1;
     int actions = 1000;
     int until = 0;  // 0: the whole run
+    bool keepGoing = false;
 };
 
 // The command line's values as given ("" for one not given): --robot, --seed, --actions,
-// --until.
+// --until, and whether --keep-going was.
 struct Given {
     std::string mode, seed, actions, until;
+    bool keepGoing = false;
 };
 
 // The options the values give; nothing, with what is wrong in `error`, for a value out of

@@ -1,9 +1,41 @@
 #include "robot/RobotGame.h"
 
+#include <chrono>
+#include <thread>
+
 #include "app/AppDelegate.h"
 #include "engine/cache/TextureCache.h"
+#include "engine/core/Files.h"
 #include "engine/core/GameThread.h"
+#include "engine/core/Plist.h"
 #include "engine/core/Ref.h"
+#include "engine/native/DesktopServices.h"
+#include "engine/native/NativeBridge.h"
+#include "profile/BillingManager.h"
+
+namespace {
+
+// How long the robot waits for the sandbox store's answer, in real seconds.
+constexpr double kLongestStoreWait = 5;
+
+// The shipped settings of the desktop's services, with the store answering at once.
+std::string robotServices() {
+    const std::string path = engine::Files::instance().writableFolder() + RobotGame::kServicesFile;
+    engine::RefPtr<engine::Dictionary> settings = engine::plist::readFile(
+        engine::Files::instance().fullPath(AppDelegate::kDesktopServicesFile));
+    if (!settings)
+        settings = engine::makeRef<engine::Dictionary>();
+    engine::RefPtr<engine::Dictionary> store = settings->dictionaryValue("store");
+    if (!store) {
+        store = engine::makeRef<engine::Dictionary>();
+        settings->set("store", store);
+    }
+    store->set("purchase_delay", 0);
+    engine::plist::writeFile(*settings, path);
+    return path;
+}
+
+}  // namespace
 
 RobotGame::RobotGame(int64_t wallSeconds) {
     launch(wallSeconds);
@@ -14,6 +46,9 @@ RobotGame::~RobotGame() {
 }
 
 void RobotGame::launch(int64_t wallSeconds) {
+    engine::NativeBridge& bridge = engine::NativeBridge::instance();
+    if (!bridge.service(engine::store::kService))
+        engine::registerDesktopServices(bridge, robotServices());
     engine::HeadlessDriver::Options options;
     options.wallSeconds = wallSeconds;
     delegate_ = std::make_unique<AppDelegate>();
@@ -48,5 +83,19 @@ void RobotGame::settle(int frames) {
          more < kMostLoadingFrames && engine::TextureCache::instance().pendingAsyncLoads() > 0;
          ++more) {
         driver_->step();
+    }
+    awaitStore();
+}
+
+void RobotGame::awaitStore() {
+    const BillingManager* billing = BillingManager::getInstance();
+    const auto deadline =
+        std::chrono::steady_clock::now() + std::chrono::duration<double>(kLongestStoreWait);
+    while (billing->hasOpenPurchases() && std::chrono::steady_clock::now() < deadline) {
+        if (engine::GameThread::instance().hasPending()) {
+            driver_->step();
+        } else {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
     }
 }

@@ -19,9 +19,6 @@
 #include "robot/RobotGame.h"
 #include "robot/SceneSurvey.h"
 #include "robot/ScreenNames.h"
-#include "tutorial/ArrowView.h"
-#include "tutorial/TutorialLayer.h"
-#include "tutorial/TutorialManager.h"
 
 namespace {
 
@@ -81,30 +78,9 @@ TutorialRobot::TutorialRobot(std::ostream& log) : log_(log) {}
 
 TutorialRobot::~TutorialRobot() = default;
 
-std::optional<TutorialRobot::Step> TutorialRobot::shownStep() {
-    const auto* overlay = dynamic_cast<const TutorialLayer*>(runningLayer());
-    if (!overlay || !overlay->isActive())
-        return std::nullopt;
-    const TutorialManager* tutorials = TutorialManager::getInstance();
-    Step step;
-    step.tutorial = tutorials->getNumberOfCurrentTutorial();
-    step.number = tutorials->isNowTutorial() ? tutorials->getNumberOfCurrentStep() : 0;
-    const engine::Rect& hole = overlay->getErease();
-    if (hole.origin.x != 0 && hole.origin.y != 0)
-        step.hole = hole;
-    const ArrowView* arrow = overlay->getArrowView();
-    if (arrow && arrow->isVisible()) {
-        step.pointArrow = arrow->getType() == ArrowView::POINT;
-        step.lineArrow = arrow->getType() == ArrowView::LINE;
-        step.arrowStart = overlay->convertToWorldSpace(arrow->getStart());
-        step.arrowEnd = overlay->convertToWorldSpace(arrow->getEnd());
-    }
-    return step;
-}
-
 std::string TutorialRobot::fingerprint() {
     std::string print = ScreenNames::current();
-    if (const std::optional<Step> step = shownStep()) {
+    if (const std::optional<TutorialSteps::Step> step = TutorialSteps::shown()) {
         char shown[160];
         std::snprintf(shown, sizeof shown, "|%d.%d|%.0f,%.0f,%.0f,%.0f|%d%d|%.0f,%.0f",
                       step->tutorial, step->number, step->hole.minX(), step->hole.minY(),
@@ -150,33 +126,26 @@ int TutorialRobot::nextTutorial() const {
     return 0;
 }
 
-std::optional<std::string> TutorialRobot::follow(const Step& step) {
-    where_ = "tutorial " + std::to_string(step.tutorial) + ", step " + std::to_string(step.number);
+std::optional<std::string> TutorialRobot::follow(const TutorialSteps::Step& step) {
+    where_ = TutorialSteps::name(step);
     lastStep_ = where_;
     const std::string before = fingerprint();
-    engine::Vec2 point = SceneSurvey::centre(SceneSurvey::kScreen);
-    std::string what = "on the dialog";
-    if (step.lineArrow) {
-        log_ << where_ << ": drag " << at(step.arrowStart) << " to " << at(step.arrowEnd)
-             << " along the arrow\n";
-        game_->driver().drag(step.arrowStart, step.arrowEnd, kFramesOfADrag);
-        what.clear();
-    } else if (!SceneSurvey::isEmpty(step.hole)) {
-        const bool wide =
-            step.hole.size.width > kWidestButton || step.hole.size.height > kWidestButton;
-        const bool aimed = step.pointArrow && wide && step.hole.contains(step.arrowStart);
-        point = aimed ? step.arrowStart : SceneSurvey::centre(step.hole);
-        what = aimed ? "where the arrow points in the hole" : "in the hole's middle";
-        tap(point, what);
-    } else if (step.pointArrow) {
+    const std::optional<TutorialSteps::Gesture> gesture = TutorialSteps::follow(step);
+    if (!gesture)
         return "the step points at " + at(step.arrowStart) + " but shows nothing to tap";
+    std::string done;
+    if (gesture->drag) {
+        log_ << where_ << ": drag " << at(gesture->from) << " to " << at(gesture->to) << " "
+             << gesture->what << "\n";
+        game_->driver().drag(gesture->from, gesture->to, kFramesOfADrag);
+        done = "a drag " + gesture->what;
     } else {
-        tap(point, what);
+        tap(gesture->from, gesture->what);
+        done = "a tap at " + at(gesture->from) + " " + gesture->what;
     }
     if (waitForChange(before, kPatienceSeconds))
         return std::nullopt;
-    return (what.empty() ? "a drag along the arrow" : "a tap at " + at(point) + " " + what) +
-           " changed nothing for " + std::to_string(kPatienceSeconds) + " game seconds";
+    return done + " changed nothing for " + std::to_string(kPatienceSeconds) + " game seconds";
 }
 
 std::optional<std::string> TutorialRobot::betweenTutorials(const std::string& screen) {
@@ -252,7 +221,7 @@ TutorialRobot::Outcome TutorialRobot::run() {
         if (nextTutorial() == 0)
             break;
         const std::string screen = ScreenNames::current();
-        const std::optional<Step> step = shownStep();
+        const std::optional<TutorialSteps::Step> step = TutorialSteps::shown();
         std::optional<std::string> problem = step ? follow(*step) : betweenTutorials(screen);
         if (problem)
             return fail(*problem);

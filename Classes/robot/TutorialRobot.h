@@ -9,14 +9,12 @@
 #include <string>
 
 #include "engine/core/Geometry.h"
+#include "robot/TutorialSteps.h"
 
 class RobotGame;
 
 class TutorialRobot {
 public:
-    // A hole this wide or tall holds more than one button: the robot taps what the arrow in it
-    // points at instead of the hole's middle.
-    static constexpr float kWidestButton = 240;
     // How long a tap may change nothing before the robot gives up, in game seconds.
     static constexpr int kPatienceSeconds = 10;
     // How long a fight may last, in game seconds (the battle's limit and its result's delay).
@@ -38,22 +36,11 @@ public:
     Outcome run();
 
 private:
-    // The step the overlay shows, or nothing.
-    struct Step {
-        int tutorial = 0;
-        int number = 0;
-        engine::Rect hole;
-        bool pointArrow = false;
-        bool lineArrow = false;
-        engine::Vec2 arrowStart;
-        engine::Vec2 arrowEnd;
-    };
-    static std::optional<Step> shownStep();
     // Everything whose change shows that a tap did something.
     static std::string fingerprint();
 
     // Follows the step shown; the problem when it cannot.
-    std::optional<std::string> follow(const Step& step);
+    std::optional<std::string> follow(const TutorialSteps::Step& step);
     // Does what starts the next tutorial; the problem when nothing does.
     std::optional<std::string> betweenTutorials(const std::string& screen);
     // Runs frames until the fingerprint changes; false when it did not in `seconds`.

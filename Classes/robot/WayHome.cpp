@@ -5,14 +5,16 @@
 #include "app/ResourceManager.h"
 #include "app/Resources.h"
 #include "app/SoundMenuItem.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/Sprite.h"
+#include "engine/ui/MenuItem.h"
 #include "robot/RobotGame.h"
 #include "robot/SceneSurvey.h"
 #include "robot/ScreenNames.h"
 #include "tutorial/BlockView.h"
 #include "tutorial/TutorialLayer.h"
-#include "ui/WindowView.h"
 
 namespace WayHome {
 
@@ -21,25 +23,17 @@ namespace {
 // Frames after each press, long enough for a tap's gesture and a window's closing.
 constexpr int kFramesAfterPress = 30;
 
-// The topmost shown window's close button, in drawing order.
-const engine::Node* topmostCloseButton(const engine::Node& node) {
-    const engine::Node* found = nullptr;
-    for (const auto& child : node.getChildren()) {
-        if (!child->isVisible())
-            continue;
-        if (const auto* window = dynamic_cast<const WindowView*>(child.get())) {
-            if (window->getCloseButton() && window->getCloseButton()->isVisible())
-                found = window->getCloseButton();
-        }
-        if (const engine::Node* below = topmostCloseButton(*child))
-            found = below;
-    }
-    return found;
+// Whether a button shows a close picture (every window's close button's picture is named so).
+bool showsClose(const engine::Node& node) {
+    const auto* item = dynamic_cast<const engine::MenuItemSprite*>(&node);
+    const auto* picture =
+        item ? dynamic_cast<const engine::Sprite*>(item->getNormalImage()) : nullptr;
+    return picture && picture->getTexture() &&
+           picture->getTexture()->path().find("close") != std::string::npos;
 }
 
-// Where a player taps to close what is open: a tutorial's skip, the topmost window's close
-// button, the result's continue, the deployment's or the pause menu's exit. Null when none
-// shows.
+// Where a player taps to close what is open: a tutorial's skip, the topmost close button, the
+// result's continue, the deployment's or the pause menu's exit. Null when none shows.
 const engine::Node* closeButton(const SceneSurvey::Survey& survey) {
     const engine::Scene* scene = engine::Director::instance().getRunningScene();
     const engine::Node* layer = scene ? scene->getChildAt(0) : nullptr;
@@ -49,8 +43,10 @@ const engine::Node* closeButton(const SceneSurvey::Survey& survey) {
         if (tutorial->isActive() && tutorial->getBlockView())
             return tutorial->getBlockView()->getSkipButton();
     }
-    if (const engine::Node* close = topmostCloseButton(*layer))
-        return close;
+    for (const SceneSurvey::TouchTarget& target : survey.targets) {
+        if (target.kind == SceneSurvey::TargetKind::Button && showsClose(*target.node))
+            return target.node;
+    }
     ResourceManager* texts = ResourceManager::getInstance();
     for (const char* key : {Resources::STRING_CONTINUE, Resources::STRING_EXIT}) {
         if (const SceneSurvey::TouchTarget* button =
