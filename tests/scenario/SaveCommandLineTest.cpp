@@ -3,8 +3,6 @@
 // leaving the save as it was.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -12,29 +10,12 @@
 #include <sstream>
 #include <string>
 
-#include "ProgramCommand.h"
+#include "scenario/GameCommandLine.h"
 
 namespace {
 
-struct Outcome {
-    int status = -1;
-    std::string output;  // standard output and standard error
-};
-
-Outcome runGame(const std::string& arguments) {
-    const std::string command =
-        testing_support::programCommand(SV_GAME) + " " + arguments + " 2>&1";
-    Outcome outcome;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe)
-        return outcome;
-    char buffer[4096];
-    while (const std::size_t read = fread(buffer, 1, sizeof buffer, pipe))
-        outcome.output.append(buffer, read);
-    const int status = pclose(pipe);
-    outcome.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return outcome;
-}
+using Outcome = scenario::GameRun;
+using scenario::runGame;
 
 // The text with the first `what` in it followed by `inserted`.
 std::string insertedAfter(std::string text, const std::string& what, const std::string& inserted) {
