@@ -35,13 +35,21 @@ engine::Rect shownPart(const ShownText& text) {
     return SceneSurvey::intersection(text.box, text.clip);
 }
 
-// The button or plate a text sits on, or null.
+// The middle half of a box, each way: where the middle of a text on it lies.
+engine::Rect middleHalf(const engine::Rect& box) {
+    return {box.minX() + box.size.width / 4, box.minY() + box.size.height / 4, box.size.width / 2,
+            box.size.height / 2};
+}
+
+// The button or plate a text sits on, or null: the smallest picture drawn before it, itself its
+// parent or beside it, with the text's middle in the picture's middle half (a number beside an
+// icon does not sit on the icon).
 const ShownPicture* plateOf(const ShownText& text, const SceneSurvey::Survey& survey) {
     const engine::Node* parent = text.node->getParent();
     const engine::Vec2 middle = SceneSurvey::centre(text.box);
     const ShownPicture* plate = nullptr;
     for (const ShownPicture& picture : survey.pictures) {
-        if (picture.drawIndex >= text.drawIndex || !picture.box.contains(middle))
+        if (picture.drawIndex >= text.drawIndex || !middleHalf(picture.box).contains(middle))
             continue;
         const engine::Node* up = picture.node->getParent();
         const bool near = picture.node == parent || up == parent ||

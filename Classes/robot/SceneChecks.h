@@ -18,8 +18,8 @@ constexpr float kSlack = 1;
 
 // No text runs off the screen (texts on a world that scrolls, such as the battlefield, may).
 std::optional<Fault> textsOnScreen(const SceneSurvey::Survey& survey);
-// No text runs past the button or plate it sits on: the smallest picture under its middle,
-// among its parent and the pictures beside it.
+// No text runs past the button or plate it sits on: the smallest picture with the text's
+// middle in its own middle half, among the text's parent and the pictures beside it.
 std::optional<Fault> textsOnPlates(const SceneSurvey::Survey& survey);
 std::optional<Fault> textSizes(const SceneSurvey::Survey& survey);
 std::optional<Fault> targetSizes(const SceneSurvey::Survey& survey);

@@ -28,7 +28,9 @@ constexpr int kMostMoves = 500;
 // Frames run after a change is seen, so that what follows it (a menu that opens and then cuts
 // its hole, a window's entrance) has finished before the next step is read.
 constexpr int kFramesToSettle = 45;
-// How often the fingerprint is read while waiting, in frames.
+// How long the screen is watched before a tap for labels that change by themselves, in frames.
+constexpr int kFramesToWatch = 66;
+// How often the screen is looked at while waiting, in frames.
 constexpr int kFramesBetweenLooks = 6;
 // On the base, the tutorials that start by themselves get this long before the robot goes to
 // battle for the next.
@@ -78,15 +80,16 @@ TutorialRobot::TutorialRobot(std::ostream& log) : log_(log) {}
 
 TutorialRobot::~TutorialRobot() = default;
 
-std::string TutorialRobot::fingerprint() {
-    std::string print = ScreenNames::current();
+TutorialRobot::Look TutorialRobot::look() {
+    Look seen;
+    seen.state = ScreenNames::current();
     if (const std::optional<TutorialSteps::Step> step = TutorialSteps::shown()) {
         char shown[160];
         std::snprintf(shown, sizeof shown, "|%d.%d|%.0f,%.0f,%.0f,%.0f|%d%d|%.0f,%.0f",
                       step->tutorial, step->number, step->hole.minX(), step->hole.minY(),
                       step->hole.size.width, step->hole.size.height, step->pointArrow,
                       step->lineArrow, step->arrowStart.x, step->arrowStart.y);
-        print += shown;
+        seen.state += shown;
     }
     const ProfileSnapshot profile = ProfileSnapshot::current();
     for (long long value : {static_cast<long long>(profile.tutorials.size()),
@@ -95,16 +98,49 @@ std::string TutorialRobot::fingerprint() {
                             static_cast<long long>(profile.buildJobs.size()),
                             static_cast<long long>(profile.soldiers.size()), profile.coins,
                             profile.diamonds, static_cast<long long>(profile.level)}) {
-        print += "|" + std::to_string(value);
+        seen.state += "|" + std::to_string(value);
     }
-    return print;
+    for (const SceneSurvey::ShownText& text : SceneSurvey::survey().texts)
+        seen.texts[text.node] = text.text;
+    return seen;
 }
 
-bool TutorialRobot::waitForChange(const std::string& before, int seconds) {
+void TutorialRobot::watchRestless() {
+    restless_.clear();
+    const Look first = look();
+    game_->settle(kFramesToWatch);
+    const Look second = look();
+    for (const auto* texts : {&first.texts, &second.texts}) {
+        for (const auto& [node, text] : *texts) {
+            const auto& other = texts == &first.texts ? second.texts : first.texts;
+            const auto found = other.find(node);
+            if (found == other.end() || found->second != text)
+                restless_.insert(node);
+        }
+    }
+}
+
+bool TutorialRobot::differs(const Look& before, const Look& now) const {
+    if (before.state != now.state)
+        return true;
+    for (const auto* texts : {&before.texts, &now.texts}) {
+        const auto& other = texts == &before.texts ? now.texts : before.texts;
+        for (const auto& [node, text] : *texts) {
+            if (restless_.count(node))
+                continue;
+            const auto found = other.find(node);
+            if (found == other.end() || found->second != text)
+                return true;
+        }
+    }
+    return false;
+}
+
+bool TutorialRobot::waitForChange(const Look& before, int seconds) {
     const int frames = seconds * 60;
     for (int run = 0; run < frames; run += kFramesBetweenLooks) {
         game_->settle(kFramesBetweenLooks);
-        if (fingerprint() != before) {
+        if (differs(before, look())) {
             game_->settle(kFramesToSettle);
             return true;
         }
@@ -129,7 +165,7 @@ int TutorialRobot::nextTutorial() const {
 std::optional<std::string> TutorialRobot::follow(const TutorialSteps::Step& step) {
     where_ = TutorialSteps::name(step);
     lastStep_ = where_;
-    const std::string before = fingerprint();
+    const Look before = look();
     const std::optional<TutorialSteps::Gesture> gesture = TutorialSteps::follow(step);
     if (!gesture)
         return "the step points at " + at(step.arrowStart) + " but shows nothing to tap";
@@ -151,7 +187,7 @@ std::optional<std::string> TutorialRobot::follow(const TutorialSteps::Step& step
 std::optional<std::string> TutorialRobot::betweenTutorials(const std::string& screen) {
     const int next = nextTutorial();
     where_ = "before tutorial " + std::to_string(next) + ", after " + lastStep_;
-    const std::string before = fingerprint();
+    const Look before = look();
     const SceneSurvey::Survey survey = SceneSurvey::survey();
     auto tapButton = [&](const char* key) -> std::optional<std::string> {
         const SceneSurvey::TouchTarget* button = SceneSurvey::buttonReading(survey, text(key));
@@ -189,7 +225,7 @@ std::optional<std::string> TutorialRobot::betweenTutorials(const std::string& sc
     } else if (screen == "base" && next == 6) {
         // Tutorial 6 starts in a fight: once nothing else starts by itself, on to battle.
         game_->settle(kFramesForAStart);
-        if (fingerprint() != before)
+        if (differs(before, look()))
             return std::nullopt;
         problem = tapButton(Resources::STRING_TO_BATTLE);
     }
@@ -220,6 +256,7 @@ TutorialRobot::Outcome TutorialRobot::run() {
     for (int move = 0; move < kMostMoves; ++move) {
         if (nextTutorial() == 0)
             break;
+        watchRestless();
         const std::string screen = ScreenNames::current();
         const std::optional<TutorialSteps::Step> step = TutorialSteps::shown();
         std::optional<std::string> problem = step ? follow(*step) : betweenTutorials(screen);

@@ -3,15 +3,20 @@
 // arrow); between two tutorials it does only what starts the next one.
 #pragma once
 
+#include <map>
 #include <memory>
 #include <optional>
 #include <ostream>
+#include <set>
 #include <string>
 
 #include "engine/core/Geometry.h"
 #include "robot/TutorialSteps.h"
 
 class RobotGame;
+namespace engine {
+class Node;
+}
 
 class TutorialRobot {
 public:
@@ -36,15 +41,24 @@ public:
     Outcome run();
 
 private:
-    // Everything whose change shows that a tap did something.
-    static std::string fingerprint();
+    // What a tap can change: the screen and its windows, the tutorial's step, the profile's
+    // counts, and the text of each label shown.
+    struct Look {
+        std::string state;
+        std::map<const engine::Node*, std::string> texts;
+    };
+    static Look look();
+    // Watches the screen for a second before each move: the labels that change by themselves
+    // (timers, counters) do not show that the move did something.
+    void watchRestless();
+    bool differs(const Look& before, const Look& now) const;
 
     // Follows the step shown; the problem when it cannot.
     std::optional<std::string> follow(const TutorialSteps::Step& step);
     // Does what starts the next tutorial; the problem when nothing does.
     std::optional<std::string> betweenTutorials(const std::string& screen);
-    // Runs frames until the fingerprint changes; false when it did not in `seconds`.
-    bool waitForChange(const std::string& before, int seconds);
+    // Runs frames until the look changes; false when it did not in `seconds`.
+    bool waitForChange(const Look& before, int seconds);
     void tap(engine::Vec2 point, const std::string& what);
     Outcome fail(std::string problem);
     int nextTutorial() const;
@@ -54,4 +68,5 @@ private:
     // The step the robot is on, and the last tutorial step it followed.
     std::string where_ = "the start";
     std::string lastStep_ = "the start";
+    std::set<const engine::Node*> restless_;
 };

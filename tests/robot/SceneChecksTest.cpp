@@ -94,6 +94,12 @@ INSTANTIATE_TEST_SUITE_P(
                                label(scene, "Barracks", {330, 240});
                            },
                            "no text runs past the button or plate it sits on"},
+                      Case{"ANumberBesideItsIcon",
+                           [](engine::Scene& scene) {
+                               plate(scene, {300, 200, 60, 60});
+                               label(scene, "10", {352, 205});
+                           },
+                           ""},
                       Case{"TextBelowFourteenPoints",
                            [](engine::Scene& scene) {
                                label(scene, "Barracks", {480, 270}, 0.45f);
