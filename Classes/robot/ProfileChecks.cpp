@@ -83,8 +83,8 @@ std::optional<Fault> saveFile(const SaveFileCheck& check) {
 }
 
 std::optional<Fault> readBack(const ProfileSnapshot& before, const ProfileSnapshot& after) {
-    const std::string held = before.asText();
-    const std::string read = after.asText();
+    const std::string held = before.asLoadedText();
+    const std::string read = after.asLoadedText();
     if (held == read)
         return std::nullopt;
     return Fault{"a restart reads back the profile held before it", firstDifference(held, read)};

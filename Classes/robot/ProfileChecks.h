@@ -14,7 +14,8 @@ std::optional<Fault> balances(const ProfileSnapshot& profile);
 std::optional<Fault> soldiers(const ProfileSnapshot& profile);
 // The save file on disk, once there is one, passes the check an imported save must pass.
 std::optional<Fault> saveFile(const SaveFileCheck& check);
-// The profile read back from disk after a restart holds what the game held before it.
+// The profile read back from disk after a restart holds what the game held before it, but for
+// the loader's renumbering of each kind's post ids (which the grid's entries follow).
 std::optional<Fault> readBack(const ProfileSnapshot& before, const ProfileSnapshot& after);
 
 }  // namespace ProfileChecks

@@ -122,6 +122,37 @@ bool ProfileSnapshot::hasTutorial(int tutorial) const {
     return std::find(tutorials.begin(), tutorials.end(), tutorial) != tutorials.end();
 }
 
-std::string ProfileSnapshot::asText() const {
-    return root ? engine::plist::write(*root) : std::string();
+std::string ProfileSnapshot::asLoadedText() const {
+    if (!root)
+        return {};
+    const engine::RefPtr<engine::Dictionary> loaded =
+        engine::plist::parse(engine::plist::write(*root), "profile snapshot");
+    // (kind, saved post id) -> the post id the loader gives.
+    std::map<std::pair<int, int>, int> renumbered;
+    std::map<int, int> next;
+    if (engine::Array* units = loaded->arrayValue("units")) {
+        for (const engine::Value& value : *units) {
+            engine::Dictionary* unit = value.asDictionary();
+            if (!unit)
+                continue;
+            const int kind = unit->intValue("id");
+            const int post = next[kind]++;
+            renumbered.emplace(std::pair{kind, unit->intValue("post_id")}, post);
+            unit->set("post_id", std::to_string(post));
+        }
+    }
+    if (engine::Array* grid = loaded->arrayValue("grid")) {
+        for (std::size_t i = grid->size(); i-- > 0;) {
+            engine::Dictionary* cell = grid->at(i).asDictionary();
+            const auto found =
+                cell ? renumbered.find({cell->intValue("unit_id"), cell->intValue("post_unit_id")})
+                     : renumbered.end();
+            if (found == renumbered.end()) {
+                grid->removeAt(i);
+                continue;
+            }
+            cell->set("post_unit_id", std::to_string(found->second));
+        }
+    }
+    return engine::plist::write(*loaded);
 }

@@ -60,7 +60,9 @@ struct ProfileSnapshot {
     int soldiersOfKind(int kind) const;
     int powerCount(int type) const;
     bool hasTutorial(int tutorial) const;
-    // The dictionary as the save file's text with every value as text, so that a profile held
-    // in memory and one read back compare equal when they hold the same.
-    std::string asText() const;
+    // The save file's text (every value as text) as the loader reads the profile back: each
+    // kind's soldiers numbered 0, 1, 2... in their order, the grid's entries following the
+    // soldiers they name (an entry that names no soldier dropped). A profile held in memory and
+    // the one read back from its save give the same text.
+    std::string asLoadedText() const;
 };

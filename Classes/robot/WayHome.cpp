@@ -33,7 +33,7 @@ bool showsClose(const engine::Node& node) {
 }
 
 // Where a player taps to close what is open: a tutorial's skip, the topmost close button, the
-// result's continue, the deployment's or the pause menu's exit. Null when none shows.
+// deployment's or the pause menu's exit, the result's continue. Null when none shows.
 const engine::Node* closeButton(const SceneSurvey::Survey& survey) {
     const engine::Scene* scene = engine::Director::instance().getRunningScene();
     const engine::Node* layer = scene ? scene->getChildAt(0) : nullptr;
@@ -47,8 +47,9 @@ const engine::Node* closeButton(const SceneSurvey::Survey& survey) {
         if (target.kind == SceneSurvey::TargetKind::Button && showsClose(*target.node))
             return target.node;
     }
+    // Exit before Continue: a pause menu shows both, and only Exit leaves.
     ResourceManager* texts = ResourceManager::getInstance();
-    for (const char* key : {Resources::STRING_CONTINUE, Resources::STRING_EXIT}) {
+    for (const char* key : {Resources::STRING_EXIT, Resources::STRING_CONTINUE}) {
         if (const SceneSurvey::TouchTarget* button =
                 SceneSurvey::buttonReading(survey, texts->getString(key))) {
             return button->node;
@@ -72,10 +73,13 @@ bool isHome(const std::string& screen) {
 std::optional<Fault> goHome(RobotGame& game, std::vector<std::string>& presses) {
     std::string screen = ScreenNames::current();
     const std::string start = screen;
+    bool tapFailed = false;  // the last press was a tap that changed no screen
     for (int press = 0; press < kMostPresses; ++press) {
         if (isHome(screen))
             return std::nullopt;
-        const engine::Node* close = press % 2 == 1 ? closeButton(SceneSurvey::survey()) : nullptr;
+        // A close button while there is one (unless tapping it did nothing), else back.
+        const engine::Node* close = tapFailed ? nullptr : closeButton(SceneSurvey::survey());
+        const std::string before = screen;
         if (close) {
             const engine::Vec2 middle = SceneSurvey::centre(SceneSurvey::worldBox(*close));
             presses.push_back("tap " + at(middle) + " (close, on " + screen + ")");
@@ -86,6 +90,7 @@ std::optional<Fault> goHome(RobotGame& game, std::vector<std::string>& presses) 
         }
         game.settle(kFramesAfterPress);
         screen = ScreenNames::current();
+        tapFailed = close && screen == before;
     }
     if (isHome(screen))
         return std::nullopt;

@@ -18,9 +18,9 @@ constexpr int kMostPresses = 12;
 // the title.
 bool isHome(const std::string& screen);
 
-// Presses back, and taps the close button of what is open (a tutorial's skip, the topmost button
-// with a close picture, the result's continue, the deployment's exit), one at a time, until the
-// player is home.
+// Taps the close button of what is open (a tutorial's skip, the topmost button with a close
+// picture, the deployment's or the pause menu's exit, the result's continue), or presses back
+// when none shows or the last tap did nothing, one at a time, until the player is home.
 // Each press is described in `presses`. The fault when kMostPresses do not get there.
 std::optional<Fault> goHome(RobotGame& game, std::vector<std::string>& presses);
 

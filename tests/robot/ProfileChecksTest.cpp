@@ -90,4 +90,15 @@ TEST(ProfileReadBack, TheSameProfilePassesAndADifferentOneIsNamedByItsLine) {
     EXPECT_NE(fault->detail.find("<string>0</string>"), std::string::npos) << fault->detail;
 }
 
+TEST(ProfileReadBack, PostIdsNumberedAfreshWithTheGridFollowingAreTheSameProfile) {
+    // Survivors of a battle in which the first marine fell: post ids 1 and 2, one on the grid.
+    const ProfileSnapshot held = save(kBalances, soldier(4, 1) + soldier(4, 2), cell(4, 2, 1, 0));
+    EXPECT_FALSE(ProfileChecks::readBack(
+        held, save(kBalances, soldier(4, 0) + soldier(4, 1), cell(4, 1, 1, 0))));
+    const std::optional<Fault> dropped =
+        ProfileChecks::readBack(held, save(kBalances, soldier(4, 0) + soldier(4, 1), ""));
+    ASSERT_TRUE(dropped);
+    EXPECT_EQ(dropped->invariant, "a restart reads back the profile held before it");
+}
+
 }  // namespace
