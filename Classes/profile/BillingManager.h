@@ -36,8 +36,6 @@ public:
     bool isPurchaseOpen(const std::string& productId) const {
         return openPurchases_.count(productId) != 0;
     }
-    // Whether any purchase waits for the store's answer.
-    bool hasOpenPurchases() const { return !openPurchases_.empty(); }
 
 private:
     BillingManager() = default;

@@ -1,41 +1,13 @@
 #include "robot/RobotGame.h"
 
-#include <chrono>
-#include <thread>
-
 #include "app/AppDelegate.h"
 #include "engine/cache/TextureCache.h"
 #include "engine/core/Files.h"
 #include "engine/core/GameThread.h"
-#include "engine/core/Plist.h"
 #include "engine/core/Ref.h"
 #include "engine/native/DesktopServices.h"
 #include "engine/native/NativeBridge.h"
-#include "profile/BillingManager.h"
-
-namespace {
-
-// How long the robot waits for the sandbox store's answer, in real seconds.
-constexpr double kLongestStoreWait = 5;
-
-// The shipped settings of the desktop's services, with the store answering at once.
-std::string robotServices() {
-    const std::string path = engine::Files::instance().writableFolder() + RobotGame::kServicesFile;
-    engine::RefPtr<engine::Dictionary> settings = engine::plist::readFile(
-        engine::Files::instance().fullPath(AppDelegate::kDesktopServicesFile));
-    if (!settings)
-        settings = engine::makeRef<engine::Dictionary>();
-    engine::RefPtr<engine::Dictionary> store = settings->dictionaryValue("store");
-    if (!store) {
-        store = engine::makeRef<engine::Dictionary>();
-        settings->set("store", store);
-    }
-    store->set("purchase_delay", 0);
-    engine::plist::writeFile(*settings, path);
-    return path;
-}
-
-}  // namespace
+#include "robot/RobotStore.h"
 
 RobotGame::RobotGame(int64_t wallSeconds) {
     launch(wallSeconds);
@@ -47,8 +19,13 @@ RobotGame::~RobotGame() {
 
 void RobotGame::launch(int64_t wallSeconds) {
     engine::NativeBridge& bridge = engine::NativeBridge::instance();
-    if (!bridge.service(engine::store::kService))
-        engine::registerDesktopServices(bridge, robotServices());
+    if (!bridge.service(engine::store::kService)) {
+        const std::string settings =
+            engine::Files::instance().fullPath(AppDelegate::kDesktopServicesFile);
+        engine::registerDesktopServices(bridge, settings);
+        bridge.registerService(std::string(engine::store::kService),
+                               std::make_unique<RobotStore>(settings));
+    }
     engine::HeadlessDriver::Options options;
     options.wallSeconds = wallSeconds;
     delegate_ = std::make_unique<AppDelegate>();
@@ -84,18 +61,14 @@ void RobotGame::settle(int frames) {
          ++more) {
         driver_->step();
     }
-    awaitStore();
+    answerStore();
 }
 
-void RobotGame::awaitStore() {
-    const BillingManager* billing = BillingManager::getInstance();
-    const auto deadline =
-        std::chrono::steady_clock::now() + std::chrono::duration<double>(kLongestStoreWait);
-    while (billing->hasOpenPurchases() && std::chrono::steady_clock::now() < deadline) {
-        if (engine::GameThread::instance().hasPending()) {
-            driver_->step();
-        } else {
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-    }
+void RobotGame::answerStore() {
+    auto* store = dynamic_cast<RobotStore*>(
+        engine::NativeBridge::instance().service(engine::store::kService));
+    if (!store || !store->hasOpenPurchases())
+        return;
+    store->answer();
+    driver_->step();
 }

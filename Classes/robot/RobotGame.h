@@ -1,7 +1,7 @@
 // The game as a robot player runs it: launched headless on the save in the writable folder,
-// closed and started again on the same save, with the wall clock carried across. The desktop's
-// sandbox store answers at once, and every action waits for its answers, so that a run plays
-// the same on any machine.
+// closed and started again on the same save, with the wall clock carried across. Its store answers
+// each purchase at the end of the frames that started it, so that a run plays the same on any
+// machine.
 #pragma once
 
 #include <cstdint>
@@ -18,9 +18,6 @@ public:
     // The wall clock a robot's game starts at, the same on every run so that a run replays.
     static constexpr int64_t kStartWallSeconds = 1'700'000'000;
     static constexpr int kMostLoadingFrames = 600;
-    // The settings of the sandbox store and analytics the robot plays with, written into the
-    // writable folder: the shipped ones, with purchases answered at once.
-    static constexpr const char* kServicesFile = "robot_services.plist";
 
     // Launches the game and runs until the title screen's pictures have loaded.
     explicit RobotGame(int64_t wallSeconds = kStartWallSeconds);
@@ -33,15 +30,15 @@ public:
     void restart();
 
     // Runs `frames` frames, then more while pictures are still loading (at most
-    // kMostLoadingFrames) or a purchase waits for the store's answer.
+    // kMostLoadingFrames), then answers the purchases started and runs the frame that hears the
+    // answers.
     void settle(int frames);
 
     engine::HeadlessDriver& driver() { return *driver_; }
 
 private:
     void launch(int64_t wallSeconds);
-    // Waits (in real time, a few seconds at most) until the store has answered every purchase.
-    void awaitStore();
+    void answerStore();
     void close();
 
     std::unique_ptr<AppDelegate> delegate_;
