@@ -67,14 +67,19 @@ done
     missing=$(comm -13 <(echo "$reached") <(echo "$wanted"))
     echo "Screens not reached:"
     echo "${missing:-  none}"
-    # Each fault once (those that differ only in their numbers are one), with how often it
-    # showed and the replay line of its first showing.
+    # Each fault once (those on one screen that differ only in numbers outside the texts they
+    # quote are one, as the explorer counts them), with how often it showed and the replay line
+    # of its first showing.
     for s in "${played[@]}"; do
         grep -A2 '^FAULT' "$out/seed-$s.log" | grep -v -e '^--$' -e '^  screenshot:' |
             sed "s/^FAULT/seed $s: FAULT/" || true
     done | awk '
-        /^seed [0-9]+: FAULT/ { line = $0; kind = $0; sub(/^seed [0-9]+: FAULT at step [0-9]+ on /, "", kind)
-            gsub(/[0-9]/, "", kind); next }
+        /^seed [0-9]+: FAULT/ { line = $0; text = $0; sub(/^seed [0-9]+: FAULT at step [0-9]+ on /, "", text)
+            kind = ""; quoted = 0
+            for (i = 1; i <= length(text); ++i) { c = substr(text, i, 1)
+                if (c == "\"") quoted = !quoted
+                if (quoted || c !~ /[0-9]/) kind = kind c }
+            next }
         /^  replay:/ { if (!(kind in seen)) { order[++n] = kind; first[kind] = line; replay[kind] = $0 }
             seen[kind]++ }
         END { print "Faults: " n " different"

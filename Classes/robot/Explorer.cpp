@@ -57,11 +57,14 @@ const char* kindName(SceneSurvey::TargetKind kind) {
     return "field";
 }
 
-// Faults that differ only in their numbers (where a text lies, how much gold) are one fault.
-std::string sameKind(const Fault& fault) {
-    std::string key = fault.invariant + ":";
+// Faults on one screen that differ only in their numbers (where a text lies, how much gold),
+// not in the texts they quote, are one fault.
+std::string sameKind(const Fault& fault, const std::string& screen) {
+    std::string key = screen + ": " + fault.invariant + ":";
+    bool quoted = false;
     for (char c : fault.detail) {
-        if (c < '0' || c > '9')
+        quoted = quoted != (c == '"');
+        if (quoted || c < '0' || c > '9')
             key += c;
     }
     return key;
@@ -308,7 +311,7 @@ Explorer::Outcome Explorer::run() {
             outcome.lastScreenshot = screenshot(step);
         bool found = false;
         for (Fault& fault : faults) {
-            if (!seen.insert(sameKind(fault)).second)
+            if (!seen.insert(sameKind(fault, ScreenNames::current())).second)
                 continue;
             log_ << "    fault: " << fault.invariant << ": " << fault.detail << "\n";
             outcome.findings.push_back(

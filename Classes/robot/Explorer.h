@@ -32,8 +32,8 @@ public:
         // The writable folder, where a fault's screenshot goes beside the save.
         std::string folder;
         // Plays on after a fault (the same actions as without), noting each different fault
-        // once (faults that differ only in their numbers are one), instead of stopping at the
-        // first.
+        // once (faults on one screen that differ only in numbers outside the texts they quote
+        // are one), instead of stopping at the first.
         bool keepGoing = false;
         // Told each step's number before its action is played (to leave a note should the
         // game crash in it).
