@@ -34,6 +34,7 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "ui/ConfirmationWindow.h"
+#include "ui/SettingsWindow.h"
 
 namespace ScreenNames {
 
@@ -72,6 +73,7 @@ const std::unordered_map<std::type_index, const char*>& windows() {
         {typeid(LevelArmyMenuView), "deployment"},
         {typeid(LevelWinView), "result"},
         {typeid(ConfirmationWindow), "question"},
+        {typeid(SettingsWindow), "settings"},
     };
     return names;
 }
@@ -110,6 +112,7 @@ std::string current() {
 const std::vector<std::string>& all() {
     static const std::vector<std::string> names = {
         "title",
+        "title / settings",
         "base",
         "base / building menu",
         "base / job menu",
@@ -128,6 +131,7 @@ const std::vector<std::string>& all() {
         "base / laboratory",
         "base / laboratory upgrade",
         "base / level-up",
+        "base / settings",
         "campaign map",
         "campaign map / stage window",
         "battle / deployment",
