@@ -3,12 +3,19 @@
 // fixed (the replay line the explorer printed gives the numbers).
 #pragma once
 
+#include <ostream>
+
 struct RegressionCase {
     const char* name;
     int seed;
     int actions;
     int until;
 };
+
+// Its name, in ctest's line.
+inline void PrintTo(const RegressionCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 inline constexpr RegressionCase kRegressionCases[] = {
     // Gold bought with diamonds while a diamond pack's purchase was answered by the sandbox

@@ -2,6 +2,7 @@
 // cells, and a profile read back after a restart.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "engine/core/Plist.h"
@@ -38,6 +39,11 @@ struct Case {
     ProfileSnapshot profile;
     const char* broken;  // empty when every rule holds
 };
+
+// Its name, in ctest's line.
+inline void PrintTo(const Case& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class ProfileChecksTest : public ::testing::TestWithParam<Case> {};
 

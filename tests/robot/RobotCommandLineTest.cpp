@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <ostream>
 #include <sstream>
 #include <string>
 
@@ -114,6 +115,11 @@ struct RefusedLine {
     const char* arguments;
     const char* says;
 };
+
+// Its name, in ctest's line.
+inline void PrintTo(const RefusedLine& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class RefusedRobotLineTest : public RobotCommandLineTest,
                              public ::testing::WithParamInterface<RefusedLine> {};

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 #include <string>
 
 #include "engine/core/Files.h"
@@ -52,6 +53,11 @@ struct Case {
     // The rule that breaks; empty when none does.
     const char* broken;
 };
+
+// Its name, in ctest's line.
+inline void PrintTo(const Case& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class SceneChecksTest : public ::testing::TestWithParam<Case> {
 protected:

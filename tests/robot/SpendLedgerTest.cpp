@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <map>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -148,6 +149,11 @@ struct Case {
     std::optional<SpendLedger::SettledBattle> battle;
     bool balances;
 };
+
+// Its name, in ctest's line.
+inline void PrintTo(const Case& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class SpendLedgerTest : public ::testing::TestWithParam<Case> {
 protected:
