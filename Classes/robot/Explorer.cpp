@@ -11,6 +11,7 @@
 #include "engine/core/Clock.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
+#include "powers/PowerItemView.h"
 #include "profile/ProfileStorage.h"
 #include "robot/ProfileChecks.h"
 #include "robot/RobotGame.h"
@@ -30,10 +31,12 @@ constexpr double kLongestJumpSeconds = 3 * 24 * 3600;
 // Out of 1000: how often each action is chosen (in a fight, waiting takes the place of most
 // random taps, so that battles end).
 struct Weights {
-    int tap, tapAnywhere, drag, back, wait, wallJump, background, restart, home;
+    int tap, tapAnywhere, drag, power, back, wait, wallJump, background, restart, home;
 };
-constexpr Weights kWeights{600, 70, 100, 60, 70, 50, 20, 10, 20};
-constexpr Weights kFightWeights{450, 20, 60, 40, 380, 20, 10, 5, 15};
+constexpr Weights kWeights{600, 70, 100, 0, 60, 70, 50, 20, 10, 20};
+constexpr Weights kFightWeights{400, 20, 60, 80, 40, 350, 20, 10, 5, 15};
+// Where a power is aimed: the part of the screen the battlefield shows between the bars.
+constexpr engine::Rect kFieldBetweenBars{100, 150, 760, 280};
 
 std::string at(engine::Vec2 point) {
     char text[48];
@@ -148,6 +151,24 @@ Explorer::Action Explorer::drag(const SceneSurvey::Survey& survey) {
             "drag " + at(from) + " to " + at(to) + " in " + std::to_string(frames) + " frames"};
 }
 
+Explorer::Action Explorer::usePower(const SceneSurvey::Survey& survey) {
+    std::vector<const SceneSurvey::TouchTarget*> buttons;
+    for (const SceneSurvey::TouchTarget& target : survey.targets) {
+        for (const engine::Node* up = target.node->getParent(); up; up = up->getParent()) {
+            if (dynamic_cast<const PowerItemView*>(up)) {
+                buttons.push_back(&target);
+                break;
+            }
+        }
+    }
+    if (buttons.empty())
+        return {Kind::Wait, {}, {}, kFramesAfterAction, 0, "wait (no power to use)"};
+    const engine::Vec2 button = SceneSurvey::centre(buttons[draw(buttons.size())]->visibleArea);
+    const engine::Vec2 spot = pointIn(kFieldBetweenBars);
+    return {Kind::Power, button, spot,
+            0,           0,      "power " + at(button) + ", then the field at " + at(spot)};
+}
+
 Explorer::Action Explorer::choose(const SceneSurvey::Survey& survey, const std::string& screen) {
     // A tutorial's step is followed half the time, as a new player mostly does.
     if (const std::optional<TutorialSteps::Step> step = TutorialSteps::shown()) {
@@ -181,6 +202,8 @@ Explorer::Action Explorer::choose(const SceneSurvey::Survey& survey, const std::
     }
     if (pick(w.drag))
         return drag(survey);
+    if (pick(w.power))
+        return usePower(survey);
     if (pick(w.back))
         return {Kind::Back, {}, {}, 0, 0, "back"};
     if (pick(w.wait)) {
@@ -222,6 +245,11 @@ std::optional<Fault> Explorer::perform(const Action& action) {
             break;
         case Kind::Drag:
             driver.drag(action.from, action.to, action.frames);
+            break;
+        case Kind::Power:
+            driver.tap(action.from);
+            game_->settle(kFramesAfterAction);
+            driver.tap(action.to);
             break;
         case Kind::Back:
             driver.pressBack();

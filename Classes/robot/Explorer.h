@@ -69,7 +69,18 @@ public:
     Outcome run();
 
 private:
-    enum class Kind { Tap, TapAnywhere, Drag, Back, Wait, WallJump, Background, Restart, Home };
+    enum class Kind {
+        Tap,
+        TapAnywhere,
+        Drag,
+        Power,
+        Back,
+        Wait,
+        WallJump,
+        Background,
+        Restart,
+        Home
+    };
     struct Action {
         Kind kind = Kind::Wait;
         engine::Vec2 from;
@@ -88,6 +99,9 @@ private:
     Action choose(const SceneSurvey::Survey& survey, const std::string& screen);
     Action tapOn(const SceneSurvey::Survey& survey);
     Action drag(const SceneSurvey::Survey& survey);
+    // A power's button on the battle's power bar, then a spot of the field; a plain wait when
+    // the bar shows none.
+    Action usePower(const SceneSurvey::Survey& survey);
     // Plays the action; a fault it meets itself (a restart that reads back another profile, a
     // way home that does not get there).
     std::optional<Fault> perform(const Action& action);
