@@ -342,12 +342,16 @@ Explorer::Outcome Explorer::run() {
             if (!seen.insert(sameKind(fault, ScreenNames::current())).second)
                 continue;
             log_ << "    fault: " << fault.invariant << ": " << fault.detail << "\n";
+            if (outcome.findings.size() == kMostFindings) {
+                ++outcome.unlisted;
+                continue;
+            }
             outcome.findings.push_back(
                 {std::move(fault), step, ScreenNames::current(),
                  found ? outcome.findings.back().screenshot : screenshot(step)});
             found = true;
         }
-        if (found && (!options_.keepGoing || outcome.findings.size() >= kMostFindings))
+        if (found && !options_.keepGoing)
             break;
     }
     game_.reset();

@@ -49,7 +49,7 @@ public:
         std::string screenshot;
     };
 
-    // The most findings one run notes when it plays on after faults.
+    // The most findings one run lists when it plays on after faults (the rest are counted).
     static constexpr std::size_t kMostFindings = 100;
 
     struct Outcome {
@@ -57,6 +57,8 @@ public:
         // Every screen and window seen after an action (ScreenNames' names).
         std::set<std::string> screens;
         std::vector<Finding> findings;
+        // Different faults seen beyond kMostFindings (each is still in the log).
+        int unlisted = 0;
         // The picture of the last step of a run replayed --until a step.
         std::string lastScreenshot;
     };

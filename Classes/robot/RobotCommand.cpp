@@ -80,6 +80,8 @@ int explore(const Options& options, const std::string& program) {
             std::cout << "  screenshot: " << finding.screenshot << "\n";
         std::cout << "  replay: " << replay(finding.step) << "\n";
     }
+    if (outcome.unlisted > 0)
+        std::cout << "FAULTS not listed: " << outcome.unlisted << " more (each in the log above)\n";
     if (outcome.findings.empty())
         return 0;
     std::fprintf(stderr, "The explorer found %zu fault(s); the first at step %d: %s\n",

@@ -271,17 +271,30 @@ void SpendLedger::buildJobs() {
     }
 }
 
+// The mine pays what its level holds since it was last emptied; an upgrade that ended in
+// between may have raised the level before the coin was tapped.
 void SpendLedger::mine() {
     if (before_.mineStart <= 0 || after_.mineStart <= before_.mineStart)
         return;  // not emptied (or the clock went back and the mine starts again from now)
-    const auto* level = static_cast<const Mine*>(
-        buildingLevel(MapBuildConfig::MINE, buildId(before_, MapBuildConfig::MINE)));
-    if (!level)
-        return;
-    const int amount =
-        MineBuildController::collectableCoins(*level, before_.mineStart, after_.mineStart);
-    if (amount > 0)
-        note("mine emptied", amount, 0, level->getExperience());
+    long long unexplained = after_.coins - before_.coins;
+    for (const Entry& entry : entries_)
+        unexplained -= entry.gold;
+    const Mine* paid = nullptr;
+    int amount = 0;
+    for (const ProfileSnapshot* at : {&after_, &before_}) {
+        const auto* level = static_cast<const Mine*>(
+            buildingLevel(MapBuildConfig::MINE, buildId(*at, MapBuildConfig::MINE)));
+        if (!level)
+            continue;
+        const int due =
+            MineBuildController::collectableCoins(*level, before_.mineStart, after_.mineStart);
+        if (!paid || due == unexplained) {
+            paid = level;
+            amount = due;
+        }
+    }
+    if (paid && amount > 0)
+        note("mine emptied", amount, 0, paid->getExperience());
 }
 
 void SpendLedger::powers() {
@@ -399,9 +412,9 @@ std::optional<Fault> SpendLedger::check() {
     renamedKinds();
     unitJobs();
     buildJobs();
-    mine();
     powers();
     settled();
+    mine();
     purchases();
     if (wrongPrice_)
         return wrongPrice_;

@@ -4,6 +4,7 @@
 
 #include "app/ResourceManager.h"
 #include "app/Resources.h"
+#include "engine/core/Clock.h"
 #include "engine/core/Numbers.h"
 #include "engine/scene/ProgressTimer.h"
 #include "engine/scene/Sprite.h"
@@ -119,6 +120,12 @@ int ProgressBar::getNeededDaemonds() const {
 void ProgressBar::perfomeEnd() {
     Training* training = getTraining();
     if (!training || ended_)
+        return;
+    // The wall clock may have passed the job's end since the timed jobs were last checked (they
+    // are checked once a second, and the clock jumps when the game comes back from the
+    // background or the device's time is set): the job is done, the check that gives its result
+    // is due, and there is nothing left to pay for.
+    if (training->hasEnded(engine::clock().wallSeconds()))
         return;
     const int price = getNeededDaemonds();
     ProfileManager* profile = ProfileManager::getInstance();

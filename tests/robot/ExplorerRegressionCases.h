@@ -1,6 +1,7 @@
-// The faults the explorer found, each with the seed and the step where it showed: the tests
-// replay each run up to that step, which must now pass every rule. Add a case for every fault
-// fixed (the replay line the explorer printed gives the numbers).
+// The faults the explorer found, each with the seed and the step where it showed and the rule
+// that broke: the tests replay each run up to that step, and the rule must now hold all along
+// (and the game must not crash). Add a case for every fault fixed (the replay line the explorer
+// printed gives the numbers).
 #pragma once
 
 #include <ostream>
@@ -10,6 +11,7 @@ struct RegressionCase {
     int seed;
     int actions;
     int until;
+    const char* rule;
 };
 
 // Its name, in ctest's line.
@@ -17,8 +19,14 @@ inline void PrintTo(const RegressionCase& c, std::ostream* out) {
     *out << c.name;
 }
 
+inline constexpr const char* kSpends = "every spend takes exactly its price, once";
+
 inline constexpr RegressionCase kRegressionCases[] = {
-    // Gold bought with diamonds while a diamond pack's purchase was answered by the sandbox
-    // store: the store answered on its own clock, so the same seed played differently.
-    {"StoreAnswersWithinTheAction", 3, 5000, 3385},
+    // Gold bought with diamonds in the action where the sandbox store answered an earlier diamond
+    // pack: the store answered on the machine's clock, so a seed did not replay (the robots now
+    // play with a store that answers at the end of the action).
+    {"StoreAnswersWithinTheAction", 3, 5000, 3385, kSpends},
+    // The tutorial's "finish now for a diamond" answered yes a moment after the clock had passed
+    // the training's end: the diamond was taken for a soldier already trained.
+    {"InstantFinishOfATrainingTheClockHasEnded", 18, 10000, 12, kSpends},
 };

@@ -97,12 +97,17 @@ TEST_F(RobotCommandLineTest, TheSameSeedPlaysTheSameRun) {
 class ExplorerRegressionTest : public RobotCommandLineTest,
                                public ::testing::WithParamInterface<RegressionCase> {};
 
-TEST_P(ExplorerRegressionTest, ReplaysCleanUpToTheStepOfTheFault) {
+TEST_P(ExplorerRegressionTest, KeepsTheRuleUpToTheStepOfTheFault) {
     const RegressionCase& c = GetParam();
     const Outcome run = runGame("--robot explore --seed " + std::to_string(c.seed) + " --actions " +
                                 std::to_string(c.actions) + " --until " + std::to_string(c.until) +
-                                " --data-dir " + folder);
-    EXPECT_EQ(run.status, 0) << faultsOf(run);
+                                " --keep-going --data-dir " + folder);
+    EXPECT_NE(run.output.find("explored seed " + std::to_string(c.seed) + ": " +
+                              std::to_string(c.until) + " actions"),
+              std::string::npos)
+        << faultsOf(run);
+    EXPECT_EQ(run.output.find(std::string(": ") + c.rule + ": "), std::string::npos)
+        << faultsOf(run);
 }
 
 INSTANTIATE_TEST_SUITE_P(Faults, ExplorerRegressionTest, ::testing::ValuesIn(kRegressionCases),

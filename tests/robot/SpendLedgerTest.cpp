@@ -116,6 +116,9 @@ struct Prices {
     int powerId = 0;
     int mineHour = 0;  // what the first mine level holds after an hour
     int mineExp = 0;
+    int upperMineHour = 0;  // the same for the second level, and its price
+    int upperMineExp = 0;
+    int mineUpgrade = 0;
     int packGold = 0;  // the first gold pack: its gold and its price in diamonds
     int packDiamonds = 0;
 };
@@ -134,6 +137,10 @@ Prices shippedPrices() {
     const Mine& mine = *game->getMineById(1);
     prices.mineHour = MineBuildController::collectableCoins(mine, kNow - 3600, kNow);
     prices.mineExp = mine.getExperience();
+    const Mine& upper = *game->getMineById(2);
+    prices.upperMineHour = MineBuildController::collectableCoins(upper, kNow - 3600, kNow);
+    prices.upperMineExp = upper.getExperience();
+    prices.mineUpgrade = upper.getCost();
     for (const auto& item : game->getPurchaseItems()) {
         if (item->getType() == PurchaseItem::GOLD_FOR_DIAMONDS && prices.packGold == 0) {
             prices.packGold = item->getCount();
@@ -271,6 +278,17 @@ INSTANTIATE_TEST_SUITE_P(Changes, SpendLedgerTest,
                                                     before.mineStart = kNow - 3600;
                                                     after.coins += p.mineHour;
                                                     after.exp += p.mineExp;
+                                                },
+                                                std::nullopt, true},
+                                           Case{"TheMineEmptiedJustAfterItsUpgradeEnded",
+                                                [](Save& before, Save& after, const Prices& p) {
+                                                    before.mineStart = kNow - 3600;
+                                                    before.jobs.push_back(
+                                                        {1, 0, MapBuildConfig::MINE, p.mineUpgrade,
+                                                         600, kNow - 601});
+                                                    after.builds[MapBuildConfig::MINE] = 2;
+                                                    after.coins += p.upperMineHour;
+                                                    after.exp += p.upperMineExp;
                                                 },
                                                 std::nullopt, true},
                                            Case{"GoldBoughtWithDiamonds",

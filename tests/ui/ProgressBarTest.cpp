@@ -98,6 +98,19 @@ TEST_F(ProgressBarTest, InstantFinishWithEnoughDiamondsPaysAndEndsTheJob) {
     EXPECT_EQ(ProfileManager::getInstance()->getDiamonds(), 2);
 }
 
+TEST_F(ProgressBarTest, InstantFinishOfAJobTheClockHasAlreadyEndedChargesNothing) {
+    setDiamonds(5);
+    Training& job = jobOf(300, 100);
+    ProgressBar* bar = makeBar(job);
+    driver->step();
+    // The clock jumps past the job's end; the timed jobs have not been checked since.
+    driver->advanceWall(400);
+    bar->perfomeEnd();
+    EXPECT_EQ(ProfileManager::getInstance()->getDiamonds(), 5);
+    EXPECT_EQ(job.getDelay(), 300);
+    EXPECT_FALSE(job.getPerfomEnd());
+}
+
 TEST_F(ProgressBarTest, InstantFinishWithTooFewDiamondsOnlySaysSo) {
     setDiamonds(2);
     Training& job = jobOf(300, 100);
