@@ -22,10 +22,6 @@ inline void PrintTo(const RegressionCase& c, std::ostream* out) {
 inline constexpr const char* kSpends = "every spend takes exactly its price, once";
 
 inline constexpr RegressionCase kRegressionCases[] = {
-    // Gold bought with diamonds in the action where the sandbox store answered an earlier diamond
-    // pack: the store answered on the machine's clock, so a seed did not replay (the robots now
-    // play with a store that answers at the end of the action).
-    {"StoreAnswersWithinTheAction", 3, 5000, 3385, kSpends},
     // The tutorial's "finish now for a diamond" answered yes a moment after the clock had passed
     // the training's end: the diamond was taken for a soldier already trained.
     {"InstantFinishOfATrainingTheClockHasEnded", 18, 10000, 12, kSpends},

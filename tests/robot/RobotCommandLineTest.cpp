@@ -85,12 +85,14 @@ INSTANTIATE_TEST_SUITE_P(Seeds, ExplorerSeedTest, ::testing::Values(1, 2, 3),
                              return "Seed" + std::to_string(info.param);
                          });
 
+// Seed 4 spends its first steps in the shop, buying diamonds from the store among the rest: the
+// store's answers come at the same frame on every run.
 TEST_F(RobotCommandLineTest, TheSameSeedPlaysTheSameRun) {
-    const std::string line = "--robot explore --seed 11 --actions 400 --until 200 --keep-going";
+    const std::string line = "--robot explore --seed 4 --actions 400 --until 300 --keep-going";
     const Outcome first = runGame(line + " --data-dir " + folder + "/first");
     const Outcome second = runGame(line + " --data-dir " + folder + "/second");
     const std::string steps = linesStarting(first.output, "step ");
-    EXPECT_NE(steps.find("step 200: "), std::string::npos);
+    EXPECT_NE(steps.find("step 300: "), std::string::npos);
     EXPECT_EQ(steps, linesStarting(second.output, "step "));
 }
 
