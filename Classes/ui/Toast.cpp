@@ -1,5 +1,7 @@
 #include "ui/Toast.h"
 
+#include <vector>
+
 #include "catalogue/GameManager.h"
 #include "engine/actions/FadeActions.h"
 #include "engine/actions/InstantActions.h"
@@ -44,6 +46,15 @@ Toast* Toast::show(engine::Layer* layer, const std::string& text, float displayT
 
 Toast::Toast(engine::Layer* parent, std::string text, engine::Color3B color, float displayTime)
     : displayTime_(displayTime), color_(color), text_(std::move(text)), parent_(parent) {
+    // One toast at a time: a new one takes the place of any still showing on the layer, so that
+    // two texts never lie over each other at the foot of the screen.
+    std::vector<engine::RefPtr<engine::Node>> earlier;
+    for (const auto& child : parent_->getChildren()) {
+        if (dynamic_cast<Toast*>(child.get()))
+            earlier.push_back(child);
+    }
+    for (const auto& toast : earlier)
+        toast->removeFromParent();
     parent_->addChild(this, kZOrder);
     const engine::Director& director = engine::Director::instance();
     const engine::Size visible = director.getVisibleSize();

@@ -11,7 +11,7 @@ class Label;
 }
 
 // Added to a layer at z-order 10000; 1 s in, the display time shown, 2 s out, then it removes
-// itself. Toasts do not queue: a second one is drawn over the first.
+// itself. Toasts do not queue: a second one takes the place of the first, which goes at once.
 class Toast : public engine::Layer {
 public:
     static constexpr int kZOrder = 10000;

@@ -49,6 +49,20 @@ TEST_F(ToastTest, TheTextSitsOnADarkPlateThatFadesWithIt) {
     EXPECT_GT(low.y + size.height, text.height);
 }
 
+TEST_F(ToastTest, ANewToastTakesThePlaceOfOneStillShowing) {
+    engine::RefPtr<Toast> first = Toast::show(layer, "Bought");
+    run(1.5);
+    engine::RefPtr<Toast> second = Toast::show(layer, "Not enough coins");
+    EXPECT_EQ(first->getParent(), nullptr);
+    EXPECT_EQ(driver->findText("Bought"), nullptr);
+    EXPECT_EQ(second->getParent(), layer);
+    // The new one runs its whole course, undisturbed by the one it replaced.
+    run(1.1);
+    EXPECT_EQ(second->getLabel()->getOpacity(), 255);
+    run(4.2);
+    EXPECT_EQ(second->getParent(), nullptr);
+}
+
 TEST_F(ToastTest, ALongerDisplayTimeKeepsItLonger) {
     engine::RefPtr<Toast> toast = Toast::show(layer, "Not enough coins", 4.0f);
     run(1 + 4 + 1);
