@@ -11,6 +11,7 @@
 #include "engine/scene/SystemLabel.h"
 #include "engine/ui/ListView.h"
 #include "engine/ui/Menu.h"
+#include "ui/ProgressBar.h"
 
 namespace SceneSurvey {
 
@@ -135,8 +136,9 @@ void addTargets(Survey& out, engine::InputHandler& handler) {
             return;
         for (const auto& child : menu->getChildren()) {
             const auto* item = dynamic_cast<const engine::MenuItem*>(child.get());
+            // A small button takes touches over a padded area about its picture.
             if (item && item->isVisible() && item->isEnabled())
-                addTarget(out, *item, TargetKind::Button, worldBox(*item));
+                addTarget(out, *item, TargetKind::Button, worldBox(*menu, item->getTouchBox()));
         }
         return;
     }
@@ -155,7 +157,9 @@ void addTargets(Survey& out, engine::InputHandler& handler) {
             addTarget(out, *node, TargetKind::Widget, worldBox(*node));
         return;
     }
-    const engine::Rect area = worldBox(*node);
+    // A progress bar takes taps over a box taller than its picture.
+    const auto* bar = dynamic_cast<const ProgressBar*>(node);
+    const engine::Rect area = bar ? worldBox(*node, bar->getTouchBox()) : worldBox(*node);
     const engine::Rect onScreen = intersection(area, kScreen);
     const bool field = onScreen.size.width * onScreen.size.height >=
                        kFieldShareOfScreen * kScreen.size.width * kScreen.size.height;

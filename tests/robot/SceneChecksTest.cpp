@@ -38,10 +38,12 @@ engine::LayerColor* plate(engine::Node& parent, engine::Rect box, int z = 0) {
     return shown;
 }
 
-void button(engine::Node& parent, engine::Vec2 at, float side) {
+// A button of a picture `side` points square, taking touches over `touch` points square.
+void button(engine::Node& parent, engine::Vec2 at, float side, float touch = 0) {
     engine::MenuItemSprite* item =
         engine::MenuItemSprite::create(engine::LayerColor::create({90, 90, 90, 255}, side, side),
                                        nullptr, nullptr, [](engine::MenuItem*) {});
+    item->setMinTouchSize({touch, touch});
     engine::Menu* menu = engine::Menu::create(item);
     menu->setPosition(at);
     parent.addChild(menu, 2);
@@ -126,6 +128,11 @@ INSTANTIATE_TEST_SUITE_P(
                                button(scene, {480, 270}, 40);
                            },
                            "no touch target narrower than the house's size"},
+                      Case{"AButtonOfFortyPointsPaddedToFortyEight",
+                           [](engine::Scene& scene) {
+                               button(scene, {480, 270}, 40, 48);
+                           },
+                           ""},
                       Case{"AButtonOfFortyEightPoints",
                            [](engine::Scene& scene) {
                                button(scene, {480, 270}, 48);
