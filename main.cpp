@@ -76,11 +76,11 @@ int main(int argc, char** argv) {
     const std::string exportFile = takeValued(arguments, GameOptions::kExportSave, missing);
     const std::string importFile = takeValued(arguments, GameOptions::kImportSave, missing);
     RobotCommand::Given robot;
-    robot.mode = takeValued(arguments, "--robot", missing);
-    robot.seed = takeValued(arguments, "--seed", missing);
-    robot.actions = takeValued(arguments, "--actions", missing);
-    robot.until = takeValued(arguments, "--until", missing);
-    robot.keepGoing = takeFlag(arguments, "--keep-going");
+    robot.mode = takeValued(arguments, GameOptions::kRobot, missing);
+    robot.seed = takeValued(arguments, GameOptions::kSeed, missing);
+    robot.actions = takeValued(arguments, GameOptions::kActions, missing);
+    robot.until = takeValued(arguments, GameOptions::kUntil, missing);
+    robot.keepGoing = takeFlag(arguments, GameOptions::kKeepGoing);
     if (!missing.empty()) {
         std::fprintf(stderr, "%s needs a value\n", missing.c_str());
         return 2;
