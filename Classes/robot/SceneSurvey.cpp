@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/scene/Director.h"
+#include "engine/scene/DrawNode.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/LayerColor.h"
 #include "engine/scene/Scene.h"
@@ -22,6 +23,22 @@ namespace {
 constexpr float kFieldShareOfScreen = 0.9f;
 // A colour layer this opaque or more keeps what is under it from being read.
 constexpr float kCoveringShade = 0.35f;
+
+// The box about everything a draw node has filled, in its own points; empty when it holds none.
+engine::Rect filledBox(const engine::DrawNode& shapes) {
+    bool any = false;
+    float minX = 0, minY = 0, maxX = 0, maxY = 0;
+    for (const auto& polygon : shapes.getFilledPolygons()) {
+        for (const engine::Vec2& point : polygon) {
+            minX = any ? std::min(minX, point.x) : point.x;
+            minY = any ? std::min(minY, point.y) : point.y;
+            maxX = any ? std::max(maxX, point.x) : point.x;
+            maxY = any ? std::max(maxY, point.y) : point.y;
+            any = true;
+        }
+    }
+    return {minX, minY, maxX - minX, maxY - minY};
+}
 
 bool hasText(const std::string& text) {
     return text.find_first_not_of(" \t\r\n") != std::string::npos;
@@ -109,6 +126,13 @@ private:
         }
         if (dynamic_cast<const engine::MenuItem*>(&node)) {
             out_.pictures.push_back({&node, worldBox(node), index, false, true});
+            return;
+        }
+        if (const auto* shapes = dynamic_cast<const engine::DrawNode*>(&node)) {
+            // A plate drawn as shapes, such as the rounded one under the forecast's count.
+            const engine::Rect drawn = filledBox(*shapes);
+            if (!isEmpty(drawn))
+                out_.pictures.push_back({&node, worldBox(node, drawn), index, false, false});
             return;
         }
         if (dynamic_cast<const engine::LayerColor*>(&node) && !isEmpty(worldBox(node))) {

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/core/Files.h"
+#include "engine/scene/DrawNode.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/LayerColor.h"
 #include "engine/scene/Scene.h"
@@ -102,6 +103,15 @@ INSTANTIATE_TEST_SUITE_P(
                                label(scene, "Barracks", {330, 240});
                            },
                            "no text runs past the button or plate it sits on"},
+                      Case{"ALabelOnADrawnPlateOverAThinBar",
+                           [](engine::Scene& scene) {
+                               plate(scene, {200, 262, 560, 16});
+                               engine::DrawNode* drawn = engine::DrawNode::create();
+                               drawn->drawRect({380, 250}, {580, 290}, {20, 20, 20, 130});
+                               scene.addChild(drawn, 1);
+                               label(scene, "Fights: 35", {480, 270});
+                           },
+                           ""},
                       Case{"ANumberBesideItsIcon",
                            [](engine::Scene& scene) {
                                plate(scene, {300, 200, 60, 60});
