@@ -11,7 +11,8 @@ namespace {
 
 constexpr const char* kMinusButton = "mainmenu/barracks/minus.png";
 constexpr float kPictureScale = 0.6f;
-constexpr float kCountScale = 0.4f;
+// A count is a number: 18 points high at least.
+constexpr float kCountScale = 0.45f;
 constexpr int kTopZ = 2;
 
 }  // namespace

@@ -18,7 +18,7 @@ namespace {
 constexpr float kCaptionScale = 0.36f;
 constexpr float kAmountScale = 0.45f;
 constexpr float kIconGap = 3;
-// After the cost: a win charges it once more.
+// After the cost, as large as the amount it counts: a win charges it once more.
 constexpr const char* kTwice = "\u00D72";
 constexpr const char* kStarKeys[] = {
     Resources::LEVELS_ITEM_VIEW_STAR_0, Resources::LEVELS_ITEM_VIEW_STAR_1,
@@ -124,7 +124,7 @@ engine::Label* LevelsItemView::addRow(const std::string& caption, float y,
     // From the right: what follows the icon, the icon, the amount.
     float right = back.width - kRowInset;
     if (!after.empty()) {
-        engine::Label* tail = labelOf(after, font, kCaptionScale);
+        engine::Label* tail = labelOf(after, font, kAmountScale);
         tail->setAnchorPoint({1, 0.5f});
         tail->setPosition(right, y);
         addChild(tail, 2);

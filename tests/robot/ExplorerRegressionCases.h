@@ -20,9 +20,14 @@ inline void PrintTo(const RegressionCase& c, std::ostream* out) {
 }
 
 inline constexpr const char* kSpends = "every spend takes exactly its price, once";
+inline constexpr const char* kSizes = "no text smaller than the house's sizes";
 
 inline constexpr RegressionCase kRegressionCases[] = {
     // The tutorial's "finish now for a diamond" answered yes a moment after the clock had passed
     // the training's end: the diamond was taken for a soldier already trained.
     {"InstantFinishOfATrainingTheClockHasEnded", 18, 10000, 12, kSpends},
+    // The count on a soldier in the barracks' training queue ("x1") was drawn at 17 points.
+    {"TheCountOfATrainingInTheQueue", 4, 10000, 16, kSizes},
+    // The "×2" after a stage's cost, which a win charges twice, was drawn at 15 points.
+    {"TheTwiceAfterAStagesCost", 6, 10000, 32, kSizes},
 };
