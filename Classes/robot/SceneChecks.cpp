@@ -89,6 +89,9 @@ bool isNumber(const std::string& text) {
         } else if (c >= 0xC0) {
             // The lead byte of a letter outside ASCII (Cyrillic): one letter.
             ++letters;
+        } else if (c == ':' && letters > 0) {
+            // A caption before its value ("Боёв: 35"), however short the word.
+            return false;
         }
     }
     return digits > 0 && letters <= kMostLettersOfANumber;

@@ -30,7 +30,7 @@ std::optional<Fault> overlaps(const SceneSurvey::Survey& survey);
 Faults check(const SceneSurvey::Survey& survey);
 
 // Whether a text reads as a number a player compares: digits with at most a few letters
-// ("250", "1:30", "30 s", "5/200").
+// ("250", "1:30", "30 s", "5/200"); a word and a colon before it make a caption ("Fights: 35").
 bool isNumber(const std::string& text);
 
 }  // namespace SceneChecks

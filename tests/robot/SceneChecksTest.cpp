@@ -186,7 +186,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(NumberTexts, PricesRewardsAndTimersAreNumbersWordsAreNot) {
     for (const char* number : {"250", "+300", "1:30", "30 s", "5/200", "$0.99", "30 с"})
         EXPECT_TRUE(SceneChecks::isNumber(number)) << number;
-    for (const char* words : {"Barracks", "Health: 220", "Requires barracks level 2", "Бой"})
+    for (const char* words :
+         {"Barracks", "Health: 220", "Requires barracks level 2", "Бой", "Боёв: 35"})
         EXPECT_FALSE(SceneChecks::isNumber(words)) << words;
 }
 
