@@ -71,12 +71,14 @@ void BuildMenuController::open(int type, bool open) {
 void BuildMenuController::openBuildMenu(int type) {
     MapBuildView* view = builds_->getItemByType(type);
     buildMenu_ = engine::makeAutoreleased<BuildMenuView>(view);
+    // Even a menu a tutorial narrows down closes as any other once the tutorial is over (skipped
+    // with the menu open); while it runs, neither back nor a tap beside the menu closes it.
+    buildMenu_->setCloseListener(&closeListener_);
     TutorialManager* tutorials = TutorialManager::getInstance();
     if (!tutorials->isNowTutorial()) {
         buildMenu_->setInformationClickListener(informationListener_);
         if (checkHasUpgrading(type))
             buildMenu_->setUpgradeClickListener(upgradeListener_);
-        buildMenu_->setCloseListener(&closeListener_);
         if (type != MapBuildConfig::MINE)
             buildMenu_->setContentClickListener(contentListener_);
         return;

@@ -8,6 +8,7 @@
 #include "buildings/IMapMenuItem.h"
 #include "catalogue/MapBuildConfig.h"
 #include "engine/ui/Menu.h"
+#include "tutorial/TutorialManager.h"
 #include "ui/ConfirmationWindow.h"
 #include "ui/IOnClickListener.h"
 #include "ui/KeySprite.h"
@@ -103,7 +104,8 @@ bool BuildMenuView::onBackKey() {
 }
 
 bool BuildMenuView::onTouchBegan(engine::Touch*) {
-    if (closeListener_ != nullptr && !ConfirmationWindow::hasWindowOnScreen()) {
+    if (closeListener_ != nullptr && !ConfirmationWindow::hasWindowOnScreen() &&
+        !TutorialManager::getInstance()->isNowTutorial()) {
         engine::RefPtr<BuildMenuView> keep(this);
         closeListener_->onCLick(this);
     }

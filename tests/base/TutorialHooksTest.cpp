@@ -12,6 +12,7 @@
 #include "buildings/BarracksUpgradeView.h"
 #include "catalogue/MapBuildConfig.h"
 #include "engine/scene/Director.h"
+#include "tutorial/BlockView.h"
 #include "tutorial/TutorialLayer.h"
 #include "ui/ConfirmationWindow.h"
 #include "ui/ProgressBar.h"
@@ -74,6 +75,24 @@ TEST_F(TutorialHooksTest, AStepWithoutAMenuEntryOpensADimmedMenuThatStaysOpen) {
     driver->tap({480, 420});
     driver->step(20);
     EXPECT_EQ(menus()->getBuildMenu(), menu);
+}
+
+// The menu a tutorial opened had no way to close: once the tutorial was skipped, back went past
+// it to the question and a tap beside it did nothing.
+TEST_F(TutorialHooksTest, AMenuATutorialOpenedClosesOnceTheTutorialIsSkipped) {
+    openBase();
+    tapBuilding(kBarracks);
+    ASSERT_NE(menus()->getBuildMenu(), nullptr);
+    driver->tap(base->getBlockView()->getSkipButton()->convertToWorldSpace(
+        {base->getBlockView()->getSkipButton()->getContentSize().width / 2,
+         base->getBlockView()->getSkipButton()->getContentSize().height / 2}));
+    driver->step(5);
+    ASSERT_FALSE(tutorials()->isNowTutorial());
+    ASSERT_NE(menus()->getBuildMenu(), nullptr);
+    driver->pressBack();
+    driver->step(5);
+    EXPECT_EQ(menus()->getBuildMenu(), nullptr);
+    EXPECT_FALSE(ConfirmationWindow::hasWindowOnScreen());
 }
 
 TEST_F(TutorialHooksTest, TheProgressMenuTeachesTheInstantFinish) {

@@ -30,4 +30,8 @@ inline constexpr RegressionCase kRegressionCases[] = {
     {"TheCountOfATrainingInTheQueue", 4, 10000, 16, kSizes},
     // The "×2" after a stage's cost, which a win charges twice, was drawn at 15 points.
     {"TheTwiceAfterAStagesCost", 6, 10000, 32, kSizes},
+    // A building's menu a tutorial had opened kept no way to close once the tutorial was
+    // skipped: back went past it to the question, over and over.
+    {"AMenuLeftOpenByASkippedTutorial", 18, 10000, 1839,
+     "never stuck: back keys and close buttons lead home"},
 };
