@@ -82,7 +82,7 @@ done
             next }
         /^  replay:/ { if (!(kind in seen)) { order[++n] = kind; first[kind] = line; replay[kind] = $0 }
             seen[kind]++ }
-        END { print "Faults: " n " different"
+        END { print "Faults: " n + 0 " different"
             for (i = 1; i <= n; ++i) { k = order[i]
                 print first[k] (seen[k] > 1 ? "  (seen " seen[k] " times)" : ""); print replay[k] } }'
 } | tee "$out/summary.txt"
