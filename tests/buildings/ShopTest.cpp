@@ -173,13 +173,15 @@ TEST_F(ShopTest, RefusalsChangeNothing) {
     setCoins(149);
     setDiamonds(9);
     shop->show();
+    // Each refusal says why, in the toast that takes the place of the one before.
     tapTile("reinforcement");
+    EXPECT_EQ(toasts(), (std::vector<std::string>{"Not enough resources"}));
     tapTile("gold_purse");
+    EXPECT_EQ(toasts(), (std::vector<std::string>{"Not enough resources"}));
     tapTile("flag");
     // A locked offer says what unlocks it.
-    EXPECT_EQ(toasts(), (std::vector<std::string>{"Not enough resources", "Not enough resources",
-                                                  "This offer is locked for now. Requires shop "
-                                                  "level 2"}));
+    EXPECT_EQ(toasts(),
+              (std::vector<std::string>{"This offer is locked for now. Requires shop level 2"}));
     EXPECT_EQ(profile()->getCoins(), 149);
     EXPECT_EQ(profile()->getDiamonds(), 9);
     EXPECT_EQ(profile()->countPower(1), 0);
