@@ -1,5 +1,7 @@
 #include "battle/LevelController.h"
 
+#include <algorithm>
+
 #include "battle/PhysicsWorld.h"
 #include "catalogue/UnitInfo.h"
 #include "engine/core/Log.h"
@@ -172,6 +174,11 @@ void LevelController::settle() {
     host_.logEvent("FinishBattle", {{"number", std::to_string(number_)},
                                     {"your", won_ ? "1" : "0"},
                                     {"", won_ ? "Win" : "Loose"}});
+}
+
+int LevelController::getStarsCount() const {
+    const int stars = starsForPercent(userHealth_.getPercent());
+    return won_ ? std::max(stars, 1) : stars;
 }
 
 int LevelController::starsForPercent(int percent) {

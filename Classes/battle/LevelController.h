@@ -77,8 +77,9 @@ public:
     // The result window's continue button (the leave listener).
     void continueCallback();
 
-    // 0 to 3 stars by the share of health the player's army kept.
-    int getStarsCount() const { return starsForPercent(userHealth_.getPercent()); }
+    // 0 to 3 stars by the share of health the player's army kept; a win earns at least one,
+    // however little health was kept.
+    int getStarsCount() const;
     // Over 67 percent gives 3 stars, 34 to 67 gives 2, any other non-zero share 1, none 0.
     static int starsForPercent(int percent);
     bool isBattleEnd() const { return ended_; }

@@ -189,6 +189,24 @@ TEST_F(LevelControllerTest, TheStarsFollowTheHealthThePlayersArmyKept) {
     EXPECT_EQ(battle.getStarsCount(), 2);
 }
 
+TEST_F(LevelControllerTest, AWinThatKeptUnderOnePercentOfTheHealthStillEarnsAStar) {
+    engine::RefPtr<engine::Dictionary> sturdy = soldier(0, 0, 1, 1);
+    sturdy->dictionaryValue("unit")->set("health", 1000);
+    RecordingBattleHost host(armyOf({sturdy}).get());
+    LevelController battle("stage_empty_enemy.plist", 7, host, views_);
+    int shownStars = -1;
+    battle.setResultListener([&](int stars) { shownStars = stars; });
+    battle.begin();
+    // 5 of 1000 kept: the share truncates to 0 percent.
+    battle.getModel()->getUserArmy()->getUnits()[0]->getUnitModel()->bit(995);
+    fightToResult(battle);
+    ASSERT_TRUE(battle.isWin());
+    EXPECT_EQ(battle.getUserHealth().getPercent(), 0);
+    EXPECT_EQ(battle.getStarsCount(), 1);
+    EXPECT_EQ(shownStars, 1);
+    EXPECT_EQ(host.getLevels(), (std::vector<std::pair<int, int>>{{7, 1}}));
+}
+
 TEST_F(LevelControllerTest, PauseFreezesUnitsShellsAndTheClock) {
     RecordingBattleHost host(
         armyOf({soldier(0, 0, 1, 1), soldier(1, 0, 3, 2, "range"), soldier(0, 1, 1, 3)}).get());
