@@ -80,8 +80,11 @@ KnownIds knownIds() {
     for (const auto& unit : game->getAllUnits())
         known.unitNames.emplace(unit->getId(), unit->getName());
     addBuildingLevels(known);
-    for (const auto& power : PowersManager::getInstance()->getPowers())
+    for (const auto& power : PowersManager::getInstance()->getPowers()) {
         known.powerTypes.emplace(power->getId(), power->getPowerType());
+        if (!power->shop)
+            known.improvedPowers.insert(power->getId());
+    }
     addCampaign(known);
     known.tutorials = static_cast<int>(
         TutorialConfig(game->getCurrentTutorialPath().c_str()).createTutorials().size());

@@ -7,7 +7,8 @@
 PowersModel::PowersModel(IBattleHost& host) {
     for (const IBattleHost::HeldPower& held : host.getPowers()) {
         Power* power = PowersManager::getInstance()->getPowerById(held.id);
-        if (!power) {
+        // An empty stock (an improvement kept for the next purchase) gives no button.
+        if (!power || held.count <= 0) {
             continue;
         }
         power->setCount(held.count);

@@ -8,6 +8,7 @@
 #include "catalogue/Experience.h"
 #include "catalogue/GameManager.h"
 #include "catalogue/MapBuildConfig.h"
+#include "catalogue/PowersManager.h"
 #include "catalogue/UnitInfo.h"
 #include "engine/core/Clock.h"
 #include "engine/native/NativeBridge.h"
@@ -35,6 +36,12 @@ int boundedSum(int balance, long long change) {
 long long wholeGold(float price) {
     constexpr float kLimit = static_cast<float>(std::numeric_limits<int>::max());
     return static_cast<long long>(std::clamp(price, -kLimit, kLimit));
+}
+
+// A power the laboratory gave: one of the catalogue that the shop does not sell.
+bool isImprovement(int powerId) {
+    const Power* power = PowersManager::getInstance()->getPowerById(powerId);
+    return power != nullptr && !power->shop;
 }
 
 // Removes the first element that matches, if any.
@@ -322,7 +329,8 @@ void ProfileManager::usePower(int type) {
     auto& powers = getPowers();
     const auto held = std::find_if(powers.begin(), powers.end(),
                                    [type](const auto& power) { return power->type == type; });
-    if (held != powers.end() && --(*held)->count <= 0)
+    if (held != powers.end() && (*held)->count > 0 && --(*held)->count == 0 &&
+        !isImprovement((*held)->id))
         powers.erase(held);
     save();
 }

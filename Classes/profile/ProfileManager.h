@@ -102,6 +102,9 @@ public:
     // Prices are truncated to whole gold.
     void buyUnit(int unitId, const std::string& name, float price);
     void buyPower(int id, int type, float price);
+    // One of the first stock of the type is used. A stock used up leaves the list, except a
+    // laboratory improvement's: it stays at 0, so the next purchase of the kind brings the
+    // improved power back.
     void usePower(int type);
     void upPower(int oldId, int newId);
 

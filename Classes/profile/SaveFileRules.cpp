@@ -262,6 +262,18 @@ Check powerType() {
     };
 }
 
+// How many of a power the player holds: at least 1, except that a laboratory improvement stays
+// listed at 0 after its last use (so the next purchase brings it back).
+Check powerCount() {
+    const Check held = whole(fixed(1), fixed(kIntMax));
+    const Check usedUp = whole(fixed(0), fixed(kIntMax));
+    return [held, usedUp](const Subject& value) -> std::optional<Breach> {
+        const bool improved =
+            !value.known || value.known->improvedPowers.count(value.entry.intValue("id")) != 0;
+        return improved ? usedUp(value) : held(value);
+    };
+}
+
 bool unitJob(const Dictionary& job) {
     return job.intValue("type") == Training::UNIT;
 }
@@ -348,7 +360,7 @@ const std::vector<Rule>& rules() {
         {"grid", "post_unit_id", whole(fixed(0), fixed(kIntMax)), REQUIRED, OnLoad::DROP},
 
         {"powers", "id", powerId(), REQUIRED, OnLoad::DROP},
-        {"powers", "count", whole(fixed(1), fixed(kIntMax)), REQUIRED, OnLoad::DROP},
+        {"powers", "count", powerCount(), REQUIRED, OnLoad::DROP},
         {"powers", "type", powerType(), REQUIRED, OnLoad::DROP},
 
         {"opened_levels_group", "id", idIn(&KnownIds::stageGroups, "a stage group of the campaign"),

@@ -14,6 +14,7 @@ struct KnownIds {
     std::map<int, std::string> unitNames;         // unit kind -> its name
     std::map<int, std::set<int>> buildingLevels;  // MapBuildConfig::BUILD_TYPE -> level ids
     std::map<int, int> powerTypes;                // power id -> Power::PowerType
+    std::set<int> improvedPowers;                 // the laboratory's powers (not in the shop)
     std::set<int> stages;                         // stage ids
     std::set<int> stageGroups;                    // stage groups a player can have opened
     int tutorials = 0;                            // tutorials are numbered 1 to this

@@ -27,6 +27,17 @@ TEST_F(PowersModelTest, ListsTheHeldPowersTheCatalogueKnowsInTheHostsOrder) {
     EXPECT_EQ(model.getCurrent(), Power::NONE);
 }
 
+// An improvement kept at 0 after its last use brings no button and no command.
+TEST_F(PowersModelTest, AnEmptyStockIsNotListed) {
+    RecordingBattleHost host;
+    host.setPowers({held(AIR, 0), held(FLAG)});
+    PowersModel model(host);
+
+    ASSERT_EQ(model.getPowers().size(), 1u);
+    EXPECT_EQ(model.getPowers()[0]->getId(), FLAG);
+    EXPECT_EQ(model.getCommand(Power::AIR_STRIKE), nullptr);
+}
+
 TEST_F(PowersModelTest, KeepsTheFirstCommandOfAKindAndNoneForAnUnknownKind) {
     RecordingBattleHost host;
     host.setPowers({held(SPAWN), held(SPAWN_PRICE_40), held(UNKNOWN_KIND)});

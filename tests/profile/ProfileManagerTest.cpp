@@ -1,6 +1,7 @@
 // Profile operations: what they change, when they save, whom they tell.
 #include "ProfileFixture.h"
 #include "catalogue/MapBuildConfig.h"
+#include "catalogue/PowersManager.h"
 #include "ui/IOnClickListener.h"
 
 namespace profile_test {
@@ -120,6 +121,27 @@ TEST_F(ProfileManagerTest, UsePowerOnTheLastOneRemovesItAndAlwaysSaves) {
     manager()->usePower(2);
     EXPECT_TRUE(saveWritten());
     EXPECT_EQ(manager()->getPowers().size(), 1u);
+}
+
+// The laboratory's air strike (power 6, not sold in the shop) used up keeps its entry: the
+// next air strike bought from the shop (power 3) is the improved one.
+TEST_F(ProfileManagerTest, AnImprovedPowerUsedUpStaysWithItsKindForTheNextPurchase) {
+    useResources({SV_RESOURCE_DIR});
+    manager()->buyPower(3, 3, 0);
+    manager()->upPower(3, 6);
+    manager()->usePower(3);
+    EXPECT_EQ(manager()->countPower(3), 0);
+    EXPECT_EQ(manager()->getPowerIdByType(3), 6);
+    manager()->usePower(3);
+    EXPECT_EQ(manager()->countPower(3), 0);
+
+    manager()->buyPower(3, 3, 0);
+    EXPECT_EQ(manager()->getPowerIdByType(3), 6);
+    EXPECT_EQ(manager()->countPower(3), 1);
+    ProfileManager::DeleteInstance();
+    EXPECT_EQ(manager()->getPowerIdByType(3), 6);
+    EXPECT_EQ(manager()->countPower(3), 1);
+    PowersManager::DeleteInstance();
 }
 
 TEST_F(ProfileManagerTest, ArmyConfigOfAnEmptyGridHasAnEmptyUnitsArray) {

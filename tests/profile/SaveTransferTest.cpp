@@ -353,6 +353,20 @@ TEST_F(SaveTransferTest, AnExportReplacesAnExistingRegularFile) {
     EXPECT_EQ(root->dictionaryValue("user")->stringValue("coins"), "1234");
 }
 
+// The laboratory's reinforcement (power 4) used up stays listed at 0, so its save imports.
+TEST_F(SaveTransferTest, AnImprovedPowerUsedUpIsASaveFileTheGameCanRead) {
+    const std::string path = importFile(plistText(replaced(
+        kGoodSave,
+        "<key>id</key><string>1</string><key>count</key><string>2</string><key>type</key>",
+        "<key>id</key><string>4</string><key>count</key><string>0</string><key>type</key>")));
+
+    const SaveTransfer::Outcome outcome = SaveTransfer::importSave(path, *check);
+
+    ASSERT_TRUE(outcome.ok) << outcome.message;
+    EXPECT_EQ(ProfileManager::getInstance()->getPowerIdByType(1), 4);
+    EXPECT_EQ(ProfileManager::getInstance()->countPower(1), 0);
+}
+
 TEST_F(SaveTransferTest, TheShippedStartingProfileIsASaveFileTheGameCanRead) {
     const SaveFileCheck::Result result =
         check->checkFile(std::string(SV_RESOURCE_DIR) + "/" + Profile::FILE_NAME);
