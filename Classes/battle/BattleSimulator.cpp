@@ -61,31 +61,63 @@ void deploy(const Army& army, int columns, int rows, DeploymentGrid::SIDE side) 
     grid.writeBack();
 }
 
+// Both armies as the start button leaves them: the player's on the rally point's grid, the
+// enemy's on the stage's.
+void deployBoth(const LevelModel& model, const BattleSimulator::Options& options) {
+    deploy(*model.getUserArmy(), options.rallyColumns, options.rallyRows, DeploymentGrid::USER);
+    deploy(*model.getEnemyArmy(), model.getConfig()->getGridWidth(),
+           model.getConfig()->getGridHeight(), DeploymentGrid::ENEMY);
+}
+
 }  // namespace
 
 BattleSimulator::Result BattleSimulator::run(const std::string& levelPath,
                                              engine::Dictionary* playerArmy, const Options& options,
                                              const FrameObserver& observer) {
-    BattleRandom::instance().seed(options.seed);
-    GameSizedViewFactory views;
     RecordingBattleHost host(playerArmy);
     host.setPowers(options.powers);
+    Result result = fight(levelPath, host, options, observer);
+    result.coins = host.getCoins();
+    result.exp = host.getExp();
+    return result;
+}
+
+std::optional<BattleForecastSetup> BattleSimulator::setupOf(const std::string& levelPath,
+                                                            engine::Dictionary* playerArmy,
+                                                            const Options& options) {
+    GameSizedViewFactory views;
+    RecordingBattleHost host(playerArmy);
+    LevelController battle(levelPath, 0, host, views, fieldSize(levelPath));
+    if (!battle.isLoaded()) {
+        return std::nullopt;
+    }
+    deployBoth(*battle.getModel(), options);
+    return BattleForecastSetup::capture(*battle.getModel());
+}
+
+BattleSimulator::Result BattleSimulator::fight(const std::string& levelPath, IBattleHost& host,
+                                               const Options& options,
+                                               const FrameObserver& observer) {
+    BattleRandom::instance().seed(options.seed);
+    GameSizedViewFactory views;
     LevelController battle(levelPath, 0, host, views, fieldSize(levelPath));
     if (!battle.isLoaded()) {
         Result unfought;
         unfought.unreadableFile = battle.getUnreadableFile();
         return unfought;
     }
-    const LevelModel& model = *battle.getModel();
-    deploy(*model.getUserArmy(), options.rallyColumns, options.rallyRows, DeploymentGrid::USER);
-    deploy(*model.getEnemyArmy(), model.getConfig()->getGridWidth(),
-           model.getConfig()->getGridHeight(), DeploymentGrid::ENEMY);
+    deployBoth(*battle.getModel(), options);
 
     Result result;
     PowerPolicy powers;
     battle.begin();
-    while (!battle.isBattleEnd() && battle.getElapsed() < options.timeLimit) {
-        result.powersUsed += powers.update(battle, host);
+    const auto going = [&] {
+        return options.toResult ? !battle.isResultShown() : !battle.isBattleEnd();
+    };
+    while (going() && battle.getElapsed() < options.timeLimit) {
+        if (options.usePowers) {
+            result.powersUsed += powers.update(battle, host);
+        }
         battle.update(options.frameTime);
         ++result.frames;
         if (observer) {
@@ -100,7 +132,5 @@ BattleSimulator::Result BattleSimulator::run(const std::string& levelPath,
     }
     result.userSurvivors = survivorsOf(*battle.getModel()->getUserArmy());
     result.enemySurvivors = survivorsOf(*battle.getModel()->getEnemyArmy());
-    result.coins = host.getCoins();
-    result.exp = host.getExp();
     return result;
 }

@@ -15,9 +15,7 @@
 #include "catalogue/MapBuildConfig.h"
 #include "catalogue/UnitInfo.h"
 #include "engine/core/Log.h"
-#include "engine/core/Numbers.h"
 #include "profile/ProfileManager.h"
-#include "profile/TrainingManager.h"
 #include "tutorial/TutorialManager.h"
 #include "ui/Toast.h"
 
@@ -56,22 +54,17 @@ void BarracksController::order(UnitInfo* unit) {
     refreshBarrack();
     if (!unit || !barrack_)
         return;
-    TrainingManager* jobs = TrainingManager::getInstance();
-    // A full queue, or one already past the limit, takes no more.
-    if (jobs->getValidUnitTrainingsSize() >= barrack_->getMaxQueueTraining())
+    const BarracksModal::OrderResult result = BarracksModal::order(*unit, *barrack_);
+    if (result == BarracksModal::OrderResult::QUEUE_FULL)
         return;
-    ProfileManager* profile = ProfileManager::getInstance();
-    if (unit->getTrainingPrice() > static_cast<float>(profile->getCoins())) {
+    if (result == BarracksModal::OrderResult::NOT_ENOUGH) {
         Toast::show(layer_,
                     ResourceManager::getInstance()->getString(Resources::STRING_ERROR_RESOURCES));
         return;
     }
-    const int price = engine::truncatedInt(unit->getTrainingPrice());
-    jobs->addTrainingUnit(unit->getId(), static_cast<float>(unit->getTrainingTime()),
-                          MapBuildConfig::BARRACKS, price);
     unitsQueueController_->update();
-    profile->addCoins(-price);
 
+    ProfileManager* profile = ProfileManager::getInstance();
     // Tutorial 2 follows the order that ends tutorial 1; a player who skipped tutorial 1
     // orders for himself.
     TutorialManager* tutorial = TutorialManager::getInstance();

@@ -5,9 +5,12 @@
 #include "app/ResourceManager.h"
 #include "app/Resources.h"
 #include "catalogue/GameManager.h"
+#include "catalogue/MapBuildConfig.h"
 #include "catalogue/UnitInfo.h"
 #include "engine/core/Log.h"
+#include "engine/core/Numbers.h"
 #include "profile/ProfileManager.h"
+#include "profile/TrainingManager.h"
 
 namespace {
 
@@ -22,6 +25,21 @@ int unlockingBarracksLevel(const std::string& name) {
 }
 
 }  // namespace
+
+BarracksModal::OrderResult BarracksModal::order(const UnitInfo& unit, const Barrack& level) {
+    TrainingManager* jobs = TrainingManager::getInstance();
+    // A full queue, or one already past the limit, takes no more.
+    if (jobs->getValidUnitTrainingsSize() >= level.getMaxQueueTraining())
+        return OrderResult::QUEUE_FULL;
+    ProfileManager* profile = ProfileManager::getInstance();
+    if (unit.getTrainingPrice() > static_cast<float>(profile->getCoins()))
+        return OrderResult::NOT_ENOUGH;
+    const int price = engine::truncatedInt(unit.getTrainingPrice());
+    jobs->addTrainingUnit(unit.getId(), static_cast<float>(unit.getTrainingTime()),
+                          MapBuildConfig::BARRACKS, price);
+    profile->addCoins(-price);
+    return OrderResult::QUEUED;
+}
 
 std::vector<UnitInfo*> BarracksModal::getUnits() {
     units_.clear();

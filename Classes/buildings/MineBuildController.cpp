@@ -76,22 +76,29 @@ void MineBuildController::update(float dt) {
         view_->showCoin();
 }
 
+int MineBuildController::collectDue(const Mine& mine, int64_t startTime) {
+    const int amount = collectableCoins(mine, startTime, now());
+    if (amount <= 0)
+        return 0;
+    ProfileManager* profile = ProfileManager::getInstance();
+    profile->setMineStartTime();
+    profile->addCoins(amount);
+    profile->addExp(mine.getExperience());
+    return amount;
+}
+
 void MineBuildController::collect() {
     if (!view_->hasCoin())
         return;
     view_->hideCoin();
     if (mine_ == nullptr)
         return;
-    const int amount = collectableCoins(*mine_, startTime_, now());
+    const int amount = collectDue(*mine_, startTime_);
     // Nothing due (the clock went back since the coin showed): nothing to collect or reward.
     if (amount <= 0)
         return;
     SoundManager::getInstance()->playSound("coin");
-    ProfileManager* profile = ProfileManager::getInstance();
-    profile->setMineStartTime();
-    startTime_ = profile->getMineStartTime();
-    profile->addCoins(amount);
-    profile->addExp(mine_->getExperience());
+    startTime_ = ProfileManager::getInstance()->getMineStartTime();
     engine::makeAutoreleased<GetCoinAnimation>(view_.get(), view_->getCointPosition(), amount);
 }
 

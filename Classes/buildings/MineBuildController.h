@@ -51,6 +51,10 @@ public:
     static float dueCoins(const Mine& mine, int64_t startTime, int64_t now);
     // The whole gold a collection at `now` gives: the due gold up to the storage limit.
     static int collectableCoins(const Mine& mine, int64_t startTime, int64_t now);
+    // Collects what the mine holds now since `startTime`: its clock restarts in the profile and
+    // the gold and the level's experience go to the player. Returns the gold; nothing changes
+    // when none is due.
+    static int collectDue(const Mine& mine, int64_t startTime);
 
 private:
     class OnCoinClickListener : public IOnClickListener {

@@ -36,7 +36,7 @@ public:
         int x = 0;
         int y = 0;
     };
-    // A power held; listed while count is at least 1.
+    // A power held; listed while count is at least 1 (a laboratory improvement also at 0).
     struct ProfilePower {
         int id = 0;
         int count = 0;

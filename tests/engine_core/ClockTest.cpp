@@ -21,6 +21,16 @@ TEST(ManualClock, FrameTimeMovesTheWallClockInWholeSeconds) {
     EXPECT_EQ(clock.wallSeconds(), 5);
 }
 
+TEST(ManualClock, AWallSecondStartedLastsAWholeSecondOfFrames) {
+    engine::ManualClock clock(1000);
+    clock.advance(0.9);
+    clock.startWallSecond(2000);
+    clock.advance(0.9);
+    EXPECT_EQ(clock.wallSeconds(), 2000);
+    clock.advance(0.1);
+    EXPECT_EQ(clock.wallSeconds(), 2001);
+}
+
 TEST(ManualClock, InstalledClockIsTheOneInUseUntilRemoved) {
     engine::ManualClock manual(42);
     engine::setClock(&manual);

@@ -30,6 +30,12 @@ public:
     double monotonicSeconds() const override { return monotonic_; }
 
     void setWallSeconds(int64_t seconds) { wall_ = seconds; }
+    // Sets the wall clock to the very start of that second: the frames that follow stay within
+    // it for a whole second of frame time.
+    void startWallSecond(int64_t seconds) {
+        wall_ = seconds;
+        wallFraction_ = 0;
+    }
     void advanceWall(int64_t seconds) { wall_ += seconds; }
     // Advances the frame clock; the wall clock follows in whole seconds.
     void advance(double seconds);

@@ -1,0 +1,63 @@
+// The model player of the campaign playthrough at its base: what a diligent player does between
+// battles, through the game's own operations (the barracks' order, the upgrade windows' timed
+// upgrades, the mine's collection, the laboratory's and the shop's purchases, the rally grid).
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "CampaignAction.h"
+#include "StageOdds.h"
+#include "engine/core/Value.h"
+
+// Works on the current profile and the timed jobs at the wall clock's time. Game thread only.
+class ModelPlayer {
+public:
+    // Told of every collection, order, purchase and arrangement (the profile's part is filled
+    // in by the teller).
+    using Teller = std::function<void(CampaignAction)>;
+
+    ModelPlayer(StageOdds& odds, Teller tell) : odds_(odds), tell_(std::move(tell)) {}
+
+    // The chores of a visit to the base, in this order: the jobs that ended are applied; the
+    // mine is emptied when its coin shows; the rally grid's missing soldiers are ordered (the
+    // doctrine's kinds, as long as the queue and the gold allow); one of each power the shop
+    // offers is bought when none is held; the mine is upgraded. With `mayBlock` the upgrades
+    // that shut their building's window while they run follow (rally point, barracks,
+    // laboratory, shop: the player starts them when he has nothing else to do, or as he
+    // leaves). Then the laboratory's improvements. Purchases after the soldiers keep back the
+    // gold to train half the grid again, except when `leaving`.
+    void tendBase(bool mayBlock, bool leaving);
+
+    // Every cell of the rally grid holds a soldier, or no soldier is on its way.
+    bool isArmyReady() const;
+    // Whether a soldier is in the barracks' queue.
+    bool isTraining() const;
+    // Stands the soldiers on the rally grid as the forecast likes best against the stage, of
+    // the doctrine's arrangements (nothing moves while the rally point is being upgraded).
+    void arrangeFor(const std::string& stage);
+    // The forecast of the rally grid as it stands against the stage.
+    Odds forecast(const std::string& stage);
+    // The rally grid's army, as the battle reads it.
+    engine::RefPtr<engine::Dictionary> army() const;
+    // The rally grid's columns and rows.
+    int columns() const;
+    int rows() const;
+    // The gold the training of lost soldiers costs, per soldier, for the army as it stands.
+    double trainingPricePerSoldier() const;
+
+private:
+    void orderSoldiers();
+    void buyPowers(int reserve);
+    void buyImprovements(int reserve);
+    // Starts the timed upgrade of the kind when its building is idle, its next level's condition
+    // holds and the gold covers its cost and the reserve.
+    void upgrade(int buildType, int reserve);
+    // The gold to train half the grid's cells again with the doctrine's kinds.
+    int reserve() const;
+
+    void tell(CampaignAction::Kind kind, int id, int to = 0, int amount = 0) const;
+
+    StageOdds& odds_;
+    Teller tell_;
+};
