@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Shows that the aarch64 build fights the same battles and draws the same game data as the
-# x86-64 one: every stage of the campaign fought once by the balance report's model player in
-# both builds with --trace (each frame's exact state), the traces compared stage by stage, then
-# every generated file of the two builds' data compared byte for byte.
+# x86-64 one: every stage of the campaign fought once by a random army (battlesim --random-armies,
+# one battle per stage) in both builds with --trace (each frame's exact state), the traces
+# compared stage by stage, then every generated file of the two builds' data compared byte for
+# byte.
 #   ./scripts/compare-arm64.sh
 # Needs build/arm64 (./scripts/cross-arm64.sh) and builds build/release as run.sh does. Slow
 # under emulation (minutes), so it is not part of the tests.
@@ -22,9 +23,11 @@ cmake --build "$arm" --target battlesim
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
 echo "Fighting every stage in both builds..."
-build/release/tools/battlesim/battlesim --balance --runs 1 --trace >/dev/null 2>"$out/x86_64.trace" &
-qemu-aarch64-static "$arm/tools/battlesim/battlesim" --balance --runs 1 --trace >/dev/null \
-    2>"$out/aarch64.trace"
+stages=$(grep -c '<string>levels/level_' Resources/mainmenu/levels_map/map_config.plist)
+build/release/tools/battlesim/battlesim --random-armies --runs "$stages" --trace >/dev/null \
+    2>"$out/x86_64.trace" &
+qemu-aarch64-static "$arm/tools/battlesim/battlesim" --random-armies --runs "$stages" --trace \
+    >/dev/null 2>"$out/aarch64.trace"
 wait $!
 
 # One file per stage and build, in the order of the campaign map.

@@ -103,11 +103,14 @@ TEST(BattlesimCommandTest, ARelativeResourceFolderFindsTheStageAndItsArmy) {
 }
 
 // The balance report as tools read it: one object whose "stages" array holds every stage of the
-// shipped campaign with its path, win rate, mean stars and mean losses.
+// shipped campaign with its path, win rate, mean stars and mean losses (of a playthrough cut
+// short: one session of five minutes, forecasts of two fights).
 TEST(BattlesimBalanceTest, JsonReportHoldsEveryStageOfTheCampaign) {
-    const Outcome outcome = battlesim(SV_TEST_DATA_DIR, "--balance --runs 1 --json");
+    const Outcome outcome = battlesim(SV_TEST_DATA_DIR,
+                                      "--balance --runs 1 --json --sessions-per-day 1 "
+                                      "--session-minutes 5 --max-days 1 --forecast-runs 2");
     ASSERT_EQ(outcome.status, 0) << outcome.output;
-    EXPECT_EQ(outcome.output.rfind("{\"stages\": [", 0), 0u) << outcome.output;
+    EXPECT_EQ(outcome.output.rfind("{\"finished\": false, \"stages\": [", 0), 0u) << outcome.output;
     std::size_t stages = 0;
     for (std::size_t at = outcome.output.find("\"path\": "); at != std::string::npos;
          at = outcome.output.find("\"path\": ", at + 1)) {
@@ -118,6 +121,34 @@ TEST(BattlesimBalanceTest, JsonReportHoldsEveryStageOfTheCampaign) {
               std::string::npos);
     EXPECT_NE(outcome.output.find("\"mean_stars\": "), std::string::npos);
     EXPECT_NE(outcome.output.find("\"mean_losses\": "), std::string::npos);
+}
+
+// The playthrough as tools read it, cut as short as the balance report's above, with its picture:
+// the session figures, then every stage with when it opened and was won and its odds then.
+TEST(BattlesimCampaignTest, JsonReportAndPlotOfAShortPlaythrough) {
+    const std::string plot = ::testing::TempDir() + "battlesim_campaign.png";
+    std::remove(plot.c_str());
+    const Outcome outcome = battlesim(SV_TEST_DATA_DIR,
+                                      "--campaign --runs 1 --json --sessions-per-day 1 "
+                                      "--session-minutes 5 --max-days 1 --forecast-runs 2 "
+                                      "--plot '" +
+                                          plot + "'");
+    ASSERT_EQ(outcome.status, 0) << outcome.output;
+    for (const char* key :
+         {"\"days\": ", "\"play_hours\": ", "\"waiting_share\": ", "\"battles\": ", "\"stages\": [",
+          "\"opened_at_hours\": ", "\"won_at_hours\": ", "\"attempts\": ", "\"win_rate\": ",
+          "\"win_rate_with_powers\": ", "\"three_star_rate\": "}) {
+        EXPECT_NE(outcome.output.find(key), std::string::npos) << key << outcome.output;
+    }
+    EXPECT_NE(outcome.output.find("\"path\": \"levels/level_1_1.plist\", \"opened_at_hours\": 0,"),
+              std::string::npos)
+        << outcome.output;
+    std::FILE* picture = std::fopen(plot.c_str(), "rb");
+    ASSERT_NE(picture, nullptr);
+    char signature[4] = {};
+    EXPECT_EQ(std::fread(signature, 1, 4, picture), 4u);
+    std::fclose(picture);
+    EXPECT_EQ(std::string(signature + 1, 3), "PNG");
 }
 
 // The campaign's first stage is won by the army the tutorials leave the player with, on the

@@ -40,18 +40,25 @@ bool CampaignMap::isWon(std::size_t stage) const {
     return ProfileManager::getInstance()->getBattleLevelById(stages_[stage].id) != nullptr;
 }
 
+std::vector<std::string> CampaignMap::stagePaths() {
+    std::vector<std::string> paths;
+    const LevelsMapConfig map(Resources::LEVELS_MAP_CONFIG_PATH);
+    for (const auto& group : map.getItems()) {
+        for (const std::string& path : group->getLevels())
+            paths.push_back(path);
+    }
+    return paths;
+}
+
 std::string CampaignMap::unreadableFile() {
     if (!reads(Resources::LEVELS_MAP_CONFIG_PATH))
         return Resources::LEVELS_MAP_CONFIG_PATH;
-    const LevelsMapConfig map(Resources::LEVELS_MAP_CONFIG_PATH);
-    for (const auto& group : map.getItems()) {
-        for (const std::string& path : group->getLevels()) {
-            if (!reads(path))
-                return path;
-            const std::string army = LevelConfig(path).getDictionary()->stringValue("npc_army");
-            if (!reads(army))
-                return army.empty() ? path + " (no enemy army)" : army;
-        }
+    for (const std::string& path : stagePaths()) {
+        if (!reads(path))
+            return path;
+        const std::string army = LevelConfig(path).getDictionary()->stringValue("npc_army");
+        if (!reads(army))
+            return army.empty() ? path + " (no enemy army)" : army;
     }
     return {};
 }

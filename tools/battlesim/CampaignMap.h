@@ -30,6 +30,8 @@ public:
     // The profile records a win of the stage.
     bool isWon(std::size_t stage) const;
 
+    // The stage files of the map, group after group, in order.
+    static std::vector<std::string> stagePaths();
     // The first file of the campaign that is missing or does not read: the map, a stage it
     // names, or a stage's enemy army; empty when every one reads.
     static std::string unreadableFile();

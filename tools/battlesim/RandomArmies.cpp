@@ -6,7 +6,7 @@
 #include <random>
 #include <set>
 
-#include "CampaignBalance.h"
+#include "CampaignMap.h"
 #include "battle/LevelConfig.h"
 #include "catalogue/GameManager.h"
 #include "catalogue/UnitInfo.h"
@@ -156,7 +156,7 @@ engine::RefPtr<engine::Dictionary> randomArmy(long seed, const SoldierKinds& kin
 }  // namespace
 
 std::vector<RandomArmyBattle> fightRandomArmies(const RandomArmyOptions& options) {
-    const std::vector<std::string> stages = campaignStages();
+    const std::vector<std::string> stages = CampaignMap::stagePaths();
     const SoldierKinds kinds = soldierKinds(stages);
     std::vector<RandomArmyBattle> battles;
     if (stages.empty() || kinds.empty()) {
@@ -173,7 +173,9 @@ std::vector<RandomArmyBattle> fightRandomArmies(const RandomArmyOptions& options
         fight.seed = battle.seed;
         fight.rallyColumns = battle.columns;
         fight.rallyRows = battle.rows;
-        battle.result = BattleSimulator::run(battle.stage, army.get(), fight);
+        battle.result = BattleSimulator::run(
+            battle.stage, army.get(), fight,
+            options.observer ? options.observer(battle.stage) : BattleSimulator::FrameObserver{});
         battles.push_back(std::move(battle));
         engine::ReleasePool::current().drain();
     }

@@ -2,6 +2,8 @@
 // how many battle seconds.
 #pragma once
 
+#include <functional>
+#include <map>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -13,6 +15,9 @@ struct RandomArmyOptions {
     long seed = 1;
     float frameTime = 1.0f / 60.0f;
     float timeLimit = 600;
+    // When set, called with each battle's stage before it is fought; the observer it gives
+    // watches that battle's frames (--trace).
+    std::function<BattleSimulator::FrameObserver(const std::string& stage)> observer;
 };
 
 // One battle: its seed names the stage, the army and the battle's own random draws, so the

@@ -1,22 +1,29 @@
-// battlesim: fights a stage many times without a window and reports who wins and how well.
+// battlesim: fights a stage many times without a window and reports who wins and how well; or
+// plays the whole campaign as the model player and reports how it went.
 //
 //   battlesim STAGE (--army FILE | --profile [SAVE]) [--runs N] [--seed S] [--dt SECONDS]
-//             [--time-limit SECONDS] [--resources DIR] [--powers IDS] [--json] [--trace]
-//   battlesim --balance [--runs N] [--seed S] [--dt SECONDS] [--time-limit SECONDS]
-//             [--resources DIR] [--powers IDS] [--json] [--trace]
+//             [--time-limit SECONDS] [--resources DIR] [--powers IDS] [--grid CxR] [--json]
+//             [--trace]
+//   battlesim (--campaign | --balance) [--sessions-per-day N] [--session-minutes M] [--runs N]
+//             [--seed S] [--forecast-runs N] [--threads N] [--max-days N] [--plot FILE.png]
+//             [--resources DIR] [--json] [--trace]
 //   battlesim --random-armies [--runs N] [--seed S] [--dt SECONDS] [--time-limit SECONDS]
-//             [--resources DIR] [--json]
+//             [--resources DIR] [--json] [--trace]
 //   battlesim --help
 //
-// --balance fights every stage of the campaign map with the army the README's model player has
-// by then (100 runs unless --runs says otherwise) and prints the win rate, stars and losses.
+// --campaign plays the campaign from the shipped profile in sessions of M minutes, N a day
+// (4 x 20 unless given), and prints when each stage opened and was won and how the model
+// player's army fared against it when it opened (--runs seeded fights, 100 unless given, with
+// and without the powers held). --balance prints the same playthrough as the stages' balance:
+// what the player had at each opening and how it fared. --plot draws the playthrough into a PNG.
 //
 // --random-armies fights N battles (1000 unless --runs says otherwise), seeds S to S + N - 1, each
 // of a random army on a stage of the campaign map, and prints how many ended, by which of the
 // battle's rules, and the longest battle; --runs 1 --seed S fights the battle of seed S again.
 //
-// --trace prints the exact state of the first run's every frame on standard error (each stage's
-// first run with --balance, after a "stage PATH" line): see BattleTrace.h.
+// --trace prints the exact state of the first run's every frame on standard error (every battle
+// with --random-armies, each after a "stage PATH" line): see BattleTrace.h. With --campaign or
+// --balance it prints every step of the model player instead: its battles, purchases and waits.
 // --grid CxR is the player's deployment grid, as the rally point gives it (3x3 unless given).
 //
 // --powers gives the player the powers of the catalogue ids, comma-separated ("1,2,3"; an id
@@ -36,13 +43,17 @@
 #include <vector>
 
 #include "BattleTrace.h"
-#include "CampaignBalance.h"
+#include "Campaign.h"
+#include "CampaignMap.h"
+#include "CampaignPlot.h"
+#include "CampaignReport.h"
 #include "RandomArmies.h"
 #include "SimulationReport.h"
 #include "battle/BattleSimulator.h"
 #include "catalogue/PowersManager.h"
 #include "catalogue/UnitInfo.h"
 #include "engine/core/Files.h"
+#include "engine/core/Log.h"
 #include "engine/core/Plist.h"
 #include "profile/ProfileManager.h"
 
@@ -61,8 +72,11 @@ struct Arguments {
     bool json = false;
     bool trace = false;
     bool balance = false;
+    bool campaign = false;
     bool randomArmies = false;
     bool runsGiven = false;
+    CampaignOptions playthrough;
+    std::string plot;
     // The player's deployment grid, columns by rows (the rally point's).
     int gridColumns = 3;
     int gridRows = 3;
@@ -75,25 +89,36 @@ constexpr const char* kUsage =
     "usage: battlesim STAGE (--army FILE | --profile [SAVE]) [--runs N] [--seed S]\n"
     "                 [--dt SECONDS] [--time-limit SECONDS] [--resources DIR] [--powers IDS]\n"
     "                 [--grid CxR] [--json] [--trace]\n"
-    "       battlesim --balance [--runs N] [--seed S] [--dt SECONDS] [--time-limit SECONDS]\n"
-    "                 [--resources DIR] [--powers IDS] [--json] [--trace]\n"
+    "       battlesim (--campaign | --balance) [--sessions-per-day N] [--session-minutes M]\n"
+    "                 [--runs N] [--seed S] [--forecast-runs N] [--threads N] [--max-days N]\n"
+    "                 [--plot FILE.png] [--resources DIR] [--json] [--trace]\n"
     "       battlesim --random-armies [--runs N] [--seed S] [--dt SECONDS]\n"
-    "                 [--time-limit SECONDS] [--resources DIR] [--json]\n"
+    "                 [--time-limit SECONDS] [--resources DIR] [--json] [--trace]\n"
     "       battlesim --help\n"
     "\n"
     "  STAGE               a stage file, or its name in the game data (levels/level_1_1.plist)\n"
     "  --army FILE         the player's army file (tools/battlesim/starter_army.plist)\n"
     "  --profile [SAVE]    the army on the rally grid of the save file (yours unless SAVE)\n"
     "  --grid CxR          the player's deployment grid, as the rally point gives it (3x3)\n"
-    "  --runs N            battles to fight (10; 100 with --balance, 1000 with --random-armies)\n"
+    "  --runs N            battles to fight (10; 100 a stage with --campaign and --balance,\n"
+    "                      1000 with --random-armies)\n"
     "  --seed S            the seed of the first run; run i uses S + i (1)\n"
     "  --dt SECONDS        the battle frame's length (1/60)\n"
     "  --time-limit SECONDS  battle seconds after which an undecided battle counts as lost\n"
     "  --resources DIR     read the game data from DIR\n"
     "  --powers IDS        give the player these catalogue powers, comma-separated (1,2,3)\n"
     "  --json              print the results as JSON\n"
-    "  --trace             print the first run's every frame on standard error\n"
-    "  --balance           fight every stage of the campaign map with the model player's army\n"
+    "  --trace             print the first run's every frame on standard error (with\n"
+    "                      --campaign: the model player's every step)\n"
+    "  --campaign          play the whole campaign as the model player, in sessions\n"
+    "  --balance           the campaign's playthrough as each stage's balance at its opening\n"
+    "  --sessions-per-day N  the model player's sessions a day (4)\n"
+    "  --session-minutes M   the length of each session (20)\n"
+    "  --forecast-runs N   the fights of each forecast the model player asks for (as the\n"
+    "                      deployment window's)\n"
+    "  --threads N         threads fighting the measured runs (4)\n"
+    "  --max-days N        give up the playthrough after this many days (60)\n"
+    "  --plot FILE.png     draw the playthrough into a picture\n"
     "  --random-armies     fight random armies on the campaign's stages: every battle must end\n"
     "  --help              show this text\n";
 
@@ -168,8 +193,32 @@ std::optional<Arguments> parse(int argc, char** argv) {
                 args.json = true;
             } else if (word == "--balance") {
                 args.balance = true;
+            } else if (word == "--campaign") {
+                args.campaign = true;
             } else if (word == "--random-armies") {
                 args.randomArmies = true;
+            } else if (word == "--sessions-per-day" || word == "--session-minutes" ||
+                       word == "--forecast-runs" || word == "--threads" || word == "--max-days") {
+                auto v = value();
+                if (!v)
+                    return std::nullopt;
+                const int number = std::stoi(*v);
+                if (number < 1) {
+                    std::cerr << word << " takes a whole number above 0\n";
+                    return std::nullopt;
+                }
+                CampaignOptions& play = args.playthrough;
+                int* option = word == "--sessions-per-day"  ? &play.sessionsPerDay
+                              : word == "--session-minutes" ? &play.sessionMinutes
+                              : word == "--forecast-runs"   ? &play.forecastRuns
+                              : word == "--threads"         ? &play.threads
+                                                            : &play.maxDays;
+                *option = number;
+            } else if (word == "--plot") {
+                auto v = value();
+                if (!v)
+                    return std::nullopt;
+                args.plot = *v;
             } else if (word == "--trace") {
                 args.trace = true;
             } else if (word == "--help" || word == "-h") {
@@ -191,13 +240,32 @@ std::optional<Arguments> parse(int argc, char** argv) {
         std::cerr << "--dt and --time-limit take a number of seconds above 0\n";
         return std::nullopt;
     }
-    if (args.balance || args.randomArmies) {
-        if (args.balance == args.randomArmies || !args.stage.empty() || !args.army.empty() ||
-            args.fromProfile || args.runs < 1) {
+    if (args.balance + args.campaign + args.randomArmies > 1) {
+        return std::nullopt;
+    }
+    if (args.randomArmies) {
+        if (!args.stage.empty() || !args.army.empty() || args.fromProfile || args.runs < 1) {
             return std::nullopt;
         }
         if (!args.runsGiven)
-            args.runs = args.balance ? 100 : 1000;
+            args.runs = 1000;
+        return args;
+    }
+    if (args.balance || args.campaign) {
+        if (!args.stage.empty() || !args.army.empty() || args.fromProfile || args.runs < 1 ||
+            !args.powers.empty()) {
+            return std::nullopt;
+        }
+        if (!args.runsGiven)
+            args.runs = 100;
+        CampaignOptions& play = args.playthrough;
+        play.runs = args.runs;
+        play.seed = args.seed;
+        // Sessions spread over the sixteen waking hours of a day, one after the other at most.
+        if (play.sessionsPerDay * play.sessionMinutes > 16 * 60) {
+            std::cerr << "--sessions-per-day times --session-minutes must fit in 16 hours\n";
+            return std::nullopt;
+        }
         return args;
     }
     if (args.stage.empty() || args.army.empty() == !args.fromProfile || args.runs < 1 ||
@@ -267,53 +335,47 @@ std::optional<std::vector<IBattleHost::HeldPower>> heldPowers(const std::string&
     return held;
 }
 
-// The campaign's balance report. The model player's profile lives in a scratch folder, so the
-// player's own save is never read or written.
-int balance(const Arguments& args) {
+// The campaign playthrough and its reports. The model player's profile lives in a scratch
+// folder, so the player's own save is never read or written.
+int campaign(const Arguments& args) {
     namespace fs = std::filesystem;
-    if (const std::string unreadable = unreadableCampaignFile(); !unreadable.empty()) {
+    if (const std::string unreadable = CampaignMap::unreadableFile(); !unreadable.empty()) {
         std::cerr << "cannot read " << unreadable << "\n";
         return 1;
     }
     const fs::path scratch =
-        fs::temp_directory_path() / ("battlesim-balance-" + std::to_string(getpid()));
+        fs::temp_directory_path() / ("battlesim-campaign-" + std::to_string(getpid()));
     fs::create_directories(scratch);
     engine::Files::instance().setWritableFolder(scratch.string() + "/");
-    BalanceOptions options;
-    options.runs = args.runs;
-    options.seed = args.seed;
-    options.frameTime = args.frameTime;
-    options.timeLimit = args.timeLimit;
-    if (!args.powers.empty()) {
-        const auto powers = heldPowers(args.powers);
-        if (!powers) {
-            return 1;
-        }
-        options.powers = *powers;
-    }
+    // The game's log lines (analytics events with no service to take them) are not the report.
+    engine::setLogSink([](const std::string&) {});
+    CampaignOptions options = args.playthrough;
     if (args.trace) {
-        options.firstRunObserver = [](const std::string& stage) {
-            std::cerr << "stage " << stage << "\n";
-            return battleTrace(std::cerr);
+        options.onAction = [start = options.start](const CampaignAction& action) {
+            std::cerr << describe(action, start) << "\n";
         };
     }
-    const std::vector<StageBalance> stages = balanceCampaign(options);
+    const CampaignResult played = playCampaign(options);
     fs::remove_all(scratch);
-    if (stages.empty()) {
+    if (played.stages.empty()) {
         std::cerr << "no stages on the campaign map\n";
         return 1;
     }
-    if (args.json) {
-        printBalanceJson(std::cout, stages);
+    if (!args.plot.empty() && !plotCampaign(played, args.plot)) {
+        std::cerr << "cannot write the plot " << args.plot << "\n";
+        return 1;
+    }
+    if (args.balance) {
+        args.json ? printBalanceJson(std::cout, played) : printBalanceText(std::cout, played);
     } else {
-        printBalanceText(std::cout, stages);
+        args.json ? printCampaignJson(std::cout, played) : printCampaignText(std::cout, played);
     }
     return 0;
 }
 
 // Random armies over the campaign's stages: how many battles end, and how long they take.
 int randomArmies(const Arguments& args) {
-    if (const std::string unreadable = unreadableCampaignFile(); !unreadable.empty()) {
+    if (const std::string unreadable = CampaignMap::unreadableFile(); !unreadable.empty()) {
         std::cerr << "cannot read " << unreadable << "\n";
         return 1;
     }
@@ -322,6 +384,12 @@ int randomArmies(const Arguments& args) {
     options.seed = args.seed;
     options.frameTime = args.frameTime;
     options.timeLimit = args.timeLimit;
+    if (args.trace) {
+        options.observer = [](const std::string& stage) {
+            std::cerr << "stage " << stage << "\n";
+            return battleTrace(std::cerr);
+        };
+    }
     const std::vector<RandomArmyBattle> battles = fightRandomArmies(options);
     if (battles.empty()) {
         std::cerr << "no stages on the campaign map\n";
@@ -349,8 +417,8 @@ int main(int argc, char** argv) {
     }
     engine::Files::instance().setResourceFolders({args->resources});
     engine::Files::instance().useDefaultWritableFolder("steel-vanguard");
-    if (args->balance) {
-        return balance(*args);
+    if (args->balance || args->campaign) {
+        return campaign(*args);
     }
     if (args->randomArmies) {
         return randomArmies(*args);
