@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <limits>
 #include <map>
 #include <optional>
 #include <random>
@@ -30,6 +31,25 @@ constexpr double kAttackChance = 0.5;
 constexpr double kSafeChance = 0.9;
 // The stages won last that the model player considers for farming.
 constexpr std::size_t kFarmChoices = 3;
+
+// Any upgrade time.
+constexpr int64_t kAnyTime = std::numeric_limits<int64_t>::max();
+
+// The seconds a player takes over what he does at the base: a tap on the mine's coin, a window
+// opened, a tile or a button tapped and the window closed, the rally grid's soldiers dragged.
+int64_t secondsAtTheBase(CampaignAction::Kind kind) {
+    switch (kind) {
+        case CampaignAction::COLLECT:
+            return 2;
+        case CampaignAction::ARRANGE:
+            return 15;
+        case CampaignAction::FIGHT:
+        case CampaignAction::WAIT:
+            return 0;
+        default:
+            return 5;
+    }
+}
 
 constexpr int kBuildTypes[] = {MapBuildConfig::BARRACKS, MapBuildConfig::RALLY,
                                MapBuildConfig::MINE, MapBuildConfig::SHOP, MapBuildConfig::LAB};
@@ -102,8 +122,10 @@ private:
     double hoursAt(int64_t time) const { return static_cast<double>(time - options_.start) / 3600; }
     double now() const { return hoursAt(clock_.wallSeconds()); }
 
-    // Dates the action (unless it is), notes the profile after it and tells it.
-    void tell(CampaignAction action) const {
+    // Counts the time the action takes at the base, dates it (unless it is), notes the profile
+    // after it and tells it.
+    void tell(CampaignAction action) {
+        busy_ += secondsAtTheBase(action.kind);
         if (!options_.onAction)
             return;
         if (action.wallSeconds == 0)
@@ -121,22 +143,31 @@ private:
     void playSession(int64_t start, int64_t end) {
         clock_.setWallSeconds(start);
         while (clock_.wallSeconds() < end && !finished()) {
-            // While the next stage is out of reach, the upgrades that shut a window start at
-            // once: they are what brings it within reach.
-            player_.tendBase(outOfReach_, false);
-            note();
+            // While the next stage is out of reach, the upgrades that shut a window and end
+            // within the session start at once: they are what brings it within reach.
+            tendBase(outOfReach_ ? end - clock_.wallSeconds() : 0, false);
             if (fightOne())
                 continue;
-            // Nothing worth fighting: the upgrades that shut a window, unless soldiers are on
-            // their way (the rally grid must take them).
-            if (!player_.isTraining()) {
-                player_.tendBase(true, false);
-                note();
-            }
+            // Nothing worth fighting: any upgrade, unless soldiers are on their way (the rally
+            // grid must take them).
+            if (!player_.isTraining())
+                tendBase(kAnyTime, false);
             wait(nextEvent(end));
         }
-        player_.tendBase(true, true);
+        tendBase(kAnyTime, true);
         played_ += clock_.wallSeconds() - start;
+    }
+
+    // The base's chores, then the time they took.
+    void tendBase(int64_t blockingFor, bool leaving) {
+        player_.tendBase(blockingFor, leaving);
+        note();
+        spendBusyTime();
+    }
+
+    void spendBusyTime() {
+        clock_.advanceWall(busy_);
+        busy_ = 0;
     }
 
     // The first stage open and not won yet.
@@ -154,6 +185,7 @@ private:
             return false;
         const std::string& path = result_.stages[*next].path;
         player_.arrangeFor(path);
+        spendBusyTime();
         // The battle button takes nobody to the map without a soldier on the rally grid.
         if (profile()->getGrid().empty())
             return false;
@@ -310,6 +342,8 @@ private:
     int diamonds_ = 0;
     // The last forecast of the next stage was below the attack chance.
     bool outOfReach_ = false;
+    // Seconds of base chores not yet passed on the clock.
+    int64_t busy_ = 0;
     int64_t played_ = 0;
     int64_t waited_ = 0;
 };

@@ -86,7 +86,7 @@ std::vector<const UnitInfo*> wantedKinds() {
 
 }  // namespace
 
-void ModelPlayer::tendBase(bool mayBlock, bool leaving) {
+void ModelPlayer::tendBase(int64_t blockingFor, bool leaving) {
     TrainingManager::getInstance()->update();
     if (const auto* mine =
             static_cast<const Mine*>(BuildingUpgrade::currentLevel(MapBuildConfig::MINE))) {
@@ -98,9 +98,10 @@ void ModelPlayer::tendBase(bool mayBlock, bool leaving) {
     const int kept = leaving ? 0 : reserve();
     buyPowers(kept);
     upgrade(MapBuildConfig::MINE, kept);
-    if (mayBlock) {
-        for (const int kind : {MapBuildConfig::RALLY, MapBuildConfig::BARRACKS, MapBuildConfig::LAB,
-                               MapBuildConfig::SHOP})
+    for (const int kind : {MapBuildConfig::RALLY, MapBuildConfig::BARRACKS, MapBuildConfig::LAB,
+                           MapBuildConfig::SHOP}) {
+        const UpgradeBuildModel* next = BuildingUpgrade::nextLevel(kind);
+        if (next && next->getUpgradeTime() <= blockingFor)
             upgrade(kind, kept);
     }
     buyImprovements(kept);

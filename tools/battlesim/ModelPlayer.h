@@ -3,6 +3,7 @@
 // upgrades, the mine's collection, the laboratory's and the shop's purchases, the rally grid).
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -22,12 +23,11 @@ public:
     // The chores of a visit to the base, in this order: the jobs that ended are applied; the
     // mine is emptied when its coin shows; the rally grid's missing soldiers are ordered (the
     // doctrine's kinds, as long as the queue and the gold allow); one of each power the shop
-    // offers is bought when none is held; the mine is upgraded. With `mayBlock` the upgrades
-    // that shut their building's window while they run follow (rally point, barracks,
-    // laboratory, shop: the player starts them when he has nothing else to do, or as he
-    // leaves). Then the laboratory's improvements. Purchases after the soldiers keep back the
-    // gold to train half the grid again, except when `leaving`.
-    void tendBase(bool mayBlock, bool leaving);
+    // offers is bought when none is held; the mine is upgraded; the upgrades that shut their
+    // building's window while they run (rally point, barracks, laboratory, shop) whose upgrade
+    // takes at most `blockingFor` seconds; the laboratory's improvements. Purchases after the
+    // soldiers keep back the gold to train half the grid again, except when `leaving`.
+    void tendBase(int64_t blockingFor, bool leaving);
 
     // Every cell of the rally grid holds a soldier, or no soldier is on its way.
     bool isArmyReady() const;
