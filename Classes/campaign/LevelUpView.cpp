@@ -10,6 +10,7 @@
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Menu.h"
+#include "ui/KeySprite.h"
 
 namespace {
 
@@ -22,8 +23,20 @@ constexpr float kPictureGap = 5;
 // What the level unlocks fills the window's room between the plate and the picture.
 constexpr float kUnlockScale = 0.65f;
 
+constexpr float kDiamondsScale = 0.6f;
+constexpr float kDiamondsGap = 6;
+
 std::string text(const char* key) {
     return ResourceManager::getInstance()->getString(key);
+}
+
+// The diamonds the rise to `level` gave: those of the table's entry of the level below.
+int diamondsForReaching(int level) {
+    for (const auto& entry : GameManager::getInstance()->getExpsConfiguration()) {
+        if (entry->getLevel() == level - 1)
+            return entry->getDiamonds();
+    }
+    return 0;
 }
 
 }  // namespace
@@ -59,6 +72,7 @@ LevelUpView::LevelUpView(engine::Layer* layer, int level) : WindowView(layer) {
     continueLabel->setScale(kButtonLabelScale);
     continueLabel->setPosition(continueMenu_->getPosition());
     addChild(continueLabel, kContentZ);
+    showDiamonds(diamondsForReaching(level));
 
     const std::string picturePath =
         std::string(Resources::BARRACKS_BUILDINGS) + std::to_string(level) + ".png";
@@ -84,6 +98,24 @@ LevelUpView::LevelUpView(engine::Layer* layer, int level) : WindowView(layer) {
     addChild(unlockLabel_, kContentZ);
 }
 
+void LevelUpView::showDiamonds(int diamonds) {
+    if (diamonds <= 0)
+        return;
+    // Over the right-hand side of the window, beside the barracks picture.
+    const engine::Size size = getContentSize();
+    diamondsLabel_ = engine::Label::create("+" + std::to_string(diamonds),
+                                           GameManager::getInstance()->getCurrentFont());
+    diamondsLabel_->setScale(kDiamondsScale);
+    engine::Sprite* icon = KeySprite::of(Resources::DIAMOND_VIEW_IMAGE);
+    const float labelWidth = diamondsLabel_->getContentSize().width * kDiamondsScale;
+    const float iconWidth = icon->getContentSize().width;
+    const float left = size.width * 0.8f - (labelWidth + kDiamondsGap + iconWidth) / 2;
+    diamondsLabel_->setPosition(left + labelWidth / 2, size.height / 2);
+    icon->setPosition(left + labelWidth + kDiamondsGap + iconWidth / 2, size.height / 2);
+    addChild(diamondsLabel_, kContentZ);
+    addChild(icon, kContentZ);
+}
+
 void LevelUpView::clickContinue() {
     remove();
 }
@@ -101,5 +133,6 @@ void LevelUpView::remove() {
     continueMenu_ = nullptr;
     unlockLabel_ = nullptr;
     levelPicture_ = nullptr;
+    diamondsLabel_ = nullptr;
     WindowView::remove();
 }

@@ -9,7 +9,8 @@ class Menu;
 class Sprite;
 }  // namespace engine
 
-// Announces `level` and the barracks level it unlocks; the continue button closes it. Make it
+// Announces `level`, the diamonds the rise to it gave (when the experience table gives any) and
+// the barracks level it unlocks; the continue button closes it. Make it
 // with engine::makeAutoreleased on the running scene's layer (the layer holds it); it has no
 // close button and lives until the continue button or remove().
 class LevelUpView : public WindowView {
@@ -29,11 +30,16 @@ public:
     // Null when no barracks picture exists for the level.
     engine::Label* getUnlockLabel() const { return unlockLabel_; }
     engine::Sprite* getLevelPicture() const { return levelPicture_; }
+    // "+" and the diamonds, with the diamond picture beside it; null when the rise gave none.
+    engine::Label* getDiamondsLabel() const { return diamondsLabel_; }
 
 private:
+    void showDiamonds(int diamonds);
+
     engine::Sprite* stars_ = nullptr;
     engine::Menu* continueMenu_ = nullptr;
     engine::Label* unlockLabel_ = nullptr;
     engine::Sprite* levelPicture_ = nullptr;
+    engine::Label* diamondsLabel_ = nullptr;
     bool removed_ = false;
 };

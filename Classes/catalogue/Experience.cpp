@@ -1,4 +1,6 @@
 #include "catalogue/Experience.h"
 
 Experience::Experience(const engine::Dictionary& entry)
-    : level_(entry.intValue("level")), count_(entry.intValue("exp")) {}
+    : level_(entry.intValue("level")),
+      count_(entry.intValue("exp")),
+      diamonds_(entry.intValue("diamonds")) {}

@@ -175,17 +175,21 @@ void ProfileManager::setEnergy(int energy) {
 
 void ProfileManager::addExp(int exp) {
     profile_->setExp(boundedSum(profile_->getExp(), exp));
+    const int diamondsBefore = profile_->getDiamonds();
     // The table lists levels in increasing order, so one walk can pass several levels.
     for (const auto& entry : profile_->getExperiences()) {
         if (entry->getLevel() != profile_->getLevel() || profile_->getExp() < entry->getCount()) {
             continue;
         }
         profile_->setLevel(boundedSum(profile_->getLevel(), 1));
+        profile_->setDiamonds(boundedSum(profile_->getDiamonds(), entry->getDiamonds()));
         logLevelUp();
         profile_->setLevelNotified(1);
         profile_->setExp(
             boundedSum(profile_->getExp(), -static_cast<long long>(entry->getCount())));
     }
+    if (diamondsListener_ && profile_->getDiamonds() != diamondsBefore)
+        diamondsListener_(profile_->getDiamonds());
     save();
     if (expListener_)
         expListener_(profile_->getExp(), profile_->getLevel(), getMaxExp());

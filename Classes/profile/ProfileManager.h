@@ -71,7 +71,8 @@ public:
     // Energy is not saved; addEnergy keeps it at 0 or above.
     void addEnergy(int energy);
     void setEnergy(int energy);
-    // Adds experience, gaining every level it covers in one call.
+    // Adds experience, gaining every level it covers in one call, each with the diamonds the
+    // experience table gives for leaving its level.
     void addExp(int exp);
     void setMineStartTime();
     // The pending level-up has been shown.

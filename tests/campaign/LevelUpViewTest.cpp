@@ -4,6 +4,8 @@
 #include "app/ResourceManager.h"
 #include "campaign/CampaignTestSupport.h"
 #include "campaign/LevelUpView.h"
+#include "catalogue/Experience.h"
+#include "catalogue/GameManager.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Menu.h"
@@ -50,6 +52,20 @@ TEST_F(BaseTest, LevelWithoutABarracksPictureShowsNeitherPictureNorUnlockLabel) 
     EXPECT_EQ(notice->getUnlockLabel(), nullptr);
     EXPECT_NE(notice->getStars(), nullptr);
     EXPECT_NE(notice->getContinueMenu(), nullptr);
+}
+
+TEST_F(BaseTest, TheNoticeShowsTheDiamondsTheRiseGave) {
+    int given = 0;
+    for (const auto& entry : GameManager::getInstance()->getExpsConfiguration()) {
+        if (entry->getLevel() == 2)
+            given = entry->getDiamonds();
+    }
+    ASSERT_GT(given, 0);
+    auto* notice = engine::makeAutoreleased<LevelUpView>(layer, 3);
+    ASSERT_NE(notice->getDiamondsLabel(), nullptr);
+    EXPECT_EQ(notice->getDiamondsLabel()->getString(), "+" + std::to_string(given));
+    // Beyond the table's end the rise gives nothing, and nothing is shown.
+    EXPECT_EQ(engine::makeAutoreleased<LevelUpView>(layer, 90)->getDiamondsLabel(), nullptr);
 }
 
 TEST_F(BaseTest, ContinueClosesTheNotice) {

@@ -76,6 +76,25 @@ TEST_F(ProfileManagerTest, AddExpGainsEveryLevelItCovers) {
     }
 }
 
+// The experience table's diamonds: 3 for leaving level 1, 5 for leaving level 2, none after.
+TEST_F(ProfileManagerTest, EveryLevelGainedGivesTheDiamondsOfTheLevelLeft) {
+    useResources({kData + "/diamonds", kData + "/catalogue"});
+    writeUser(
+        "<key>level</key><string>1</string><key>exp</key><string>0</string>"
+        "<key>diamonds</key><string>10</string>");
+    std::vector<int> told;
+    manager()->setChangeDaemondListener([&](int diamonds) { told.push_back(diamonds); });
+    manager()->addExp(50);
+    EXPECT_EQ(manager()->getDiamonds(), 10);
+    manager()->addExp(50 + 250);
+    EXPECT_EQ(manager()->getProfile()->getLevel(), 3);
+    EXPECT_EQ(manager()->getDiamonds(), 18);
+    EXPECT_EQ(told, std::vector<int>{18});
+    EXPECT_EQ(savedUser("diamonds"), "18");
+    manager()->addExp(400);
+    EXPECT_EQ(manager()->getDiamonds(), 18);
+}
+
 TEST_F(ProfileManagerTest, AddLevelKeepsTheBestStarsAndSavesOnlyOnAChange) {
     manager()->addLevel(7, 3);
     EXPECT_TRUE(saveWritten());
