@@ -179,29 +179,46 @@ private:
         return std::nullopt;
     }
 
+    // Attacks the next stage when the forecast gives it even odds; otherwise, or while the next
+    // stage is still locked, farms a stage won before when one pays. False when neither.
     bool fightOne() {
-        const std::optional<std::size_t> next = frontier();
-        if (!next || !player_.isArmyReady())
+        if (!player_.isArmyReady())
             return false;
-        const std::string& path = result_.stages[*next].path;
-        player_.arrangeFor(path);
+        const std::optional<std::size_t> next = frontier();
+        const std::optional<std::size_t> lastWon = lastWonStage();
+        if (!next && !lastWon)
+            return false;
+        // Arranged for the next stage, or for the farm while no stage is open.
+        player_.arrangeFor(result_.stages[next ? *next : *lastWon].path);
         spendBusyTime();
         // The battle button takes nobody to the map without a soldier on the rally grid.
         if (profile()->getGrid().empty())
             return false;
-        if (!result_.stages[*next].measured)
-            measure(*next);
-        const double chance = player_.forecast(path).winRate;
-        outOfReach_ = chance < kAttackChance;
-        if (!outOfReach_) {
-            fight(*next, chance, chance < kSafeChance);
-            return true;
+        outOfReach_ = true;
+        if (next) {
+            const std::string& path = result_.stages[*next].path;
+            if (!result_.stages[*next].measured)
+                measure(*next);
+            const double chance = player_.forecast(path).winRate;
+            outOfReach_ = chance < kAttackChance;
+            if (!outOfReach_) {
+                fight(*next, chance, chance < kSafeChance);
+                return true;
+            }
         }
         if (const std::optional<std::size_t> farm = bestFarm()) {
             fight(*farm, player_.forecast(result_.stages[*farm].path).winRate, false);
             return true;
         }
         return false;
+    }
+
+    std::optional<std::size_t> lastWonStage() const {
+        for (std::size_t i = result_.stages.size(); i-- > 0;) {
+            if (map_.isWon(i))
+                return i;
+        }
+        return std::nullopt;
     }
 
     // Of the stages won last, the one whose forecast gold (rewards less costs and the training
@@ -288,8 +305,8 @@ private:
         stage.columns = player_.columns();
         stage.rows = player_.rows();
         for (const auto& cell : profile()->getGrid())
-            stage.kinds.push_back(cell->unitId);
-        stage.soldiers = static_cast<int>(stage.kinds.size());
+            stage.army.push_back(*cell);
+        stage.soldiers = static_cast<int>(stage.army.size());
     }
 
     // The openings of stages and the building levels reached since the last look.

@@ -51,9 +51,10 @@ struct StageRecord {
     int columns = 0;
     int rows = 0;
     int soldiers = 0;
+    // Powers held.
     int powers = 0;
-    // The unit kinds on the grid, by catalogue id.
-    std::vector<int> kinds;
+    // The soldiers on the rally grid as it was arranged: unit kind, column and row.
+    std::vector<Profile::ProfileUnitGrid> army;
 };
 
 // A building level reached.

@@ -154,7 +154,13 @@ void printCampaignJson(std::ostream& out, const CampaignResult& campaign) {
             << ", \"forecast\": " << number(stage.forecast, measured)
             << ", \"runs\": " << stage.withoutPowers.runs << ", \"player_level\": " << stage.level
             << ", \"grid\": [" << stage.columns << ", " << stage.rows
-            << "], \"soldiers\": " << stage.soldiers << ", \"powers\": " << stage.powers << "}";
+            << "], \"soldiers\": " << stage.soldiers << ", \"powers\": " << stage.powers
+            << ", \"army\": [";
+        for (std::size_t j = 0; j < stage.army.size(); ++j) {
+            const Profile::ProfileUnitGrid& cell = stage.army[j];
+            out << (j ? ", " : "") << "[" << cell.unitId << ", " << cell.x << ", " << cell.y << "]";
+        }
+        out << "]}";
     }
     out << "], \"buildings\": [";
     for (std::size_t i = 0; i < campaign.buildings.size(); ++i) {
