@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The screenshot tour: installs missing packages and builds like run.sh, then plays every scenario
 # of tools/tour headless in English and in Russian and writes a PNG of each screen, with an
-# index.html that shows the two languages side by side.
+# index.html that shows the two languages side by side, and below them the picture of the
+# campaign played through by battlesim's model player (campaign.png, its report in logs).
 #   ./scripts/tour.sh [DIR]        (DIR defaults to build/tour)
 # A scenario is tools/tour/NAME.script; a "# save: FILE" line in it names the save file (from
 # tools/tour) it starts from, otherwise it starts on a fresh save. A "# caption: TEXT" line just
@@ -49,8 +50,19 @@ shots() {
          /^screenshot / { print $2 "|" caption }' "$root/tools/tour/$1.script"
 }
 
+# The designers' campaign playthrough, drawn beside the screens (a few minutes of simulation).
+playthrough() {
+    if ! "$root/build/release/tools/battlesim/battlesim" --campaign --plot "$out/campaign.png" \
+        >"$out/logs/campaign.txt" 2>&1; then
+        echo "The campaign playthrough failed; see $out/logs/campaign.txt" >&2
+        return 1
+    fi
+}
+
 start=$SECONDS
 pids=()
+playthrough &
+pids+=($!)
 for name in "${scenarios[@]}"; do
     for lang in "${languages[@]}"; do
         play "$name" "$lang" &
@@ -76,6 +88,7 @@ table { border-collapse: collapse; }
 th, td { padding: 6px; vertical-align: top; }
 td.caption { width: 14em; font-weight: bold; }
 img { width: 480px; height: 270px; border: 1px solid #555; }
+img.plot { width: 1280px; height: 640px; }
 </style>
 </head>
 <body>
@@ -91,7 +104,11 @@ HEAD
             done
             printf '</tr>\n'
     done < <(for name in "${scenarios[@]}"; do shots "$name"; done | sort)
-    printf '</table>\n</body>\n</html>\n'
+    printf '</table>\n'
+    printf '<h2>The campaign as battlesim --campaign plays it</h2>\n'
+    printf '<p><a href="campaign.png"><img class="plot" src="campaign.png" alt="The campaign'
+    printf ' playthrough"></a> <a href="logs/campaign.txt">its report</a></p>\n'
+    printf '</body>\n</html>\n'
 } >"$out/index.html"
 
 for name in "${scenarios[@]}"; do
@@ -104,4 +121,8 @@ for name in "${scenarios[@]}"; do
         done
     done < <(shots "$name")
 done
+if [ ! -s "$out/campaign.png" ]; then
+    echo "The tour did not write campaign.png" >&2
+    exit 1
+fi
 echo "The tour's pictures are in $out (open $out/index.html); played in $((SECONDS - start)) s."
