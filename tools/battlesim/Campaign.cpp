@@ -34,6 +34,8 @@ constexpr std::size_t kFarmChoices = 3;
 
 // Any upgrade time.
 constexpr int64_t kAnyTime = std::numeric_limits<int64_t>::max();
+// The minutes before a session's end in which the barracks' queue runs dry for its upgrade.
+constexpr int64_t kClosingMinutes = 3;
 
 // The seconds a player takes over what he does at the base: a tap on the mine's coin, a window
 // opened, a tile or a button tapped and the window closed, the rally grid's soldiers dragged.
@@ -143,24 +145,33 @@ private:
     void playSession(int64_t start, int64_t end) {
         clock_.setWallSeconds(start);
         while (clock_.wallSeconds() < end && !finished()) {
+            ModelPlayer::Visit visit;
+            visit.closing = end - clock_.wallSeconds() <= kClosingMinutes * 60;
             // While the next stage is out of reach, the upgrades that shut a window and end
             // within the session start at once: they are what brings it within reach.
-            tendBase(outOfReach_ ? end - clock_.wallSeconds() : 0, false);
+            visit.blockingFor = outOfReach_ ? end - clock_.wallSeconds() : 0;
+            tendBase(visit);
             if (fightOne())
                 continue;
             // Nothing worth fighting: any upgrade, unless soldiers are on their way (the rally
             // grid must take them).
-            if (!player_.isTraining())
-                tendBase(kAnyTime, false);
+            if (!player_.isTraining()) {
+                visit.blockingFor = kAnyTime;
+                tendBase(visit);
+            }
             wait(nextEvent(end));
         }
-        tendBase(kAnyTime, true);
+        ModelPlayer::Visit leaving;
+        leaving.blockingFor = kAnyTime;
+        leaving.closing = true;
+        leaving.leaving = true;
+        tendBase(leaving);
         played_ += clock_.wallSeconds() - start;
     }
 
     // The base's chores, then the time they took.
-    void tendBase(int64_t blockingFor, bool leaving) {
-        player_.tendBase(blockingFor, leaving);
+    void tendBase(const ModelPlayer::Visit& visit) {
+        player_.tendBase(visit);
         note();
         spendBusyTime();
     }

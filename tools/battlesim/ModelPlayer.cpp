@@ -86,7 +86,7 @@ std::vector<const UnitInfo*> wantedKinds() {
 
 }  // namespace
 
-void ModelPlayer::tendBase(int64_t blockingFor, bool leaving) {
+void ModelPlayer::tendBase(const Visit& visit) {
     TrainingManager::getInstance()->update();
     if (const auto* mine =
             static_cast<const Mine*>(BuildingUpgrade::currentLevel(MapBuildConfig::MINE))) {
@@ -94,14 +94,21 @@ void ModelPlayer::tendBase(int64_t blockingFor, bool leaving) {
         if (MineBuildController::dueCoins(*mine, start, engine::clock().wallSeconds()) >= 1)
             tell(CampaignAction::COLLECT, 0, 0, MineBuildController::collectDue(*mine, start));
     }
-    orderSoldiers();
-    const int kept = leaving ? 0 : reserve();
+    int kept = visit.leaving ? 0 : reserve();
+    if (!visit.closing || !canUpgrade(MapBuildConfig::BARRACKS, kept))
+        orderSoldiers();
     buyPowers(kept);
-    upgrade(MapBuildConfig::MINE, kept);
+    // The army's buildings first: an upgrade that must wait for its moment keeps its gold from
+    // the ones after it.
     for (const int kind : {MapBuildConfig::RALLY, MapBuildConfig::BARRACKS, MapBuildConfig::LAB,
-                           MapBuildConfig::SHOP}) {
+                           MapBuildConfig::MINE, MapBuildConfig::SHOP}) {
         const UpgradeBuildModel* next = BuildingUpgrade::nextLevel(kind);
-        if (next && next->getUpgradeTime() <= blockingFor)
+        if (!next || !canUpgrade(kind, kept))
+            continue;
+        const bool shutsWindow = kind != MapBuildConfig::MINE;
+        if (shutsWindow && next->getUpgradeTime() > visit.blockingFor)
+            kept += next->getCost();
+        else
             upgrade(kind, kept);
     }
     buyImprovements(kept);
@@ -175,14 +182,18 @@ void ModelPlayer::buyImprovements(int reserve) {
     }
 }
 
+bool ModelPlayer::canUpgrade(int buildType, int reserve) const {
+    const UpgradeBuildModel* next = BuildingUpgrade::nextLevel(buildType);
+    return next && BuildingUpgrade::isUnlocked(*next) &&
+           profile()->getCoins() - reserve >= next->getCost() && !isUpgrading(buildType);
+}
+
 void ModelPlayer::upgrade(int buildType, int reserve) {
     // The barracks' menu shows its queue's bar while soldiers train, so it upgrades when idle.
-    if (TrainingManager::getInstance()->getTrainingByBuildType(buildType))
+    if (TrainingManager::getInstance()->getTrainingByBuildType(buildType) ||
+        !canUpgrade(buildType, reserve))
         return;
     const UpgradeBuildModel* next = BuildingUpgrade::nextLevel(buildType);
-    if (!next || !BuildingUpgrade::isUnlocked(*next) ||
-        profile()->getCoins() - reserve < next->getCost())
-        return;
     if (BuildingUpgrade::startTimed(buildType, *next, nullptr) == BuildingUpgrade::Result::DONE)
         tell(CampaignAction::UPGRADE, buildType, next->getId());
 }

@@ -20,14 +20,28 @@ public:
 
     ModelPlayer(StageOdds& odds, Teller tell) : odds_(odds), tell_(std::move(tell)) {}
 
+    // What a visit to the base may do.
+    struct Visit {
+        // The upgrades that shut their building's window start when they take at most this.
+        int64_t blockingFor = 0;
+        // The session's last minutes: no soldier is ordered while the barracks' next level
+        // waits (its upgrade starts only with the queue empty, so that it runs while the player
+        // is away).
+        bool closing = false;
+        // The player leaves: nothing is kept back for training.
+        bool leaving = false;
+    };
+
     // The chores of a visit to the base, in this order: the jobs that ended are applied; the
     // mine is emptied when its coin shows; the rally grid's missing soldiers are ordered (the
     // doctrine's kinds, as long as the queue and the gold allow); one of each power the shop
-    // offers is bought when none is held; the mine is upgraded; the upgrades that shut their
-    // building's window while they run (rally point, barracks, laboratory, shop) whose upgrade
-    // takes at most `blockingFor` seconds; the laboratory's improvements. Purchases after the
-    // soldiers keep back the gold to train half the grid again, except when `leaving`.
-    void tendBase(int64_t blockingFor, bool leaving);
+    // offers is bought when none is held; the next levels of the rally point, the barracks,
+    // the laboratory, the mine and the shop, in that order, each when its condition holds and
+    // the gold allows (those that shut their building's window while they run, all but the
+    // mine's, when the visit allows them; one that waits keeps its gold from those after it);
+    // the laboratory's improvements, the cheapest first. Purchases after the soldiers keep back
+    // the gold to train half the grid again.
+    void tendBase(const Visit& visit);
 
     // Every cell of the rally grid holds a soldier, or no soldier is on its way.
     bool isArmyReady() const;
@@ -50,8 +64,10 @@ private:
     void orderSoldiers();
     void buyPowers(int reserve);
     void buyImprovements(int reserve);
-    // Starts the timed upgrade of the kind when its building is idle, its next level's condition
-    // holds and the gold covers its cost and the reserve.
+    // The kind's next level's condition holds, the gold covers its cost and the reserve, and
+    // no upgrade of the kind runs.
+    bool canUpgrade(int buildType, int reserve) const;
+    // Starts the timed upgrade of the kind when it can be upgraded and its building is idle.
     void upgrade(int buildType, int reserve);
     // The gold to train half the grid's cells again with the doctrine's kinds.
     int reserve() const;
