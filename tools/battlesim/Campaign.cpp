@@ -160,12 +160,15 @@ private:
                 tendBase(visit);
             }
             wait(nextEvent(end));
+            // What the turn's forecasts and windows left to the release pool.
+            engine::ReleasePool::current().drain();
         }
         ModelPlayer::Visit leaving;
         leaving.blockingFor = kAnyTime;
         leaving.closing = true;
         leaving.leaving = true;
         tendBase(leaving);
+        engine::ReleasePool::current().drain();
         played_ += clock_.wallSeconds() - start;
     }
 
