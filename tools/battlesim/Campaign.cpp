@@ -30,7 +30,7 @@ constexpr int64_t kBattleOverhead = 30;
 constexpr double kAttackChance = 0.5;
 constexpr double kSafeChance = 0.9;
 // The stages won last that the model player considers for farming.
-constexpr std::size_t kFarmChoices = 3;
+constexpr std::size_t kFarmChoices = 5;
 
 // Any upgrade time.
 constexpr int64_t kAnyTime = std::numeric_limits<int64_t>::max();
@@ -235,9 +235,9 @@ private:
         return std::nullopt;
     }
 
-    // Of the stages won last, the one whose forecast gold (rewards less costs and the training
-    // of the soldiers it would cost) is best, among those of at least even odds; none when none
-    // pays.
+    // Of the stages won last, the one whose forecast worth is best, among those of at least even
+    // odds: the gold and experience a win brings, less the cost (twice on a win, once on a
+    // loss) and the training of the soldiers the forecast says are lost; none when none pays.
     std::optional<std::size_t> bestFarm() {
         std::vector<std::size_t> won;
         for (std::size_t i = 0; i < result_.stages.size(); ++i) {
@@ -246,15 +246,16 @@ private:
         }
         const std::size_t from = won.size() > kFarmChoices ? won.size() - kFarmChoices : 0;
         std::optional<std::size_t> best;
-        double bestGold = 0;
+        double bestWorth = 0;
         for (std::size_t i = from; i < won.size(); ++i) {
             const CampaignMap::Stage& stage = map_.getStages()[won[i]];
             const Odds odds = player_.forecast(stage.path);
-            const double gold = odds.winRate * (stage.rewardGold - 2 * stage.cost) -
-                                (1 - odds.winRate) * stage.cost -
-                                odds.meanLosses * player_.trainingPricePerSoldier();
-            if (odds.winRate >= kAttackChance && gold > bestGold) {
-                bestGold = gold;
+            const double worth =
+                odds.winRate * (stage.rewardGold - 2 * stage.cost + stage.rewardExp) -
+                (1 - odds.winRate) * stage.cost -
+                odds.meanLosses * player_.trainingPricePerSoldier();
+            if (odds.winRate >= kAttackChance && worth > bestWorth) {
+                bestWorth = worth;
                 best = won[i];
             }
         }

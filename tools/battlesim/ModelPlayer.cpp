@@ -103,10 +103,10 @@ void ModelPlayer::tendBase(const Visit& visit) {
     for (const int kind : {MapBuildConfig::RALLY, MapBuildConfig::BARRACKS, MapBuildConfig::LAB,
                            MapBuildConfig::MINE, MapBuildConfig::SHOP}) {
         const UpgradeBuildModel* next = BuildingUpgrade::nextLevel(kind);
-        if (!next || !canUpgrade(kind, kept))
+        if (!next || !BuildingUpgrade::isUnlocked(*next) || isUpgrading(kind))
             continue;
         const bool shutsWindow = kind != MapBuildConfig::MINE;
-        if (shutsWindow && next->getUpgradeTime() > visit.blockingFor)
+        if (!canUpgrade(kind, kept) || (shutsWindow && next->getUpgradeTime() > visit.blockingFor))
             kept += next->getCost();
         else
             upgrade(kind, kept);

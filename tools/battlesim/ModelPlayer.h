@@ -38,7 +38,8 @@ public:
     // offers is bought when none is held; the next levels of the rally point, the barracks,
     // the laboratory, the mine and the shop, in that order, each when its condition holds and
     // the gold allows (those that shut their building's window while they run, all but the
-    // mine's, when the visit allows them; one that waits keeps its gold from those after it);
+    // mine's, when the visit allows them; one that waits, for its moment or for the gold,
+    // keeps its price from those after it);
     // the laboratory's improvements, the cheapest first. Purchases after the soldiers keep back
     // the gold to train half the grid again.
     void tendBase(const Visit& visit);
