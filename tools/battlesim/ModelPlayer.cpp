@@ -1,6 +1,8 @@
 #include "ModelPlayer.h"
 
 #include <algorithm>
+#include <numeric>
+#include <utility>
 
 #include "Doctrine.h"
 #include "StageOdds.h"
@@ -220,9 +222,18 @@ void ModelPlayer::arrangeFor(const std::string& stage) {
         soldiers.push_back(*unit);
         roles.push_back(Doctrine::roleOf(*kind));
     }
+    // The soldiers are dropped on the grid cell by cell, from the front column down: the grid
+    // lists them in that order, which is the order the battle takes them in, so the same
+    // arrangement always makes the same army, whatever order the soldiers came in.
     const auto stand = [&](const std::vector<Doctrine::Cell>& cells) {
+        std::vector<std::size_t> order(soldiers.size());
+        std::iota(order.begin(), order.end(), 0);
+        std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+            return std::make_pair(-cells[a].first, cells[a].second) <
+                   std::make_pair(-cells[b].first, cells[b].second);
+        });
         profile()->clearGrid();
-        for (std::size_t i = 0; i < soldiers.size(); ++i)
+        for (const std::size_t i : order)
             profile()->addGridItem(soldiers[i].id, soldiers[i].postId, cells[i].first,
                                    cells[i].second);
     };

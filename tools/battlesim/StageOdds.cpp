@@ -8,7 +8,8 @@
 
 namespace {
 
-// The kinds and cells of an army, in a fixed order: what a forecast depends on.
+// The kinds and cells of an army in its order (the battle takes its soldiers in that order):
+// what a forecast depends on.
 std::string signature(const std::string& stage, const engine::Dictionary& army, int columns,
                       int rows) {
     std::vector<std::string> soldiers;
@@ -23,7 +24,6 @@ std::string signature(const std::string& stage, const engine::Dictionary& army, 
                                entry->stringValue("position_y"));
         }
     }
-    std::sort(soldiers.begin(), soldiers.end());
     std::string key = stage + " " + std::to_string(columns) + "x" + std::to_string(rows);
     for (const std::string& soldier : soldiers)
         key += " " + soldier;
