@@ -41,7 +41,9 @@ struct StageRecord {
     int wins = 0;
 
     // Measured the first time the model player could fight it (its army ready, arranged by the
-    // forecast): without powers, and with the powers held then.
+    // forecast): without powers, and with the powers held then (as without them when it held
+    // none); the three-star share the reports give is that of the wins with the powers, as a
+    // player chasing stars plays.
     bool measured = false;
     Odds withoutPowers;
     Odds withPowers;

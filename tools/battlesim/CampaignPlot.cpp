@@ -199,7 +199,7 @@ void draw(cairo_t* cr, const CampaignResult& campaign, cairo_font_face_t* font) 
         const StageRecord& stage = campaign.stages[i];
         if (!stage.measured)
             continue;
-        const double top = frame.share(stage.withoutPowers.threeStarRate);
+        const double top = frame.share(stage.withPowers.threeStarRate);
         cairo_rectangle(cr, frame.x(i) - frame.slot() * 0.3, top, frame.slot() * 0.6,
                         frame.share(0) - top);
         cairo_fill(cr);
@@ -241,7 +241,7 @@ void draw(cairo_t* cr, const CampaignResult& campaign, cairo_font_face_t* font) 
     text(cr, kWidth / 2.0, kHeight - 30, title, 16, 0.5);
     legend(cr, kLeft, kWithout, "win rate at opening");
     legend(cr, kLeft + 230, kWith, "with the powers held");
-    legend(cr, kLeft + 460, kThreeStars, "3-star share of the wins");
+    legend(cr, kLeft + 460, kThreeStars, "3-star share of those wins");
     legend(cr, kLeft + 720, kTarget, "40-90 % band");
     use(cr, kDay);
     cairo_set_line_width(cr, 2);

@@ -120,7 +120,7 @@ void printCampaignText(std::ostream& out, const CampaignResult& campaign) {
             << stage.attempts << std::setw(7)
             << percent(stage.withoutPowers.winRate, stage.measured) << std::setw(9)
             << percent(stage.withPowers.winRate, stage.measured) << std::setw(9)
-            << percent(stage.withoutPowers.threeStarRate, stage.measured) << "\n";
+            << percent(stage.withPowers.threeStarRate, stage.measured) << "\n";
     }
     out << "building levels reached (hours):";
     for (const BuildingRecord& building : campaign.buildings)
@@ -148,9 +148,9 @@ void printCampaignJson(std::ostream& out, const CampaignResult& campaign) {
             << ", \"attempts\": " << stage.attempts << ", \"wins\": " << stage.wins
             << ", \"win_rate\": " << number(stage.withoutPowers.winRate, measured)
             << ", \"win_rate_with_powers\": " << number(stage.withPowers.winRate, measured)
-            << ", \"three_star_rate\": " << number(stage.withoutPowers.threeStarRate, measured)
-            << ", \"three_star_rate_with_powers\": "
-            << number(stage.withPowers.threeStarRate, measured)
+            << ", \"three_star_rate\": " << number(stage.withPowers.threeStarRate, measured)
+            << ", \"three_star_rate_without_powers\": "
+            << number(stage.withoutPowers.threeStarRate, measured)
             << ", \"forecast\": " << number(stage.forecast, measured)
             << ", \"runs\": " << stage.withoutPowers.runs << ", \"player_level\": " << stage.level
             << ", \"grid\": [" << stage.columns << ", " << stage.rows
@@ -187,7 +187,7 @@ void printBalanceText(std::ostream& out, const CampaignResult& campaign) {
             << std::setw(8) << stage.powers << std::setw(7)
             << percent(stage.withoutPowers.winRate, measured) << std::setw(9)
             << percent(stage.withPowers.winRate, measured) << std::setw(9)
-            << percent(stage.withoutPowers.threeStarRate, measured) << std::setw(7) << std::fixed
+            << percent(stage.withPowers.threeStarRate, measured) << std::setw(7) << std::fixed
             << std::setprecision(2) << stage.withoutPowers.meanStars << std::setw(8)
             << stage.withoutPowers.meanLosses << "\n";
     }
@@ -203,7 +203,7 @@ void printBalanceJson(std::ostream& out, const CampaignResult& campaign) {
             << ", \"mean_stars\": " << number(stage.withoutPowers.meanStars, measured)
             << ", \"mean_losses\": " << number(stage.withoutPowers.meanLosses, measured)
             << ", \"win_rate_with_powers\": " << number(stage.withPowers.winRate, measured)
-            << ", \"three_star_rate\": " << number(stage.withoutPowers.threeStarRate, measured)
+            << ", \"three_star_rate\": " << number(stage.withPowers.threeStarRate, measured)
             << ", \"opened_at_hours\": " << number(stage.openedAtHours, stage.openedAtHours >= 0)
             << ", \"player_level\": " << stage.level << ", \"grid\": [" << stage.columns << ", "
             << stage.rows << "], \"units\": " << stage.soldiers << ", \"powers\": " << stage.powers
