@@ -29,8 +29,6 @@ constexpr int64_t kBattleOverhead = 30;
 // second.
 constexpr double kAttackChance = 0.5;
 constexpr double kSafeChance = 0.9;
-// The stages won last that the model player considers for farming.
-constexpr std::size_t kFarmChoices = 5;
 
 // Any upgrade time.
 constexpr int64_t kAnyTime = std::numeric_limits<int64_t>::max();
@@ -235,20 +233,16 @@ private:
         return std::nullopt;
     }
 
-    // Of the stages won last, the one whose forecast worth is best, among those of at least even
+    // Of the stages won, the one whose forecast worth is best, among those of at least even
     // odds: the gold and experience a win brings, less the cost (twice on a win, once on a
     // loss) and the training of the soldiers the forecast says are lost; none when none pays.
     std::optional<std::size_t> bestFarm() {
-        std::vector<std::size_t> won;
-        for (std::size_t i = 0; i < result_.stages.size(); ++i) {
-            if (map_.isWon(i))
-                won.push_back(i);
-        }
-        const std::size_t from = won.size() > kFarmChoices ? won.size() - kFarmChoices : 0;
         std::optional<std::size_t> best;
         double bestWorth = 0;
-        for (std::size_t i = from; i < won.size(); ++i) {
-            const CampaignMap::Stage& stage = map_.getStages()[won[i]];
+        for (std::size_t i = 0; i < result_.stages.size(); ++i) {
+            if (!map_.isWon(i))
+                continue;
+            const CampaignMap::Stage& stage = map_.getStages()[i];
             const Odds odds = player_.forecast(stage.path);
             const double worth =
                 odds.winRate * (stage.rewardGold - 2 * stage.cost + stage.rewardExp) -
@@ -256,7 +250,7 @@ private:
                 odds.meanLosses * player_.trainingPricePerSoldier();
             if (odds.winRate >= kAttackChance && worth > bestWorth) {
                 bestWorth = worth;
-                best = won[i];
+                best = i;
             }
         }
         return best;
