@@ -195,7 +195,7 @@ TEST_F(LevelControllerTest, AWinThatKeptUnderOnePercentOfTheHealthStillEarnsASta
     RecordingBattleHost host(armyOf({sturdy}).get());
     LevelController battle("stage_empty_enemy.plist", 7, host, views_);
     int shownStars = -1;
-    battle.setResultListener([&](int stars) { shownStars = stars; });
+    battle.setResultListener([&](const BattleOutcome& outcome) { shownStars = outcome.stars; });
     battle.begin();
     // 5 of 1000 kept: the share truncates to 0 percent.
     battle.getModel()->getUserArmy()->getUnits()[0]->getUnitModel()->bit(995);
