@@ -94,7 +94,9 @@ void LabModel::addPower(int id) {
         return;
     }
     const Power* upper = powers->getUpperPower(current->getName());
-    if (!upper || upper->getId() == id)
+    // The shop's form is no improvement: it is what a player holding the laboratory's form
+    // would get back while the laboratory stands below that form's level.
+    if (!upper || upper->getId() == id || upper->shop)
         return;
     LabItemModel::Params params;
     for (const PowerNumber& number : kPowerNumbers) {

@@ -18,7 +18,8 @@ public:
     const Items& getItems() const { return items_; }
     // For every unit kind the player may train or owns, and every power held, in that order:
     // its successor of the same name whose condition the profile meets
-    // (GameManager::getUpperUnit, PowersManager::getUpperPower), when that is another record.
+    // (GameManager::getUpperUnit, PowersManager::getUpperPower), when that is another record
+    // and, for a power, one of the laboratory's (never the shop's weaker form).
     // A kind or power the catalogue lacks is logged and left out.
     void update();
     // Pays the price and replaces the kind or power by its successor; false, changing nothing,

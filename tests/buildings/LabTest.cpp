@@ -85,6 +85,16 @@ TEST_F(LabTest, OffersTheSuccessorOfEachKindAndPowerWhoseConditionHolds) {
     EXPECT_EQ(params(*power), powerParams);
 }
 
+// A player who holds the laboratory's reinforcements while the laboratory stands below their
+// level (as the tour's veteran does) is not offered the shop's weaker ones as an improvement.
+TEST_F(LabTest, TheShopsFormOfAPowerIsNeverOfferedForTheLaboratorysForm) {
+    setBuildId(MapBuildConfig::LAB, 1);
+    holdPower(4, 1);
+    LabModel model;
+    model.update();
+    EXPECT_EQ(offerFor(model, 4), nullptr);
+}
+
 TEST_F(LabTest, KindsAndPowersTheCatalogueLacksAreLoggedAndLeftOut) {
     setBuildId(MapBuildConfig::LAB, 3);
     profile()->pushUnit(99);
