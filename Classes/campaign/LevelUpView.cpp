@@ -7,6 +7,7 @@
 #include "app/SoundMenuItem.h"
 #include "catalogue/GameManager.h"
 #include "engine/core/Files.h"
+#include "engine/scene/Director.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Menu.h"
@@ -59,6 +60,7 @@ LevelUpView::LevelUpView(engine::Layer* layer, int level) : WindowView(layer) {
     stars_ = engine::Sprite::create(Resources::LEVEL_UP_STARS);
     stars_->setPosition(plate->getPositionX(), plate->getPositionY() + plateHeight / 2);
     addChild(stars_, plate->getZOrder() + 1);
+    keepStarsBelowStatusBar();
 
     const engine::Size size = getContentSize();
     auto* button = SoundMenuItem::create(engine::Sprite::create(Resources::LELVEL_UP_CONTINUE_BTN),
@@ -96,6 +98,16 @@ LevelUpView::LevelUpView(engine::Layer* layer, int level) : WindowView(layer) {
     const float above = levelPicture_->getPositionY() + pictureHeight / 2;
     unlockLabel_->setPosition(levelPicture_->getPositionX(), (below + above) / 2);
     addChild(unlockLabel_, kContentZ);
+}
+
+void LevelUpView::keepStarsBelowStatusBar() {
+    // The stars stand highest; under them the status bar's gold and diamonds stay in view.
+    const engine::Director& director = engine::Director::instance();
+    const float limit =
+        director.getVisibleOrigin().y + director.getVisibleSize().height - kStatusBarRoom;
+    const float top = stars_->getWorldBoundingBox().maxY();
+    if (top > limit)
+        setPosition(getPosition() - engine::Vec2(0, top - limit));
 }
 
 void LevelUpView::showDiamonds(int diamonds) {

@@ -35,6 +35,8 @@ public:
 
 private:
     void showDiamonds(int diamonds);
+    // Moves the notice down so that the stars over its plate stay below the status bar.
+    void keepStarsBelowStatusBar();
 
     engine::Sprite* stars_ = nullptr;
     engine::Menu* continueMenu_ = nullptr;

@@ -6,6 +6,7 @@
 #include "campaign/LevelUpView.h"
 #include "catalogue/Experience.h"
 #include "catalogue/GameManager.h"
+#include "engine/scene/Director.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Menu.h"
@@ -66,6 +67,17 @@ TEST_F(BaseTest, TheNoticeShowsTheDiamondsTheRiseGave) {
     EXPECT_EQ(notice->getDiamondsLabel()->getString(), "+" + std::to_string(given));
     // Beyond the table's end the rise gives nothing, and nothing is shown.
     EXPECT_EQ(engine::makeAutoreleased<LevelUpView>(layer, 90)->getDiamondsLabel(), nullptr);
+}
+
+// The stars over the plate keep below the status bar's gold and diamonds, and the continue
+// button stays on the screen.
+TEST_F(BaseTest, TheNoticeKeepsItsStarsBelowTheStatusBar) {
+    auto* notice = engine::makeAutoreleased<LevelUpView>(layer, 3);
+    const engine::Director& director = engine::Director::instance();
+    const float top = director.getVisibleOrigin().y + director.getVisibleSize().height;
+    EXPECT_LE(notice->getStars()->getWorldBoundingBox().maxY(), top - WindowView::kStatusBarRoom);
+    EXPECT_GE(notice->getContinueMenu()->getChildren()[0]->getWorldBoundingBox().minY(),
+              director.getVisibleOrigin().y);
 }
 
 TEST_F(BaseTest, ContinueClosesTheNotice) {
