@@ -8,6 +8,8 @@ struct BattleOutcome {
     // What the stage paid for a win; 0 after a defeat.
     int goldWon = 0;
     int experienceWon = 0;
+    // What the levels the experience gained paid; 0 when it gained none.
+    int diamondsWon = 0;
     // The gold the stage's cost took: once after every battle and once more after a win, never
     // more than the player had.
     int coinsCharged = 0;

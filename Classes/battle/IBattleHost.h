@@ -38,7 +38,8 @@ public:
     virtual int addCoins(int coins) = 0;
     virtual void addLevelGroup(int group) = 0;
     virtual void addLevel(int id, int stars) = 0;
-    virtual void addExp(int exp) = 0;
+    // Adds experience; returns the diamonds the levels it gains pay.
+    virtual int addExp(int exp) = 0;
     // A soldier lost in battle leaves the player's army.
     virtual void removeUnit(int unitId, int postId) = 0;
     virtual void saveProfile() = 0;

@@ -166,7 +166,7 @@ void LevelController::settle() {
             host_.addLevelGroup(model_->getGroupId() + 1);
         }
         host_.addLevel(model_->getId(), getStarsCount());
-        host_.addExp(model_->getRewardExp());
+        outcome_.diamondsWon = host_.addExp(model_->getRewardExp());
         outcome_.experienceWon = model_->getRewardExp();
         outcome_.goldWon = host_.addCoins(model_->getRewardGold());
         outcome_.coinsCharged -= host_.addCoins(-cost);

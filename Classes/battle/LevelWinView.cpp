@@ -13,6 +13,7 @@
 #include "engine/scene/Label.h"
 #include "engine/scene/LayerColor.h"
 #include "engine/ui/Menu.h"
+#include "ui/KeySprite.h"
 #include "ui/LabelFit.h"
 
 namespace {
@@ -214,6 +215,12 @@ void LevelWinView::showContinueBtn() {
         report_->setVisible(true);
         top -= height + kStackGap;
     }
+    if (diamonds_ != nullptr) {
+        const float height = diamonds_->getContentSize().height;
+        diamonds_->setPosition(title->getPositionX(), top - height / 2);
+        diamonds_->setVisible(true);
+        top -= height + kStackGap;
+    }
     const float buttonHeight = menu_->getChildAt(0)->getContentSize().height;
     menu_->setPosition(title->getPositionX(), top - buttonHeight / 2);
     menu_->setVisible(true);
@@ -244,6 +251,28 @@ void LevelWinView::setOutcome(const BattleOutcome& outcome) {
               "-" + std::to_string(outcome.coinsCharged), Resources::BATTLE_RESULT_COIN, true);
     addFigure(report_, {right, lower}, strings->getString(Resources::STRING_RESULT_LOST),
               std::to_string(outcome.soldiersLost), nullptr, false);
+    if (outcome.diamondsWon > 0)
+        addDiamonds(outcome.diamondsWon);
+}
+
+void LevelWinView::addDiamonds(int diamonds) {
+    // The diamonds of the level the experience gained, on a line of their own under the report.
+    diamonds_ = engine::Node::create();
+    diamonds_->setVisible(false);
+    addChild(diamonds_, 2);
+    engine::Label* amount = engine::Label::create("+" + std::to_string(diamonds),
+                                                  GameManager::getInstance()->getCurrentFont());
+    amount->setScale(kAmountScale);
+    engine::Sprite* icon = KeySprite::of(Resources::DIAMOND_VIEW_IMAGE);
+    const engine::Size iconSize = icon->getContentSize();
+    const float amountWidth = amount->getBoundingBox().size.width;
+    const float width = amountWidth + kIconGap + iconSize.width;
+    diamonds_->setContentSize({width, iconSize.height});
+    diamonds_->setAnchorPoint({0.5f, 0.5f});
+    amount->setPosition(amountWidth / 2, iconSize.height / 2);
+    icon->setPosition(width - iconSize.width / 2, iconSize.height / 2);
+    diamonds_->addChild(amount, 1);
+    diamonds_->addChild(icon, 1);
 }
 
 void LevelWinView::addFigure(engine::Node* plate, engine::Vec2 at, const std::string& caption,

@@ -1,7 +1,7 @@
 // The result window: over a dimmed field two guns and a title drop onto the screen, the three
 // star slots show and, for a win, one to three stars drop into them one after another; then
-// the report (gold and experience won, the cost charged, the soldiers lost) and the continue
-// button show. No star means a defeat.
+// the report (gold and experience won, the cost charged, the soldiers lost), the diamonds of a
+// level gained and the continue button show. No star means a defeat.
 #pragma once
 
 #include <functional>
@@ -49,6 +49,8 @@ public:
     const std::vector<engine::Sprite*>& getStarSlots() const { return slots_; }
     // Null before setOutcome.
     engine::Node* getReport() const { return report_; }
+    // The diamonds the levels gained paid, under the report; null when they paid none.
+    engine::Node* getDiamonds() const { return diamonds_; }
     // The piece by its tag, or null.
     engine::Sprite* getPiece(Piece piece) const;
 
@@ -72,12 +74,14 @@ private:
     // The victory or defeat ribbon with its word on it.
     void addTitle(bool win);
     // One figure of the report: its caption and amount, an icon after the amount when given.
+    void addDiamonds(int diamonds);
     void addFigure(engine::Node* plate, engine::Vec2 at, const std::string& caption,
                    const std::string& amount, const char* iconKey, bool red);
 
     int stars_ = 0;
     std::vector<engine::Sprite*> slots_;
     engine::Sprite* report_ = nullptr;
+    engine::Node* diamonds_ = nullptr;
     engine::Menu* menu_ = nullptr;
     engine::Label* label_ = nullptr;
     engine::Vec2 centre_;

@@ -58,8 +58,11 @@ void ProfileBattleHost::addLevel(int id, int stars) {
     ProfileManager::getInstance()->addLevel(id, stars);
 }
 
-void ProfileBattleHost::addExp(int exp) {
-    ProfileManager::getInstance()->addExp(exp);
+int ProfileBattleHost::addExp(int exp) {
+    ProfileManager* profile = ProfileManager::getInstance();
+    const int before = profile->getProfile()->getDiamonds();
+    profile->addExp(exp);
+    return profile->getProfile()->getDiamonds() - before;
 }
 
 void ProfileBattleHost::removeUnit(int unitId, int postId) {

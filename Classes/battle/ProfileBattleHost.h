@@ -19,7 +19,8 @@ public:
     int addCoins(int coins) override;
     void addLevelGroup(int group) override;
     void addLevel(int id, int stars) override;
-    void addExp(int exp) override;
+    // The diamonds paid are those of the levels gained (the experience table's).
+    int addExp(int exp) override;
     void removeUnit(int unitId, int postId) override;
     void saveProfile() override;
     void logEvent(const std::string& name, const EventParameters& parameters) override;

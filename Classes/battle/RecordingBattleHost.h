@@ -50,7 +50,10 @@ public:
     }
     void addLevelGroup(int group) override { groups_.push_back(group); }
     void addLevel(int id, int stars) override { levels_.emplace_back(id, stars); }
-    void addExp(int exp) override { exp_ += exp; }
+    int addExp(int exp) override {
+        exp_ += exp;
+        return 0;
+    }
     void removeUnit(int unitId, int postId) override { removed_.emplace_back(unitId, postId); }
     void saveProfile() override { ++saves_; }
     void logEvent(const std::string& name, const EventParameters& parameters) override {

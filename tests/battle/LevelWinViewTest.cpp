@@ -184,3 +184,33 @@ TEST_F(LevelWinViewTest, TheReportSaysWhatWasWonWhatItCostAndWhoFell) {
     const engine::Rect report = view->getReport()->getWorldBoundingBox();
     EXPECT_LE(report.maxY(), view->getPiece(LevelWinView::TITLE)->getWorldBoundingBox().minY());
 }
+
+// The diamonds of a level the win gained show on a line of their own, between the report and
+// the continue button; a battle that paid none shows no such line.
+TEST_F(LevelWinViewTest, TheDiamondsOfALevelGainedShowUnderTheReport) {
+    LevelWinView* view = LevelWinView::create(layer_);
+    view->setWinStarCount(1);
+    BattleOutcome outcome;
+    outcome.won = true;
+    outcome.stars = 1;
+    outcome.experienceWon = 60;
+    outcome.diamondsWon = 3;
+    view->setOutcome(outcome);
+    ASSERT_NE(view->getDiamonds(), nullptr);
+    EXPECT_FALSE(view->getDiamonds()->isVisible());
+    dropOrder(view);
+
+    EXPECT_TRUE(view->getDiamonds()->isVisible());
+    const auto* amount = dynamic_cast<const engine::Label*>(view->getDiamonds()->getChildAt(0));
+    ASSERT_NE(amount, nullptr);
+    EXPECT_EQ(amount->getString(), "+3");
+    const engine::Rect line = view->getDiamonds()->getWorldBoundingBox();
+    EXPECT_LE(line.maxY(), view->getReport()->getWorldBoundingBox().minY());
+    EXPECT_GE(line.minY(), view->getContinueMenu()->getChildAt(0)->getWorldBoundingBox().maxY());
+
+    LevelWinView* plain = LevelWinView::create(layer_);
+    plain->setWinStarCount(1);
+    outcome.diamondsWon = 0;
+    plain->setOutcome(outcome);
+    EXPECT_EQ(plain->getDiamonds(), nullptr);
+}

@@ -110,3 +110,34 @@ TEST_F(ProfileBattleTest, AStagesCostTakesNoMoreGoldThanThePlayerHas) {
     host.addCoins(250);
     EXPECT_EQ(manager->getCoins(), 250);
 }
+
+// The experience of a win that takes the player past a level pays that level's diamonds, and
+// the outcome the result window shows says so; a win that gains no level pays none.
+TEST_F(ProfileBattleTest, TheOutcomeCarriesTheDiamondsOfTheLevelTheWinGained) {
+    enlist(2, 0, 0);
+    ProfileManager* manager = ProfileManager::getInstance();
+    const auto& table = manager->getProfile()->getExperiences();
+    ASSERT_FALSE(table.empty());
+    ASSERT_EQ(manager->getProfile()->getLevel(), table[0]->getLevel());
+    const int diamondsBefore = manager->getProfile()->getDiamonds();
+    const int paid = table[0]->getDiamonds();
+    ASSERT_GT(paid, 0);
+    // The stage's 30 experience: the first win stops 10 short of the level, the second passes it.
+    manager->addExp(table[0]->getCount() - 40 - manager->getProfile()->getExp());
+
+    ProfileBattleHost host;
+    HeadlessViewFactory views;
+    std::vector<int> shown;
+    for (int battleNumber = 0; battleNumber < 2; ++battleNumber) {
+        LevelController battle("stage_empty_enemy.plist", 7, host, views);
+        battle.setResultListener(
+            [&](const BattleOutcome& outcome) { shown.push_back(outcome.diamondsWon); });
+        battle.begin();
+        for (int frame = 0; frame < 60 && !battle.isResultShown(); ++frame)
+            battle.update(0.25f);
+        ASSERT_TRUE(battle.isResultShown());
+    }
+
+    EXPECT_EQ(shown, (std::vector<int>{0, paid}));
+    EXPECT_EQ(manager->getProfile()->getDiamonds(), diamondsBefore + paid);
+}
