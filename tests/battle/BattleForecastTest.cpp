@@ -15,14 +15,15 @@
 
 namespace {
 
-constexpr const char* kStage = "levels/level_1_4.plist";
-// Won about a third of the time on that stage.
+// A stage of its own, so that the campaign's tuning leaves it as it is: the army below wins it
+// about a third of the time.
+constexpr const char* kStage = "stage_forecast.plist";
 constexpr const char* kArmy = "army_forecast.plist";
 
 class BattleForecastTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        engine::Files::instance().setResourceFolders({SV_RESOURCE_DIR});
+        engine::Files::instance().setResourceFolders({SV_RESOURCE_DIR, SV_TEST_DATA_DIR});
         army_ = engine::plist::readFile(std::string(SV_TEST_DATA_DIR) + "/" + kArmy);
         ASSERT_TRUE(army_);
     }

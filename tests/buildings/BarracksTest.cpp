@@ -26,7 +26,7 @@ namespace {
 
 using buildings_testing::BuildingsTest;
 
-// The shipped new player: barracks level 1 (a queue of 3), marines trainable (20 gold, 30 s).
+// The shipped new player: barracks level 1 (a queue of 3), marines trainable (20 gold, 6 s).
 class BarracksTest : public BuildingsTest {
 protected:
     static constexpr int kMarine = 1;
@@ -110,12 +110,12 @@ TEST_F(BarracksTest, OrderingQueuesATrainingAndTakesThePrice) {
     const Training* job = TrainingManager::getInstance()->getUnitTrainings().front().get();
     EXPECT_EQ(job->getUnitId(), kMarine);
     EXPECT_EQ(job->getCoins(), 20);
-    EXPECT_EQ(job->getDelay(), 30.0f);
+    EXPECT_EQ(job->getDelay(), 6.0f);
     EXPECT_EQ(job->getBuildType(), MapBuildConfig::BARRACKS);
     EXPECT_EQ(profile()->getCoins(), 280);
     EXPECT_EQ(counter(), "1/3");
     ASSERT_NE(queue()->getHeadBar(), nullptr);
-    EXPECT_EQ(queue()->getHeadBar()->getTotal(), 30.0f);
+    EXPECT_EQ(queue()->getHeadBar()->getTotal(), 6.0f);
     EXPECT_TRUE(logged({"Train", "", "marine"}));
     EXPECT_EQ(windows.open(), 1);
 }
@@ -203,13 +203,13 @@ TEST_F(BarracksTest, AFinishedTrainingAddsTheSoldierAndRefreshesTheQueue) {
     barracks->show();
     tapTile("marine");
     tapTile("marine");
-    driver->clock().advanceWall(30);
+    driver->clock().advanceWall(6);
     TrainingManager::getInstance()->update();
     EXPECT_EQ(profile()->getUnits().size(), soldiers + 1);
     EXPECT_EQ(counter(), "1/3");
     // The next job runs from the end of the first, a moment ago.
     ASSERT_NE(queue()->getHeadBar(), nullptr);
-    EXPECT_EQ(queue()->getHeadBar()->getTotal(), 30.0f);
+    EXPECT_EQ(queue()->getHeadBar()->getTotal(), 6.0f);
     EXPECT_LE(queue()->getHeadBar()->getElapsed(), 2.0f);
 }
 

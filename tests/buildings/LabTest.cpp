@@ -17,7 +17,8 @@ namespace {
 using buildings_testing::BuildingsTest;
 
 // The shipped catalogue: the marine (1) improves to kind 11 from laboratory level 2 for 400 gold;
-// the shop's reinforcements (1) improve to power 4 from laboratory level 3 for 800 gold.
+// the shop's reinforcements (1) improve to power 4 from laboratory level 3, with the shop at
+// level 4, for 800 gold.
 class LabTest : public BuildingsTest {
 protected:
     void SetUp() override {
@@ -61,6 +62,11 @@ TEST_F(LabTest, OffersTheSuccessorOfEachKindAndPowerWhoseConditionHolds) {
 
     setBuildId(MapBuildConfig::LAB, 3);
     model.update();
+    ASSERT_EQ(model.getItems().size(), 1u) << "the improved reinforcements wait for the shop";
+    EXPECT_EQ(model.getItems()[0]->getId(), 1);
+
+    setBuildId(MapBuildConfig::SHOP, 4);
+    model.update();
     ASSERT_EQ(model.getItems().size(), 2u);
     const LabItemModel* marine = offerFor(model, 1);
     ASSERT_NE(marine, nullptr);
@@ -81,7 +87,7 @@ TEST_F(LabTest, OffersTheSuccessorOfEachKindAndPowerWhoseConditionHolds) {
     EXPECT_EQ(power->getUpperId(), 4);
     EXPECT_FLOAT_EQ(power->getPrice(), 800);
     const std::vector<std::pair<std::string, std::pair<float, float>>> powerParams = {
-        {"lab_health", {160, 220}}, {"lab_damage", {18, 24}}, {"lab_speed", {2, 2.2f}}};
+        {"lab_health", {900, 1200}}, {"lab_damage", {60, 75}}, {"lab_speed", {2, 2.2f}}};
     EXPECT_EQ(params(*power), powerParams);
 }
 
@@ -158,6 +164,7 @@ TEST_F(LabTest, ShortOfGoldNothingChanges) {
 
 TEST_F(LabTest, APowerImprovementReplacesThePowerHeld) {
     setBuildId(MapBuildConfig::LAB, 3);
+    setBuildId(MapBuildConfig::SHOP, 4);
     setCoins(1000);
     holdPower(1, 1);
     LabModel model;

@@ -110,7 +110,7 @@ TEST_F(CampaignRouteTest, BaseMapFirstStageWonAndItsStarsOnTheTile) {
 // window as it was, yes goes to the battle.
 TEST_F(CampaignRouteTest, AStageThePlayerCannotPayForAsksFirst) {
     ProfileManager* manager = ProfileManager::getInstance();
-    manager->addCoins(40 - manager->getCoins());
+    manager->addCoins(15 - manager->getCoins());
     ProfileManager::DeleteInstance();
     launchToTitle();
     tapText(Resources::STRING_PLAY);
@@ -120,7 +120,7 @@ TEST_F(CampaignRouteTest, AStageThePlayerCannotPayForAsksFirst) {
 
     tapCentre(stages->getView()->getItemViews().front());
     ASSERT_TRUE(ConfirmationWindow::hasWindowOnScreen());
-    EXPECT_NE(driver->findText("This battle costs 60 gold and you have 40: it will take all your "
+    EXPECT_NE(driver->findText("This battle costs 25 gold and you have 15: it will take all your "
                                "gold. Fight anyway?"),
               nullptr);
     tapCentre(ConfirmationWindow::create(nullptr)->getCloseButton());

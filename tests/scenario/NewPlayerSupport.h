@@ -60,7 +60,7 @@ inline constexpr engine::Vec2 kPowerButton{897, 63};
 inline constexpr engine::Vec2 kField{480, 300};
 inline constexpr engine::Vec2 kUpgradeWindowUpgrade{495, 195};
 inline constexpr engine::Vec2 kDialog{480, 450};
-inline constexpr engine::Vec2 kLevelUpContinue{480, 120};
+inline constexpr engine::Vec2 kLevelUpContinue{480, 60};
 inline constexpr engine::Vec2 kSkip{75, 35};
 }  // namespace places
 

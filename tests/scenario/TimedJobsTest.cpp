@@ -132,20 +132,20 @@ TEST_P(BarOverTheBarracksTest, FollowsItsJobWhileLaterOrdersRenumberTheQueue) {
     order("marine");
     order("marine");
     closeBarracks();
-    wait(30);
+    wait(6);
     ASSERT_EQ(soldiers(), before + 1);
 
     // The second marine trains; a commando ordered now regroups the queue and renumbers it.
     openBarracks();
     order("comando");
     closeBarracks();
-    wait(30);
+    wait(6);
     EXPECT_EQ(soldiers(), before + 2);
-    // The bar over the barracks now shows the commando's minute.
+    // The bar over the barracks now shows the commando's eight seconds.
     TimeProgressBar* bar = barOverBarracks();
     ASSERT_NE(bar, nullptr);
-    EXPECT_FLOAT_EQ(bar->getTotal(), 60);
-    wait(60);
+    EXPECT_FLOAT_EQ(bar->getTotal(), 8);
+    wait(8);
     EXPECT_EQ(soldiers(), before + 3);
     EXPECT_EQ(barOverBarracks(), nullptr);
 }
@@ -186,12 +186,12 @@ TEST_F(TimedJobsTest, AQueueHeadCancelledNearlyDoneGivesNoSoldierAndItsGoldBack)
     const int coins = ProfileManager::getInstance()->getCoins();
     const std::size_t before = soldiers();
     const std::size_t walkers = builds()->getWalkers().size();
-    // The window stays open while the game is away; then the mortar is 99 % through its five
-    // minutes.
-    away(295);
+    // The window stays open while the game is away; then the mortar is 95 % through its 18
+    // seconds.
+    away(15);
     TimeProgressBar* bar = barOverBarracks();
     ASSERT_NE(bar, nullptr);
-    while (bar->getElapsed() < 297.1f)
+    while (bar->getElapsed() < 17.1f)
         driver->step();
     cancelOneOf("mortar");
     closeBarracks();
