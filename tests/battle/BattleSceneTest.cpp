@@ -127,7 +127,7 @@ TEST_F(BattleSceneTest, DeployedFoughtToItsEndAndLeftForTheBase) {
     // The save file holds the outcome: the stage and its pay on a win, the cost on a loss.
     ProfileManager* manager = ProfileManager::getInstance();
     const bool won = !manager->getProfile()->getLevels().empty();
-    EXPECT_EQ(manager->getCoins(), won ? coins + 100 - 2 * 25 : coins - 25);
+    EXPECT_EQ(manager->getCoins(), won ? coins + 130 - 2 * 25 : coins - 25);
     if (won) {
         EXPECT_EQ(manager->getProfile()->getLevels()[0]->id, 1);
     }
