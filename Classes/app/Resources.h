@@ -158,6 +158,7 @@ inline constexpr const char* BATTLE_LEVEL_STAR_SLOT = "battle_level_star_slot";
 inline constexpr const char* BATTLE_RESULT_REPORT = "battle_result_report";
 inline constexpr const char* BATTLE_RESULT_COIN = "battle_result_coin";
 inline constexpr const char* BATTLE_RESULT_EXPERIENCE = "battle_result_experience";
+inline constexpr const char* BATTLE_RESULT_DIAMOND = "battle_result_diamond";
 inline constexpr const char* BATTLE_LEVEL_WIN_STAR_2 = "battle_level_win_star2";
 inline constexpr const char* BATTLE_LEVEL_WIN_STAR_1 = "battle_level_win_star1";
 inline constexpr const char* BATTLE_LEVEL_WIN_TITLE = "battle_level_win_title";

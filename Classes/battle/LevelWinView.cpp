@@ -13,7 +13,6 @@
 #include "engine/scene/Label.h"
 #include "engine/scene/LayerColor.h"
 #include "engine/ui/Menu.h"
-#include "ui/KeySprite.h"
 #include "ui/LabelFit.h"
 
 namespace {
@@ -32,6 +31,8 @@ constexpr engine::Color4B kDim{0, 0, 0, 140};
 constexpr float kCaptionScale = 0.42f;
 constexpr float kAmountScale = 0.6f;
 constexpr float kIconGap = 4;
+// The diamond picture at about twice a coin's height.
+constexpr float kDiamondScale = 0.75f;
 // Room between the title, the report and the button.
 constexpr float kStackGap = 8;
 
@@ -215,15 +216,16 @@ void LevelWinView::showContinueBtn() {
         report_->setVisible(true);
         top -= height + kStackGap;
     }
-    if (diamonds_ != nullptr) {
-        const float height = diamonds_->getContentSize().height;
-        diamonds_->setPosition(title->getPositionX(), top - height / 2);
-        diamonds_->setVisible(true);
-        top -= height + kStackGap;
-    }
-    const float buttonHeight = menu_->getChildAt(0)->getContentSize().height;
-    menu_->setPosition(title->getPositionX(), top - buttonHeight / 2);
+    const engine::Size button = menu_->getChildAt(0)->getContentSize();
+    menu_->setPosition(title->getPositionX(), top - button.height / 2);
     menu_->setVisible(true);
+    if (diamonds_ != nullptr) {
+        // Beside the button, in the room between it and the report's left end.
+        const float reportLeft = title->getPositionX() - report_->getContentSize().width / 2;
+        const float buttonLeft = menu_->getPositionX() - button.width / 2;
+        diamonds_->setPosition((reportLeft + buttonLeft) / 2, menu_->getPositionY());
+        diamonds_->setVisible(true);
+    }
     label_->setPosition(menu_->getPosition());
     label_->setScaleX(GameManager::FONT_SCALE_MIDDLE - 0.27f);
     label_->setScaleY(GameManager::FONT_SCALE_MIDDLE - 0.16f);
@@ -256,15 +258,17 @@ void LevelWinView::setOutcome(const BattleOutcome& outcome) {
 }
 
 void LevelWinView::addDiamonds(int diamonds) {
-    // The diamonds of the level the experience gained, on a line of their own under the report.
+    // The diamonds of the level the experience gained, shown beside the continue button.
     diamonds_ = engine::Node::create();
     diamonds_->setVisible(false);
     addChild(diamonds_, 2);
     engine::Label* amount = engine::Label::create("+" + std::to_string(diamonds),
                                                   GameManager::getInstance()->getCurrentFont());
     amount->setScale(kAmountScale);
-    engine::Sprite* icon = KeySprite::of(Resources::DIAMOND_VIEW_IMAGE);
-    const engine::Size iconSize = icon->getContentSize();
+    engine::Sprite* icon = spriteOfKey(Resources::BATTLE_RESULT_DIAMOND);
+    icon->setScale(kDiamondScale);
+    const engine::Size iconSize{icon->getContentSize().width * kDiamondScale,
+                                icon->getContentSize().height * kDiamondScale};
     const float amountWidth = amount->getBoundingBox().size.width;
     const float width = amountWidth + kIconGap + iconSize.width;
     diamonds_->setContentSize({width, iconSize.height});

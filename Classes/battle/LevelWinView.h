@@ -1,7 +1,7 @@
 // The result window: over a dimmed field two guns and a title drop onto the screen, the three
 // star slots show and, for a win, one to three stars drop into them one after another; then
-// the report (gold and experience won, the cost charged, the soldiers lost), the diamonds of a
-// level gained and the continue button show. No star means a defeat.
+// the report (gold and experience won, the cost charged, the soldiers lost) and the continue
+// button show, with beside it the diamonds of a level gained. No star means a defeat.
 #pragma once
 
 #include <functional>
@@ -49,7 +49,7 @@ public:
     const std::vector<engine::Sprite*>& getStarSlots() const { return slots_; }
     // Null before setOutcome.
     engine::Node* getReport() const { return report_; }
-    // The diamonds the levels gained paid, under the report; null when they paid none.
+    // The diamonds the levels gained paid, beside the continue button; null when they paid none.
     engine::Node* getDiamonds() const { return diamonds_; }
     // The piece by its tag, or null.
     engine::Sprite* getPiece(Piece piece) const;

@@ -185,8 +185,8 @@ TEST_F(LevelWinViewTest, TheReportSaysWhatWasWonWhatItCostAndWhoFell) {
     EXPECT_LE(report.maxY(), view->getPiece(LevelWinView::TITLE)->getWorldBoundingBox().minY());
 }
 
-// The diamonds of a level the win gained show on a line of their own, between the report and
-// the continue button; a battle that paid none shows no such line.
+// The diamonds of a level the win gained show under the report, level with the continue button;
+// a battle that paid none shows none.
 TEST_F(LevelWinViewTest, TheDiamondsOfALevelGainedShowUnderTheReport) {
     LevelWinView* view = LevelWinView::create(layer_);
     view->setWinStarCount(1);
@@ -205,8 +205,9 @@ TEST_F(LevelWinViewTest, TheDiamondsOfALevelGainedShowUnderTheReport) {
     ASSERT_NE(amount, nullptr);
     EXPECT_EQ(amount->getString(), "+3");
     const engine::Rect line = view->getDiamonds()->getWorldBoundingBox();
-    EXPECT_LE(line.maxY(), view->getReport()->getWorldBoundingBox().minY());
-    EXPECT_GE(line.minY(), view->getContinueMenu()->getChildAt(0)->getWorldBoundingBox().maxY());
+    const engine::Rect report = view->getReport()->getWorldBoundingBox();
+    EXPECT_LE(line.maxY(), report.minY());
+    EXPECT_FLOAT_EQ(line.midY(), view->getContinueMenu()->getPositionY());
 
     LevelWinView* plain = LevelWinView::create(layer_);
     plain->setWinStarCount(1);
