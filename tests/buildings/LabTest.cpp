@@ -87,7 +87,7 @@ TEST_F(LabTest, OffersTheSuccessorOfEachKindAndPowerWhoseConditionHolds) {
     EXPECT_EQ(power->getUpperId(), 4);
     EXPECT_FLOAT_EQ(power->getPrice(), 800);
     const std::vector<std::pair<std::string, std::pair<float, float>>> powerParams = {
-        {"lab_health", {900, 1200}}, {"lab_damage", {60, 75}}, {"lab_speed", {2, 2.2f}}};
+        {"lab_health", {1100, 1200}}, {"lab_damage", {70, 75}}, {"lab_speed", {2, 2.2f}}};
     EXPECT_EQ(params(*power), powerParams);
 }
 
