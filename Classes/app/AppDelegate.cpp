@@ -1,6 +1,7 @@
 #include "app/AppDelegate.h"
 
 #include "app/DictionaryCache.h"
+#include "app/GameHooks.h"
 #include "app/GameSettings.h"
 #include "app/LoadScene.h"
 #include "app/MusicManager.h"
@@ -51,6 +52,7 @@ AppDelegate::~AppDelegate() {
     SaveFileRules::setKnownIdsSource({});
     LocalisedStrings::setSource({});
     InterfaceHooks::uninstall();
+    GameHooks::uninstall();
     TutorialManager::DeleteInstance();
     TrainingManager::DeleteInstance();
     BillingManager::DeleteInstance();
@@ -73,6 +75,8 @@ void AppDelegate::applicationDidFinishLaunching() {
         [](const char* key) { return ResourceManager::getInstance()->getString(key); });
     // Profile toasts and the title screen's back-key question go through the interface toolkit.
     InterfaceHooks::install();
+    // The lower layers' ways to what they may not know: the screens' routing.
+    GameHooks::install();
     ResourceManager::getInstance();
     GameManager::getInstance();
     // Saves cut short by a kill in an earlier run leave their temporaries beside the save file.

@@ -39,6 +39,12 @@ LoadScene::LoadScene() {
     scheduleUpdate();
 }
 
+LoadScene* LoadScene::start() {
+    engine::Scene* loading = SceneFactory::getScene("scene_load");
+    engine::Director::instance().replaceScene(loading);
+    return static_cast<LoadScene*>(loading->getChildAt(0));
+}
+
 LoadScene::~LoadScene() {
     ResourceManager::getInstance()->removeListener(listener_.get());
 }

@@ -30,6 +30,10 @@ public:
     LoadScene();
     ~LoadScene() override;
 
+    // Replaces the running scene at once with a new loading screen and returns its layer, to be
+    // told where to go.
+    static LoadScene* start();
+
     // Remembers the screen to show next ("splash", "main", "levels_map", "rally") and starts
     // loading its resources.
     void setNextScene(const char* name);

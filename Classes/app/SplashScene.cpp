@@ -3,13 +3,11 @@
 #include "app/LoadScene.h"
 #include "app/ResourceManager.h"
 #include "app/Resources.h"
-#include "app/SceneFactory.h"
 #include "app/ScreenSetup.h"
 #include "app/SoundMenuItem.h"
 #include "catalogue/GameManager.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Label.h"
-#include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Menu.h"
 #include "profile/ProfileManager.h"
@@ -88,9 +86,7 @@ void SplashScene::play(void*) {
     // Not from under the settings window.
     if (settings_->getWindow())
         return;
-    engine::Scene* loading = SceneFactory::getScene("scene_load");
-    engine::Director::instance().replaceScene(loading);
-    static_cast<LoadScene*>(loading->getChildAt(0))->setNextScene("main");
+    LoadScene::start()->setNextScene("main");
 }
 
 void SplashScene::backClickConfirm() {

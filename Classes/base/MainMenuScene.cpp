@@ -2,10 +2,8 @@
 
 #include <string>
 
-#include "app/LoadScene.h"
 #include "app/ResourceManager.h"
 #include "app/Resources.h"
-#include "app/SceneFactory.h"
 #include "app/ScreenSetup.h"
 #include "app/SoundMenuItem.h"
 #include "base/BaseAnalytics.h"
@@ -17,11 +15,11 @@
 #include "catalogue/GameManager.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Label.h"
-#include "engine/scene/Scene.h"
 #include "engine/ui/Menu.h"
 #include "profile/ProfileManager.h"
 #include "profile/ProgressesManager.h"
 #include "profile/TrainingManager.h"
+#include "services/Navigation.h"
 #include "tutorial/TutorialManager.h"
 #include "ui/BackKey.h"
 #include "ui/ConfirmationWindow.h"
@@ -128,9 +126,7 @@ void MainMenuScene::battle(void*) {
                     ResourceManager::getInstance()->getString(Resources::STRING_RALLY_UNITS_ERROR));
         return;
     }
-    engine::Scene* loading = SceneFactory::getScene("scene_load");
-    engine::Director::instance().replaceScene(loading);
-    static_cast<LoadScene*>(loading->getChildAt(0))->setNextScene("levels_map");
+    Navigation::load("levels_map");
 }
 
 void MainMenuScene::onKeyReleased(int keyCode) {

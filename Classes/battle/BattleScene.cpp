@@ -1,10 +1,8 @@
 #include "battle/BattleScene.h"
 
 #include "app/DictionaryCache.h"
-#include "app/LoadScene.h"
 #include "app/MusicManager.h"
 #include "app/ResourceManager.h"
-#include "app/SceneFactory.h"
 #include "app/SoundManager.h"
 #include "battle/BattleForecastController.h"
 #include "battle/BattleSounds.h"
@@ -21,11 +19,10 @@
 #include "engine/cache/TextureCache.h"
 #include "engine/core/Log.h"
 #include "engine/native/NativeBridge.h"
-#include "engine/scene/Director.h"
-#include "engine/scene/Scene.h"
 #include "powers/PowersController.h"
 #include "powers/PowersView.h"
 #include "profile/ProfileManager.h"
+#include "services/Navigation.h"
 #include "tutorial/TutorialManager.h"
 
 namespace {
@@ -244,7 +241,5 @@ void BattleScene::leave(const std::string& next) {
     // at its own loudness, and the battle's effects go with its loading.
     SoundManager::getInstance()->unpauseAllEffects();
     MusicManager::getInstance()->setLowered(false);
-    engine::Scene* loading = SceneFactory::getScene("scene_load");
-    engine::Director::instance().replaceScene(loading);
-    static_cast<LoadScene*>(loading->getChildAt(0))->setNextScene(next.c_str());
+    Navigation::load(next);
 }

@@ -1,16 +1,15 @@
 #include "buildings/RallyScene.h"
 
-#include "app/SceneFactory.h"
 #include "app/ScreenSetup.h"
 #include "app/SoundMenuItem.h"
 #include "buildings/RallyController.h"
 #include "catalogue/GameManager.h"
 #include "engine/platform/Platform.h"
 #include "engine/scene/Director.h"
-#include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Menu.h"
 #include "profile/ProfileManager.h"
+#include "services/Navigation.h"
 #include "ui/BackKey.h"
 
 RallyScene::RallyScene() : rallyController_(std::make_unique<RallyController>(this)) {
@@ -51,6 +50,6 @@ void RallyScene::onKeyReleased(int keyCode) {
         return;
     BackKey::press([this] {
         releaseScreen();
-        engine::Director::instance().replaceScene(SceneFactory::getScene("main"));
+        Navigation::show("main");
     });
 }

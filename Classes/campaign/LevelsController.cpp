@@ -1,18 +1,15 @@
 #include "campaign/LevelsController.h"
 
-#include "app/LoadScene.h"
 #include "app/ResourceManager.h"
 #include "app/Resources.h"
-#include "app/SceneFactory.h"
 #include "battle/LevelConfig.h"
 #include "campaign/LevelsItemView.h"
 #include "campaign/LevelsView.h"
 #include "catalogue/Condition.h"
 #include "engine/core/Numbers.h"
 #include "engine/native/NativeBridge.h"
-#include "engine/scene/Director.h"
-#include "engine/scene/Scene.h"
 #include "profile/ProfileManager.h"
+#include "services/Navigation.h"
 #include "tutorial/TutorialManager.h"
 #include "ui/ConfirmationWindow.h"
 
@@ -101,9 +98,7 @@ const LevelsItemView* LevelsController::tileOf(int id) const {
 }
 
 void LevelsController::startBattle(const std::string& path, int id) {
-    engine::Scene* loading = SceneFactory::getScene("scene_load");
-    engine::Director::instance().replaceScene(loading);
-    static_cast<LoadScene*>(loading->getChildAt(0))->setNextSceneBattle(path, id, "levels_map");
+    Navigation::loadBattle(path, id, "levels_map");
 }
 
 void LevelsController::close() {

@@ -1,20 +1,18 @@
 #include "campaign/LevelsMapScene.h"
 
 #include "app/DictionaryCache.h"
-#include "app/LoadScene.h"
 #include "app/ResourceManager.h"
 #include "app/Resources.h"
-#include "app/SceneFactory.h"
 #include "app/SoundMenuItem.h"
 #include "campaign/LevelsMapController.h"
 #include "catalogue/GameManager.h"
 #include "engine/native/NativeBridge.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Label.h"
-#include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Menu.h"
 #include "profile/ProfileManager.h"
+#include "services/Navigation.h"
 #include "tutorial/TutorialManager.h"
 #include "ui/BackKey.h"
 
@@ -89,7 +87,5 @@ void LevelsMapScene::leave() {
     if (leaving_)
         return;
     leaving_ = true;
-    engine::Scene* loading = SceneFactory::getScene("scene_load");
-    engine::Director::instance().replaceScene(loading);
-    static_cast<LoadScene*>(loading->getChildAt(0))->setNextScene("main");
+    Navigation::load("main");
 }

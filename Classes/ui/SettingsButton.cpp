@@ -1,12 +1,9 @@
 #include "ui/SettingsButton.h"
 
-#include "app/LoadScene.h"
 #include "app/Resources.h"
-#include "app/SceneFactory.h"
 #include "app/SoundMenuItem.h"
-#include "engine/scene/Director.h"
-#include "engine/scene/Scene.h"
 #include "engine/ui/Menu.h"
+#include "services/Navigation.h"
 #include "tutorial/TutorialManager.h"
 #include "ui/ConfirmationWindow.h"
 #include "ui/IShowHideListener.h"
@@ -62,7 +59,5 @@ void SettingsButton::open() {
 
 void SettingsButton::reload() {
     reopenOnNextScreen = true;
-    engine::Scene* loading = SceneFactory::getScene("scene_load");
-    engine::Director::instance().replaceScene(loading);
-    static_cast<LoadScene*>(loading->getChildAt(0))->setNextScene(screen_.c_str());
+    Navigation::load(screen_);
 }

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "app/DictionaryCache.h"
+#include "app/GameHooks.h"
 #include "app/MusicManager.h"
 #include "app/ResourceManager.h"
 #include "app/SoundManager.h"
@@ -38,8 +39,10 @@ public:
         engine::Files::instance().setResourceFolders({SV_RESOURCE_DIR});
         platform_ = engine::makeHeadlessPlatform();
         engine::Director::instance().setPlatform(platform_.get());
+        GameHooks::install();
     }
     ~HeadlessGame() {
+        GameHooks::uninstall();
         engine::Director::instance().reset();
         engine::ReleasePool::current().drain();
         TutorialManager::DeleteInstance();

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "app/DictionaryCache.h"
+#include "app/GameHooks.h"
 #include "app/MusicManager.h"
 #include "app/ResourceLoadingListener.h"
 #include "app/ResourceManager.h"
@@ -57,6 +58,7 @@ protected:
         folders.push_back(SV_RESOURCE_DIR);
         engine::Files::instance().setResourceFolders(folders);
         log = std::make_unique<testing_support::LogCapture>();
+        GameHooks::install();
         ResourceManager::getInstance()->setLocal(ResourceManager::ENGLISH);
         // Condition messages come from the strings, as the shell sets it up at launch.
         LocalisedStrings::setSource(
@@ -70,6 +72,7 @@ protected:
     void TearDown() override {
         InterfaceHooks::uninstall();
         LocalisedStrings::setSource({});
+        GameHooks::uninstall();
         driver.reset();
         TutorialManager::DeleteInstance();
         TrainingManager::DeleteInstance();
