@@ -75,7 +75,7 @@ void AppDelegate::applicationDidFinishLaunching() {
         [](const char* key) { return ResourceManager::getInstance()->getString(key); });
     // Profile toasts and the title screen's back-key question go through the interface toolkit.
     InterfaceHooks::install();
-    // The lower layers' ways to what they may not know: the screens' routing.
+    // The lower layers' ways to what they may not know (the routing, the tutorials).
     GameHooks::install();
     ResourceManager::getInstance();
     GameManager::getInstance();

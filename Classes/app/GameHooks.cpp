@@ -1,13 +1,19 @@
 #include "app/GameHooks.h"
 
+#include "app/GameSettings.h"
 #include "app/LoadScene.h"
 #include "app/SceneFactory.h"
 #include "engine/scene/Director.h"
 #include "services/Navigation.h"
+#include "tutorial/TutorialManager.h"
+#include "ui/TutorialLock.h"
 
 namespace GameHooks {
 
 void install() {
+    TutorialLock::setCheck([] { return TutorialManager::getInstance()->isNowTutorial(); });
+    // The tutorials are read again, from the new language's file, when next asked for.
+    GameSettings::setLanguageListener([] { TutorialManager::DeleteInstance(); });
     Navigation::setRoutes(
         {[](const std::string& scene) { LoadScene::start()->setNextScene(scene.c_str()); },
          [](const std::string& levelPath, int levelId, const std::string& previousScene) {
@@ -19,6 +25,8 @@ void install() {
 }
 
 void uninstall() {
+    TutorialLock::setCheck({});
+    GameSettings::setLanguageListener({});
     Navigation::setRoutes({});
 }
 

@@ -1,5 +1,6 @@
 // Fills in the hooks by which the lower layers reach what they may not know: the routing between
-// the screens.
+// the screens, whether a tutorial holds the screen, and the tutorials' new reading after a change
+// of language.
 #pragma once
 
 namespace GameHooks {

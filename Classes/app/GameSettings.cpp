@@ -5,7 +5,6 @@
 #include "engine/app/Application.h"
 #include "profile/Profile.h"
 #include "profile/ProfileManager.h"
-#include "tutorial/TutorialManager.h"
 
 namespace GameSettings {
 
@@ -13,6 +12,11 @@ namespace {
 
 Profile& profile() {
     return *ProfileManager::getInstance()->getProfile();
+}
+
+std::function<void()>& languageListener() {
+    static std::function<void()> listener;
+    return listener;
 }
 
 }  // namespace
@@ -55,8 +59,12 @@ void setLanguage(ResourceManager::LENGUAGE language) {
     profile().setLanguage(language == ResourceManager::RUSSIAN ? "ru" : "en");
     profile().saveToSd();
     ResourceManager::getInstance()->setLocal(language);
-    // The tutorials are read again, from the new language's file, when next asked for.
-    TutorialManager::DeleteInstance();
+    if (languageListener())
+        languageListener()();
+}
+
+void setLanguageListener(std::function<void()> listener) {
+    languageListener() = std::move(listener);
 }
 
 }  // namespace GameSettings

@@ -1,6 +1,8 @@
 // The player's settings: music, sound effects and the language.
 #pragma once
 
+#include <functional>
+
 #include "app/ResourceManager.h"
 
 // Kept in the save file with the rest of the profile and put into effect on the sound, the music
@@ -17,8 +19,11 @@ bool isSoundOn();
 void setSoundOn(bool on);
 // The language the texts are shown in now.
 ResourceManager::LENGUAGE getLanguage();
-// Saves the choice and switches the texts, the fonts and the tutorials to it. What is on screen
-// keeps its texts: each screen shows the new language once it is built again.
+// Saves the choice and switches the texts and the fonts to it, then tells the language listener.
+// What is on screen keeps its texts: each screen shows the new language once it is built again.
 void setLanguage(ResourceManager::LENGUAGE language);
+// Told after every change of language: the application has the tutorials read again, from the
+// new language's file. An empty function removes it.
+void setLanguageListener(std::function<void()> listener);
 
 }  // namespace GameSettings

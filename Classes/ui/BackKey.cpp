@@ -6,8 +6,8 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
-#include "tutorial/TutorialManager.h"
 #include "ui/IBackKeyTarget.h"
+#include "ui/TutorialLock.h"
 
 namespace BackKey {
 
@@ -37,7 +37,7 @@ bool isBack(int keyCode) {
 }
 
 void press(const std::function<void()>& screenStep) {
-    if (TutorialManager::getInstance()->isNowTutorial())
+    if (TutorialLock::isOn())
         return;
     std::vector<IBackKeyTarget*> targets;
     if (engine::Scene* scene = engine::Director::instance().getRunningScene())

@@ -4,11 +4,11 @@
 #include "app/SoundMenuItem.h"
 #include "engine/ui/Menu.h"
 #include "services/Navigation.h"
-#include "tutorial/TutorialManager.h"
 #include "ui/ConfirmationWindow.h"
 #include "ui/IShowHideListener.h"
 #include "ui/KeySprite.h"
 #include "ui/SettingsWindow.h"
+#include "ui/TutorialLock.h"
 
 namespace {
 
@@ -44,8 +44,8 @@ SettingsButton::SettingsButton(engine::Layer* layer, engine::Vec2 centre, std::s
 }
 
 void SettingsButton::open() {
-    if (window_ || TutorialManager::getInstance()->isNowTutorial() ||
-        ConfirmationWindow::hasWindowOnScreen() || hasWindow(*parent_) || (canOpen_ && !canOpen_()))
+    if (window_ || TutorialLock::isOn() || ConfirmationWindow::hasWindowOnScreen() ||
+        hasWindow(*parent_) || (canOpen_ && !canOpen_()))
         return;
     window_ = engine::makeAutoreleased<SettingsWindow>(parent_, [this] { reload(); });
     window_->setOnClosed([this] {

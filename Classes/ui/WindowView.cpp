@@ -9,9 +9,9 @@
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Menu.h"
-#include "tutorial/TutorialManager.h"
 #include "ui/IOnClickListener.h"
 #include "ui/LabelFit.h"
+#include "ui/TutorialLock.h"
 
 namespace {
 
@@ -149,7 +149,7 @@ void WindowView::layOut() {
 }
 
 void WindowView::close(void* sender) {
-    if (TutorialManager::getInstance()->isNowTutorial())
+    if (TutorialLock::isOn())
         return;
     if (closeListener_)
         closeListener_->onCLick(sender);
