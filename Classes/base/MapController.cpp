@@ -80,7 +80,8 @@ MapController::MapController(engine::Layer* layer) : layer_(layer) {
     buildMenu_->setEndProgressClickListener(&endProgressListener_);
     buildMenu_->setInstantProgressClickListener(&instantProgressListener_);
 
-    ProfileManager::getInstance()->setNeedUpdateListener(&needBuildsUpdateListener_);
+    ProfileManager::getInstance()->setNeedUpdateListener(
+        [this] { needBuildsUpdateListener_.onCLick(nullptr); });
 
     showShopView_ = engine::makeAutoreleased<ShowShopView>(layer_);
     showShopView_->setShopController(

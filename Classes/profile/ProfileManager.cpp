@@ -13,7 +13,6 @@
 #include "engine/core/Clock.h"
 #include "engine/native/NativeBridge.h"
 #include "profile/Training.h"
-#include "ui/IOnClickListener.h"
 
 namespace {
 
@@ -372,7 +371,7 @@ void ProfileManager::upgradeBuild(int buildType) {
     if (toastHook)
         toastHook(Resources::STRING_UPGRADE_COMPLITED);
     if (needUpdateListener_)
-        needUpdateListener_->onCLick(nullptr);
+        needUpdateListener_();
 }
 
 engine::RefPtr<engine::Dictionary> ProfileManager::getArmyConfig() {

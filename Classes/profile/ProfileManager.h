@@ -9,8 +9,6 @@
 #include "engine/core/Value.h"
 #include "profile/Profile.h"
 
-class IOnClickListener;
-
 // Singleton, made on first use (reading the save file) and destroyed by each screen as it goes
 // (which saves). Operations that change the profile save it at once unless said otherwise, and
 // tell the change listeners. Listeners and the records handed out last no longer than the screen
@@ -61,8 +59,10 @@ public:
     void setChangeUserExpListener(std::function<void(int exp, int level, int needed)> listener);
     void setChangeCoinsListener(std::function<void(int coins)> listener);
     void setChangeBattleEnergyCallback(std::function<void(int energy)> listener);
-    // Told when a building upgrade completes (not owned; may be null).
-    void setNeedUpdateListener(IOnClickListener* listener) { needUpdateListener_ = listener; }
+    // Told when a building upgrade completes: the base draws its buildings again.
+    void setNeedUpdateListener(std::function<void()> listener) {
+        needUpdateListener_ = std::move(listener);
+    }
 
     // Balances have no lower bound: callers check them before spending. Gold, diamonds and
     // experience stay within the int's range: a sum past a bound stops at it.
@@ -127,6 +127,6 @@ private:
     std::function<void(int, int, int)> expListener_;
     std::function<void(int)> coinsListener_;
     std::function<void(int)> energyListener_;
-    IOnClickListener* needUpdateListener_ = nullptr;
+    std::function<void()> needUpdateListener_;
     std::unique_ptr<Profile> profile_;
 };

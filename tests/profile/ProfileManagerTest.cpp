@@ -2,7 +2,6 @@
 #include "ProfileFixture.h"
 #include "catalogue/MapBuildConfig.h"
 #include "catalogue/PowersManager.h"
-#include "ui/IOnClickListener.h"
 
 namespace profile_test {
 namespace {
@@ -27,15 +26,6 @@ protected:
     }
 
     ProfileManager* manager() { return ProfileManager::getInstance(); }
-};
-
-struct CountingListener : IOnClickListener {
-    void onCLick(void* sender) override {
-        ++calls;
-        lastSender = sender;
-    }
-    int calls = 0;
-    void* lastSender = &calls;
 };
 
 TEST_F(ProfileManagerTest, AddExpGainsEveryLevelItCovers) {
@@ -198,8 +188,8 @@ TEST_F(ProfileManagerTest, UpgradeBuildRaisesTheLevelSavesAndTellsTheScreen) {
     writeUser("<key>barrack_id</key><string>1</string><key>mine_id</key><string>2</string>");
     std::vector<std::string> toasts;
     ProfileManager::setToastHook([&](const std::string& key) { toasts.push_back(key); });
-    CountingListener listener;
-    manager()->setNeedUpdateListener(&listener);
+    int updates = 0;
+    manager()->setNeedUpdateListener([&] { ++updates; });
     // Kind 4 is no building: nothing changes and no toast shows.
     const struct {
         int type;
@@ -212,8 +202,7 @@ TEST_F(ProfileManagerTest, UpgradeBuildRaisesTheLevelSavesAndTellsTheScreen) {
         EXPECT_EQ(toasts.size(), c.toasts) << c.type;
     }
     EXPECT_EQ(toasts[0], "upgrade_completed");
-    EXPECT_EQ(listener.calls, 2);
-    EXPECT_EQ(listener.lastSender, nullptr);
+    EXPECT_EQ(updates, 2);
     EXPECT_EQ(savedUser("barrack_id"), "2");
     EXPECT_EQ(savedUser("mine_id"), "3");
     // The barracks' new level makes its unit kind buyable.
