@@ -11,7 +11,6 @@
 #include "app/SoundManager.h"
 #include "battle/LevelConfig.h"
 #include "catalogue/GameManager.h"
-#include "catalogue/LocalisedStrings.h"
 #include "catalogue/PowersManager.h"
 #include "engine/core/Files.h"
 #include "engine/native/DesktopServices.h"
@@ -50,7 +49,6 @@ void endAnalyticsSession() {
 
 AppDelegate::~AppDelegate() {
     SaveFileRules::setKnownIdsSource({});
-    LocalisedStrings::setSource({});
     InterfaceHooks::uninstall();
     GameHooks::uninstall();
     TutorialManager::DeleteInstance();
@@ -70,12 +68,9 @@ void AppDelegate::applicationDidFinishLaunching() {
     startAnalyticsSession();
     // The shop reaches the platform's store through its billing handle.
     BillingNative::buildNative(engine::NativeBridge::instance());
-    // The catalogue's texts (condition errors) come from the localised strings.
-    LocalisedStrings::setSource(
-        [](const char* key) { return ResourceManager::getInstance()->getString(key); });
     // Profile toasts and the title screen's back-key question go through the interface toolkit.
     InterfaceHooks::install();
-    // The lower layers' ways to what they may not know (the routing, the tutorials).
+    // The lower layers' ways to what they may not know (strings, language, routing...).
     GameHooks::install();
     ResourceManager::getInstance();
     GameManager::getInstance();

@@ -2,8 +2,12 @@
 
 #include "app/GameSettings.h"
 #include "app/LoadScene.h"
+#include "app/ResourceManager.h"
 #include "app/SceneFactory.h"
+#include "catalogue/LocalisedStrings.h"
+#include "catalogue/PlayerProgress.h"
 #include "engine/scene/Director.h"
+#include "profile/ProfileManager.h"
 #include "services/Navigation.h"
 #include "tutorial/TutorialManager.h"
 #include "ui/TutorialLock.h"
@@ -11,6 +15,14 @@
 namespace GameHooks {
 
 void install() {
+    // The catalogue's texts (condition errors), fonts and tutorial files follow the localised
+    // strings; its lookups of what a player unlocks next read the profile.
+    LocalisedStrings::setSource(
+        [](const char* key) { return ResourceManager::getInstance()->getString(key); });
+    LocalisedStrings::setLanguageSource([] {
+        return ResourceManager::getInstance()->getCurrentLeng() == ResourceManager::RUSSIAN;
+    });
+    PlayerProgress::setSource([] { return ProfileManager::getInstance()->getProfile(); });
     TutorialLock::setCheck([] { return TutorialManager::getInstance()->isNowTutorial(); });
     // The tutorials are read again, from the new language's file, when next asked for.
     GameSettings::setLanguageListener([] { TutorialManager::DeleteInstance(); });
@@ -25,6 +37,9 @@ void install() {
 }
 
 void uninstall() {
+    LocalisedStrings::setSource({});
+    LocalisedStrings::setLanguageSource({});
+    PlayerProgress::setSource({});
     TutorialLock::setCheck({});
     GameSettings::setLanguageListener({});
     Navigation::setRoutes({});

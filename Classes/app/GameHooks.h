@@ -1,6 +1,6 @@
-// Fills in the hooks by which the lower layers reach what they may not know: the routing between
-// the screens, whether a tutorial holds the screen, and the tutorials' new reading after a change
-// of language.
+// Fills in the hooks by which the lower layers reach what they may not know: the catalogue's
+// strings, language and current player, whether a tutorial holds the screen, the tutorials' new
+// reading after a change of language, and the routing between the screens.
 #pragma once
 
 namespace GameHooks {

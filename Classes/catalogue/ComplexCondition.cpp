@@ -1,8 +1,8 @@
 #include "catalogue/ComplexCondition.h"
 
-bool ComplexCondition::accept(const Profile* profile) const {
+bool ComplexCondition::accept(const IPlayerProgress* progress) const {
     for (const auto& condition : conditions_) {
-        if (!condition->accept(profile))
+        if (!condition->accept(progress))
             return false;
     }
     return true;
@@ -17,10 +17,10 @@ void ComplexCondition::addCondition(std::unique_ptr<Condition> condition) {
         conditions_.push_back(std::move(condition));
 }
 
-std::vector<std::string> ComplexCondition::getUnmetNeeds(const Profile* profile) const {
+std::vector<std::string> ComplexCondition::getUnmetNeeds(const IPlayerProgress* progress) const {
     std::vector<std::string> needs;
     for (const auto& condition : conditions_) {
-        for (std::string& need : condition->getUnmetNeeds(profile))
+        for (std::string& need : condition->getUnmetNeeds(progress))
             needs.push_back(std::move(need));
     }
     return needs;

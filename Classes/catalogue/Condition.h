@@ -5,20 +5,20 @@
 #include <string>
 #include <vector>
 
-class Profile;
+class IPlayerProgress;
 
-// A test of the player's profile, parsed from a condition text.
+// A test of the player's progress, parsed from a condition text.
 class Condition {
 public:
     virtual ~Condition() = default;
 
-    // True when the profile satisfies the condition. A null profile satisfies no simple kind.
-    virtual bool accept(const Profile* profile) const = 0;
-    // The text to show when the profile does not satisfy it; empty unless the kind has one.
+    // True when the progress satisfies the condition. A null progress satisfies no simple kind.
+    virtual bool accept(const IPlayerProgress* progress) const = 0;
+    // The text to show when the progress does not satisfy it; empty unless the kind has one.
     virtual std::string getErrorString() const { return {}; }
-    // What the profile still lacks, one localised line for each unmet part with its number
+    // What the progress still lacks, one localised line for each unmet part with its number
     // ("Requires level 5", "Requires rally point level 2"); empty when it accepts.
-    virtual std::vector<std::string> getUnmetNeeds(const Profile* profile) const = 0;
+    virtual std::vector<std::string> getUnmetNeeds(const IPlayerProgress* progress) const = 0;
 
     // Parses a condition text: items "kind:number" separated by commas. Empty text, or a single
     // item of an unknown kind, gives null. A text with a comma gives a ComplexCondition of its

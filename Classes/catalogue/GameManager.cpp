@@ -1,17 +1,13 @@
 #include "catalogue/GameManager.h"
 
-#include "app/ResourceManager.h"
 #include "app/Resources.h"
 #include "catalogue/CatalogueFile.h"
-#include "profile/ProfileManager.h"
+#include "catalogue/LocalisedStrings.h"
+#include "catalogue/PlayerProgress.h"
 
 namespace {
 
 std::unique_ptr<GameManager> instance;
-
-bool isRussian() {
-    return ResourceManager::getInstance()->getCurrentLeng() == ResourceManager::RUSSIAN;
-}
 
 // The keys every building level has.
 void readCommon(const engine::Dictionary& entry, UpgradeBuildModel& level) {
@@ -104,10 +100,10 @@ UnitInfo* GameManager::getUnitById(int id) const {
 }
 
 UnitInfo* GameManager::getUpperUnit(int, const std::string& name) const {
-    const Profile* profile = ProfileManager::getInstance()->getProfile();
+    const IPlayerProgress* progress = PlayerProgress::current();
     for (const auto& unit : getAllUnits()) {
         const Condition* condition = unit->getCondition();
-        if (unit->getName() == name && condition && condition->accept(profile)) {
+        if (unit->getName() == name && condition && condition->accept(progress)) {
             return unit.get();
         }
     }
@@ -160,13 +156,14 @@ std::vector<std::unique_ptr<Experience>> GameManager::getExpsConfiguration() con
 }
 
 std::string GameManager::getCurrentFont() const {
-    return isRussian() ? Resources::FONT_RU : Resources::FONT_EN;
+    return LocalisedStrings::isRussian() ? Resources::FONT_RU : Resources::FONT_EN;
 }
 
 std::string GameManager::getCurrentFontRed() const {
-    return isRussian() ? Resources::FONT_RU_RED : Resources::FONT_EN_RED;
+    return LocalisedStrings::isRussian() ? Resources::FONT_RU_RED : Resources::FONT_EN_RED;
 }
 
 std::string GameManager::getCurrentTutorialPath() const {
-    return isRussian() ? Resources::TUTORIAL_PATH_RU : Resources::TUTORIAL_PATH_EN;
+    return LocalisedStrings::isRussian() ? Resources::TUTORIAL_PATH_RU
+                                         : Resources::TUTORIAL_PATH_EN;
 }

@@ -35,7 +35,8 @@ public:
     // The first unit kind with that id, or null.
     UnitInfo* getUnitById(int id) const;
     // The first unit kind, in file order, named `name` that has an unlock condition the current
-    // profile satisfies, or null: the improved kind the laboratory may offer. The id is not used.
+    // player's progress (PlayerProgress) satisfies, or null: the improved kind the laboratory may
+    // offer. The id is not used.
     UnitInfo* getUpperUnit(int id, const std::string& name) const;
     // A new list of the unit kinds marked "shops", in file order (the records stay the
     // manager's).

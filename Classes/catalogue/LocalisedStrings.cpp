@@ -7,6 +7,11 @@ Source& source() {
     static Source installed;
     return installed;
 }
+
+LanguageSource& languageSource() {
+    static LanguageSource installed;
+    return installed;
+}
 }  // namespace
 
 void setSource(Source newSource) {
@@ -29,6 +34,14 @@ std::string fill(std::string text, const std::vector<std::string>& values) {
 
 std::string format(const char* key, const std::vector<std::string>& values) {
     return fill(get(key), values);
+}
+
+void setLanguageSource(LanguageSource newSource) {
+    languageSource() = std::move(newSource);
+}
+
+bool isRussian() {
+    return languageSource() && languageSource()();
 }
 
 }  // namespace LocalisedStrings

@@ -1,4 +1,5 @@
-// How the catalogue reaches the localised strings that the shell's resource manager serves.
+// How the catalogue reaches the localised strings that the shell's resource manager serves, and
+// the language they are in.
 #pragma once
 
 #include <functional>
@@ -21,5 +22,14 @@ std::string get(const char* key);
 std::string fill(std::string text, const std::vector<std::string>& values);
 // The localised text of the key with its marks filled: a number goes where the language puts it.
 std::string format(const char* key, const std::vector<std::string>& values);
+
+// Gives whether the texts are in Russian: the fonts and the tutorials follow the language.
+using LanguageSource = std::function<bool()>;
+
+// Installs it (the shell sets it at start-up; tests set their own). An empty function removes it.
+void setLanguageSource(LanguageSource source);
+
+// True while the installed source says the texts are Russian; false (English) without one.
+bool isRussian();
 
 }  // namespace LocalisedStrings

@@ -1,8 +1,8 @@
 #include "catalogue/PowersManager.h"
 
 #include "catalogue/CatalogueFile.h"
+#include "catalogue/PlayerProgress.h"
 #include "engine/core/Numbers.h"
-#include "profile/ProfileManager.h"
 
 namespace {
 
@@ -63,10 +63,10 @@ std::vector<Power*> PowersManager::getShopPowers() const {
 }
 
 Power* PowersManager::getUpperPower(const std::string& name) const {
-    const Profile* profile = ProfileManager::getInstance()->getProfile();
+    const IPlayerProgress* progress = PlayerProgress::current();
     for (const auto& power : powers_) {
         const Condition* condition = power->getCondition();
-        if (power->getName() == name && condition && condition->accept(profile)) {
+        if (power->getName() == name && condition && condition->accept(progress)) {
             return power.get();
         }
     }

@@ -20,8 +20,9 @@ public:
     Power* getPowerById(int id) const;
     // A new list of the powers sold in the shop, in file order (the records stay the manager's).
     std::vector<Power*> getShopPowers() const;
-    // The first power, in file order, named `name` that has a condition the current profile
-    // satisfies, or null: the strongest form of that power the player may have.
+    // The first power, in file order, named `name` that has a condition the current player's
+    // progress (PlayerProgress) satisfies, or null: the strongest form of that power the player
+    // may have.
     Power* getUpperPower(const std::string& name) const;
 
 private:

@@ -1,29 +1,18 @@
 #include "catalogue/SimpleConditions.h"
 
-#include <algorithm>
 #include <climits>
 
 #include "app/Resources.h"
+#include "catalogue/IPlayerProgress.h"
 #include "catalogue/LocalisedStrings.h"
 #include "catalogue/MapBuildConfig.h"
-#include "profile/Profile.h"
 
 namespace {
 
-// True when the profile's building of that kind has a level id of at least n (a profile without
+// True when the player's building of that kind has a level id of at least n (a player without
 // the building has -1).
-bool buildAtLeast(const Profile* profile, int buildType, int n) {
-    return profile && profile->getBuildId(buildType) >= n;
-}
-
-// True when some record of the list satisfies the test.
-template <class List, class Test>
-bool holds(const Profile* profile, const List& (Profile::*list)() const, Test test) {
-    if (!profile)
-        return false;
-    const auto& records = (profile->*list)();
-    return std::any_of(records.begin(), records.end(),
-                       [&](const auto& record) { return test(*record); });
+bool buildAtLeast(const IPlayerProgress* progress, int buildType, int n) {
+    return progress && progress->getBuildId(buildType) >= n;
 }
 
 }  // namespace
@@ -41,31 +30,30 @@ int SimpleCondition::parseNumber(const std::string& token) {
     return number;
 }
 
-std::vector<std::string> SimpleCondition::getUnmetNeeds(const Profile* profile) const {
-    if (accept(profile))
+std::vector<std::string> SimpleCondition::getUnmetNeeds(const IPlayerProgress* progress) const {
+    if (accept(progress))
         return {};
     return {LocalisedStrings::format(getNeedKey(), {std::to_string(number_)})};
 }
 
-bool LevelCondition::accept(const Profile* profile) const {
-    return profile && profile->getLevel() >= getNumber();
+bool LevelCondition::accept(const IPlayerProgress* progress) const {
+    return progress && progress->getLevel() >= getNumber();
 }
 
 std::string LevelCondition::getErrorString() const {
     return LocalisedStrings::get(Resources::STRING_CONDITION_LEVEL_ERROR);
 }
 
-bool GameLevelCondition::accept(const Profile* profile) const {
-    return holds(profile, &Profile::getLevels,
-                 [&](const Profile::ProfileLevel& stage) { return stage.id == getNumber(); });
+bool GameLevelCondition::accept(const IPlayerProgress* progress) const {
+    return progress && progress->hasLevel(getNumber());
 }
 
-bool MineLevelCondition::accept(const Profile* profile) const {
-    return buildAtLeast(profile, MapBuildConfig::MINE, getNumber());
+bool MineLevelCondition::accept(const IPlayerProgress* progress) const {
+    return buildAtLeast(progress, MapBuildConfig::MINE, getNumber());
 }
 
-bool BarrackLevelCondition::accept(const Profile* profile) const {
-    return buildAtLeast(profile, MapBuildConfig::BARRACKS, getNumber());
+bool BarrackLevelCondition::accept(const IPlayerProgress* progress) const {
+    return buildAtLeast(progress, MapBuildConfig::BARRACKS, getNumber());
 }
 
 std::string BarrackLevelCondition::getErrorString() const {
@@ -73,31 +61,28 @@ std::string BarrackLevelCondition::getErrorString() const {
            std::to_string(getNumber());
 }
 
-bool UnitIdCondition::accept(const Profile* profile) const {
-    return holds(profile, &Profile::getCanBuyUnits,
-                 [&](const Profile::ProfileCanBuy& unit) { return unit.unitId == getNumber(); });
+bool UnitIdCondition::accept(const IPlayerProgress* progress) const {
+    return progress && progress->canBuyUnit(getNumber());
 }
 
-bool PowerIdCondition::accept(const Profile* profile) const {
-    return holds(profile, &Profile::getPowers,
-                 [&](const Profile::ProfilePower& power) { return power.id == getNumber(); });
+bool PowerIdCondition::accept(const IPlayerProgress* progress) const {
+    return progress && progress->hasPower(getNumber());
 }
 
-bool RallyLevelCondition::accept(const Profile* profile) const {
-    return buildAtLeast(profile, MapBuildConfig::RALLY, getNumber());
+bool RallyLevelCondition::accept(const IPlayerProgress* progress) const {
+    return buildAtLeast(progress, MapBuildConfig::RALLY, getNumber());
 }
 
-bool LabLevelCondition::accept(const Profile* profile) const {
-    return buildAtLeast(profile, MapBuildConfig::LAB, getNumber());
+bool LabLevelCondition::accept(const IPlayerProgress* progress) const {
+    return buildAtLeast(progress, MapBuildConfig::LAB, getNumber());
 }
 
-bool ShopLevelCondition::accept(const Profile* profile) const {
-    return buildAtLeast(profile, MapBuildConfig::SHOP, getNumber());
+bool ShopLevelCondition::accept(const IPlayerProgress* progress) const {
+    return buildAtLeast(progress, MapBuildConfig::SHOP, getNumber());
 }
 
-bool GameLevelGroupCondition::accept(const Profile* profile) const {
-    return holds(profile, &Profile::getOpenedLevelGroups,
-                 [&](const Profile::ProfileLevelGroup& group) { return group.id == getNumber(); });
+bool GameLevelGroupCondition::accept(const IPlayerProgress* progress) const {
+    return progress && progress->hasLevelGroup(getNumber());
 }
 
 const char* LevelCondition::getNeedKey() const {

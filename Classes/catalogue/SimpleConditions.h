@@ -1,4 +1,5 @@
-// The kinds of a condition text's items: each tests one fact of the profile against a number n.
+// The kinds of a condition text's items: each tests one fact of the player's progress against a
+// number n.
 #pragma once
 
 #include <memory>
@@ -10,8 +11,8 @@
 class SimpleCondition : public Condition {
 public:
     int getNumber() const { return number_; }
-    // The kind's localised need with n filled in, unless the profile accepts.
-    std::vector<std::string> getUnmetNeeds(const Profile* profile) const override;
+    // The kind's localised need with n filled in, unless the progress accepts.
+    std::vector<std::string> getUnmetNeeds(const IPlayerProgress* progress) const override;
 
 protected:
     // The string key of the kind's need, whose "{1}" stands for n.
@@ -41,7 +42,7 @@ protected:
 class LevelCondition : public NumberedCondition<LevelCondition> {
 public:
     explicit LevelCondition(int level) : NumberedCondition(level) {}
-    bool accept(const Profile* profile) const override;
+    bool accept(const IPlayerProgress* progress) const override;
     // The localised "condition_level_error", without the number.
     std::string getErrorString() const override;
 
@@ -53,7 +54,7 @@ protected:
 class GameLevelCondition : public NumberedCondition<GameLevelCondition> {
 public:
     explicit GameLevelCondition(int stageId) : NumberedCondition(stageId) {}
-    bool accept(const Profile* profile) const override;
+    bool accept(const IPlayerProgress* progress) const override;
 
 protected:
     const char* getNeedKey() const override;
@@ -63,7 +64,7 @@ protected:
 class MineLevelCondition : public NumberedCondition<MineLevelCondition> {
 public:
     explicit MineLevelCondition(int level) : NumberedCondition(level) {}
-    bool accept(const Profile* profile) const override;
+    bool accept(const IPlayerProgress* progress) const override;
 
 protected:
     const char* getNeedKey() const override;
@@ -73,7 +74,7 @@ protected:
 class BarrackLevelCondition : public NumberedCondition<BarrackLevelCondition> {
 public:
     explicit BarrackLevelCondition(int level) : NumberedCondition(level) {}
-    bool accept(const Profile* profile) const override;
+    bool accept(const IPlayerProgress* progress) const override;
     // The localised "condition_barracks_error" followed directly by n.
     std::string getErrorString() const override;
 
@@ -85,7 +86,7 @@ protected:
 class UnitIdCondition : public NumberedCondition<UnitIdCondition> {
 public:
     explicit UnitIdCondition(int unitId) : NumberedCondition(unitId) {}
-    bool accept(const Profile* profile) const override;
+    bool accept(const IPlayerProgress* progress) const override;
 
 protected:
     const char* getNeedKey() const override;
@@ -95,7 +96,7 @@ protected:
 class PowerIdCondition : public NumberedCondition<PowerIdCondition> {
 public:
     explicit PowerIdCondition(int powerId) : NumberedCondition(powerId) {}
-    bool accept(const Profile* profile) const override;
+    bool accept(const IPlayerProgress* progress) const override;
 
 protected:
     const char* getNeedKey() const override;
@@ -105,7 +106,7 @@ protected:
 class RallyLevelCondition : public NumberedCondition<RallyLevelCondition> {
 public:
     explicit RallyLevelCondition(int level) : NumberedCondition(level) {}
-    bool accept(const Profile* profile) const override;
+    bool accept(const IPlayerProgress* progress) const override;
 
 protected:
     const char* getNeedKey() const override;
@@ -115,7 +116,7 @@ protected:
 class LabLevelCondition : public NumberedCondition<LabLevelCondition> {
 public:
     explicit LabLevelCondition(int level) : NumberedCondition(level) {}
-    bool accept(const Profile* profile) const override;
+    bool accept(const IPlayerProgress* progress) const override;
 
 protected:
     const char* getNeedKey() const override;
@@ -125,7 +126,7 @@ protected:
 class ShopLevelCondition : public NumberedCondition<ShopLevelCondition> {
 public:
     explicit ShopLevelCondition(int level) : NumberedCondition(level) {}
-    bool accept(const Profile* profile) const override;
+    bool accept(const IPlayerProgress* progress) const override;
 
 protected:
     const char* getNeedKey() const override;
@@ -135,7 +136,7 @@ protected:
 class GameLevelGroupCondition : public NumberedCondition<GameLevelGroupCondition> {
 public:
     explicit GameLevelGroupCondition(int groupId) : NumberedCondition(groupId) {}
-    bool accept(const Profile* profile) const override;
+    bool accept(const IPlayerProgress* progress) const override;
 
 protected:
     const char* getNeedKey() const override;

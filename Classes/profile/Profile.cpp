@@ -80,8 +80,7 @@ void Profile::loadFromSd() {
     // The player keeps playing on a file that breaks the save file's rules: what breaks them is
     // capped or left out, each with a log line.
     std::vector<std::string> mends;
-    const RefPtr<Dictionary> root =
-        SaveFileRules::mended(*saved, SaveFileRules::knownIds(), mends);
+    const RefPtr<Dictionary> root = SaveFileRules::mended(*saved, SaveFileRules::knownIds(), mends);
     for (const std::string& mend : mends)
         engine::log("Save file: %s", mend.c_str());
     loadUser(root->dictionaryValue("user"));
@@ -280,6 +279,26 @@ RefPtr<Dictionary> Profile::toDictionary() {
 int Profile::getBuildId(int buildType) const {
     const auto found = buildIds_.find(buildType);
     return found == buildIds_.end() ? -1 : found->second;
+}
+
+bool Profile::hasLevel(int id) const {
+    return std::any_of(levels_.begin(), levels_.end(),
+                       [id](const auto& stage) { return stage->id == id; });
+}
+
+bool Profile::hasLevelGroup(int id) const {
+    return std::any_of(openedLevelGroups_.begin(), openedLevelGroups_.end(),
+                       [id](const auto& group) { return group->id == id; });
+}
+
+bool Profile::canBuyUnit(int unitId) const {
+    return std::any_of(canBuyUnits_.begin(), canBuyUnits_.end(),
+                       [unitId](const auto& unit) { return unit->unitId == unitId; });
+}
+
+bool Profile::hasPower(int id) const {
+    return std::any_of(powers_.begin(), powers_.end(),
+                       [id](const auto& power) { return power->id == id; });
 }
 
 bool Profile::upBuildId(int buildType) {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "catalogue/IPlayerProgress.h"
 #include "engine/core/Ref.h"
 
 class Experience;
@@ -19,7 +20,7 @@ class Dictionary;
 // The player's progress, kept in memory by ProfileManager and written whole to the save file in
 // the writable folder after every change. A new player starts from the copy shipped with the
 // game. Game thread only.
-class Profile {
+class Profile : public IPlayerProgress {
 public:
     // One soldier owned.
     struct ProfileUnit {
@@ -83,7 +84,7 @@ public:
 
     // The level id of a building kind (MapBuildConfig::BUILD_TYPE), or -1 when the profile has
     // none.
-    int getBuildId(int buildType) const;
+    int getBuildId(int buildType) const override;
     // Adds 1 to the kind's id when the profile has the kind; false (and no change) otherwise.
     bool upBuildId(int buildType);
     void setBuildId(int buildType, int id) { buildIds_[buildType] = id; }
@@ -107,6 +108,12 @@ public:
     const List<ProfileLevel>& getLevels() const { return levels_; }
     List<ProfileCanBuy>& getCanBuyUnits() { return canBuyUnits_; }
     const List<ProfileCanBuy>& getCanBuyUnits() const { return canBuyUnits_; }
+    // Whether a record of the lists above bears the id: a stage won, a stage group open, a unit
+    // kind the barracks may train, a power held.
+    bool hasLevel(int id) const override;
+    bool hasLevelGroup(int id) const override;
+    bool canBuyUnit(int unitId) const override;
+    bool hasPower(int id) const override;
     std::vector<int>& getCompletedTutorials() { return completedTutorials_; }
     const std::vector<int>& getCompletedTutorials() const { return completedTutorials_; }
     // The experience table, read with the profile.
@@ -116,7 +123,7 @@ public:
     // When the gold mine was last emptied, seconds since the Unix epoch.
     int64_t getMineStartTime() const { return mineStartTime_; }
     void setMineStartTime(int64_t time) { mineStartTime_ = time; }
-    int getLevel() const { return level_; }
+    int getLevel() const override { return level_; }
     void setLevel(int level) { level_ = level; }
     int getBattleEnergy() const { return battleEnergy_; }
     void setBattleEnergy(int energy) { battleEnergy_ = energy; }

@@ -1,11 +1,11 @@
 #include "app/AppTestSupport.h"
 
 #include "app/DictionaryCache.h"
+#include "app/GameHooks.h"
 #include "app/MusicManager.h"
 #include "app/ResourceManager.h"
 #include "app/SoundManager.h"
 #include "catalogue/GameManager.h"
-#include "catalogue/LocalisedStrings.h"
 #include "catalogue/PowersManager.h"
 #include "engine/cache/SpriteFrameCache.h"
 #include "engine/cache/TextureCache.h"
@@ -20,7 +20,7 @@
 namespace app_testing {
 
 void deleteGameSingletons() {
-    LocalisedStrings::setSource({});
+    GameHooks::uninstall();
     TrainingManager::DeleteInstance();
     ProfileManager::DeleteInstance();
     ProgressesManager::DeleteInstance();
@@ -58,6 +58,7 @@ void AppTest::SetUp() {
     engine::Files::instance().setResourceFolders({folder_.path(), SV_RESOURCE_DIR});
     log = std::make_unique<testing_support::LogCapture>();
     driver = std::make_unique<engine::HeadlessDriver>();
+    GameHooks::install();
 }
 
 void AppTest::TearDown() {

@@ -3,9 +3,11 @@
 #include "app/DictionaryCache.h"
 #include "catalogue/GameManager.h"
 #include "catalogue/LocalisedStrings.h"
+#include "catalogue/PlayerProgress.h"
 #include "catalogue/PowersManager.h"
 #include "engine/core/Files.h"
 #include "engine/core/Plist.h"
+#include "profile/ProfileManager.h"
 
 namespace catalogue_testing {
 
@@ -16,6 +18,7 @@ void deleteSingletons() {
     PowersManager::DeleteInstance();
     DictionaryCache::DeleteInstance();
     LocalisedStrings::setSource({});
+    PlayerProgress::setSource({});
     engine::ReleasePool::current().drain();
 }
 
@@ -55,6 +58,8 @@ void CatalogueTest::SetUp() {
     files.setResourceFolders({folder_.path()});
     files.setWritableFolder(folder_.path());
     deleteSingletons();
+    // What a player unlocks next is read from the profile, as the game does.
+    PlayerProgress::setSource([] { return ProfileManager::getInstance()->getProfile(); });
 }
 
 void CatalogueTest::TearDown() {

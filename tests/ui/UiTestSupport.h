@@ -20,7 +20,6 @@
 #include "app/Resources.h"
 #include "app/SoundManager.h"
 #include "catalogue/GameManager.h"
-#include "catalogue/LocalisedStrings.h"
 #include "catalogue/PowersManager.h"
 #include "engine/core/Files.h"
 #include "engine/core/Ref.h"
@@ -60,9 +59,6 @@ protected:
         log = std::make_unique<testing_support::LogCapture>();
         GameHooks::install();
         ResourceManager::getInstance()->setLocal(ResourceManager::ENGLISH);
-        // Condition messages come from the strings, as the shell sets it up at launch.
-        LocalisedStrings::setSource(
-            [](const char* key) { return ResourceManager::getInstance()->getString(key); });
         layer = engine::Layer::create();
         startWith(layer);
         ResourceManager::getInstance()->addTexturesConfig(textureList(), &loading_);
@@ -71,7 +67,6 @@ protected:
 
     void TearDown() override {
         InterfaceHooks::uninstall();
-        LocalisedStrings::setSource({});
         GameHooks::uninstall();
         driver.reset();
         TutorialManager::DeleteInstance();

@@ -50,6 +50,7 @@
 #include "RandomArmies.h"
 #include "SimulationReport.h"
 #include "battle/BattleSimulator.h"
+#include "catalogue/PlayerProgress.h"
 #include "catalogue/PowersManager.h"
 #include "catalogue/UnitInfo.h"
 #include "engine/core/Files.h"
@@ -417,6 +418,9 @@ int main(int argc, char** argv) {
     }
     engine::Files::instance().setResourceFolders({args->resources});
     engine::Files::instance().useDefaultWritableFolder("steel-vanguard");
+    // The laboratory's offers follow the model player's profile, as the game's follow the
+    // player's.
+    PlayerProgress::setSource([] { return ProfileManager::getInstance()->getProfile(); });
     if (args->balance || args->campaign) {
         return campaign(*args);
     }
