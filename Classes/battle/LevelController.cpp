@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
+#include "battle/BattlePowerStage.h"
 #include "battle/PhysicsWorld.h"
 #include "catalogue/UnitInfo.h"
 #include "engine/core/Log.h"
 #include "engine/core/Numbers.h"
-#include "powers/PowerStage.h"
 
 LevelController::LevelController(const std::string& levelPath, int number, IBattleHost& host,
                                  IBattleViewFactory& views, std::optional<engine::Size> viewSize)
@@ -64,6 +64,7 @@ void LevelController::build(std::unique_ptr<LevelConfig> config, engine::Diction
         noteHealthChange(delta);
     });
 
+    powerStage_ = std::make_unique<BattlePowerStage>(*model_, views_, userHealth_);
     powers_ = std::make_unique<PowersController>(host_);
     host_.setEnergy(100);
 }
@@ -123,8 +124,7 @@ void LevelController::battleClick(float x, float y) {
     if (!running_ || ended_) {
         powers_->getModel()->setCurrent(Power::NONE);
     }
-    PowerStage stage{views_, userHealth_, powers_->getEffects()};
-    powers_->usePower(model_.get(), stage, x, y);
+    powers_->usePower(*powerStage_, x, y);
 }
 
 LevelController::ENDING LevelController::decision() const {

@@ -18,6 +18,7 @@
 #include "powers/PowersController.h"
 
 class IBattleViewFactory;
+class IPowerStage;
 
 // Frame order: the end check (from 3 s of fight on), the end timer, the world step, the enemy
 // army, the player's army, the powers' effects. Nothing runs before begin() or while paused.
@@ -148,6 +149,8 @@ private:
     BattleTimer endTimer_;
     ArmyHealthTally userHealth_;
     ArmyHealthTally enemyHealth_;
+    // What the powers act on; it outlives their effects.
+    std::unique_ptr<IPowerStage> powerStage_;
     std::unique_ptr<PowersController> powers_;
     BattleOutcome outcome_;
     std::function<void(const BattleOutcome&)> resultListener_;

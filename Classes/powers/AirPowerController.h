@@ -8,11 +8,11 @@
 
 class AirPowerController : public PowerController {
 public:
-    explicit AirPowerController(IBattleHost& host);
+    explicit AirPowerController(IPowerHost& host);
 
     // After paying, sends an aeroplane across the field whose bombs fall on (x, y) and hit the
     // enemy there.
-    void run(float x, float y, LevelModel* model, PowerStage& stage) override;
+    void run(float x, float y, IPowerStage& stage, PowerEffects& effects) override;
     const AirConfig& getConfig() const { return *config_; }
 
 private:

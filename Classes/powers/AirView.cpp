@@ -2,8 +2,8 @@
 
 #include <cstdlib>
 
-#include "battle/IBattleViewFactory.h"
 #include "engine/core/Numbers.h"
+#include "powers/IPowerStage.h"
 
 namespace {
 
@@ -14,14 +14,14 @@ constexpr int kZOrder = 100000;
 
 }  // namespace
 
-AirView::AirView(const std::string& name, IBattleViewFactory& views, const BattleField& field,
-                 engine::Dictionary* bombDictionary, int bulletCount, engine::Vec2 target)
-    : views_(views),
+AirView::AirView(const std::string& name, IPowerStage& stage, engine::Dictionary* bombDictionary,
+                 int bulletCount, engine::Vec2 target)
+    : stage_(stage),
       bombDictionary_(bombDictionary),
-      sprite_(views.createPowerSprite(name, "_run", kSound, true)),
+      sprite_(stage.createPowerSprite(name, "_run", kSound, true)),
       width_(sprite_->getWidth()),
-      fieldWidth_(field.width),
-      position_{-sprite_->getWidth(), field.height - kAltitude},
+      fieldWidth_(stage.getFieldSize().width),
+      position_{-sprite_->getWidth(), stage.getFieldSize().height - kAltitude},
       target_(target),
       bulletCount_(bulletCount) {
     sprite_->setZOrder(kZOrder);
@@ -29,12 +29,6 @@ AirView::AirView(const std::string& name, IBattleViewFactory& views, const Battl
 }
 
 AirView::~AirView() = default;
-
-void AirView::setPhyzParam(uint16_t category, uint16_t mask, b2World* world) {
-    category_ = category;
-    mask_ = mask;
-    world_ = world;
-}
 
 void AirView::update(float dt) {
     if (removed_) {
@@ -62,13 +56,12 @@ void AirView::update(float dt) {
 }
 
 void AirView::dropBomb() {
-    if (!bombDictionary_ || !world_) {
+    if (!bombDictionary_) {
         return;
     }
-    auto bomb = std::make_unique<BulletController>(views_, bombDictionary_.get(), position_,
-                                                   target_, BulletController::TARGET);
-    bomb->initPhysics(world_, category_, mask_);
-    bombs_.push_back(std::move(bomb));
+    if (auto bomb = stage_.dropBomb(bombDictionary_.get(), position_, target_)) {
+        bombs_.push_back(std::move(bomb));
+    }
 }
 
 void AirView::remove() {

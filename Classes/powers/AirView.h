@@ -6,15 +6,12 @@
 #include <string>
 #include <vector>
 
-#include <box2d/box2d.h>
-
-#include "battle/BattleField.h"
-#include "battle/BulletController.h"
 #include "engine/core/Value.h"
+#include "powers/IPowerBomb.h"
 #include "powers/IPowerEffect.h"
 #include "powers/IPowerSprite.h"
 
-class IBattleViewFactory;
+class IPowerStage;
 
 // Flying (bombs may drop), finished (past the right edge; bombs still fall), removed (no bomb
 // left). Bombs hit what the player's side may hit.
@@ -28,15 +25,13 @@ public:
     static constexpr float kAltitude = 165.0f;
 
     // The bomb dictionary (retained, may be null: nothing drops) falls on `target`, at most
-    // `bulletCount` in flight at once. The factory must outlive the view.
-    AirView(const std::string& name, IBattleViewFactory& views, const BattleField& field,
-            engine::Dictionary* bombDictionary, int bulletCount, engine::Vec2 target);
+    // `bulletCount` in flight at once. The stage must outlive the view.
+    AirView(const std::string& name, IPowerStage& stage, engine::Dictionary* bombDictionary,
+            int bulletCount, engine::Vec2 target);
     ~AirView() override;
     AirView(const AirView&) = delete;
     AirView& operator=(const AirView&) = delete;
 
-    // The bombs' collision filter and world; without them no bomb drops.
-    void setPhyzParam(uint16_t category, uint16_t mask, b2World* world);
     void update(float dt) override;
     bool isRemoved() const override { return removed_; }
     // The aeroplane is past the right edge.
@@ -46,12 +41,12 @@ public:
 
     // The aeroplane's centre, field points.
     engine::Vec2 getPosition() const { return position_; }
-    const std::vector<std::unique_ptr<BulletController>>& getBombs() const { return bombs_; }
+    const std::vector<std::unique_ptr<IPowerBomb>>& getBombs() const { return bombs_; }
 
 private:
     void dropBomb();
 
-    IBattleViewFactory& views_;
+    IPowerStage& stage_;
     engine::RefPtr<engine::Dictionary> bombDictionary_;
     std::unique_ptr<IPowerSprite> sprite_;
     float width_ = 0;
@@ -59,10 +54,7 @@ private:
     engine::Vec2 position_;
     engine::Vec2 target_;
     int bulletCount_ = 0;
-    std::vector<std::unique_ptr<BulletController>> bombs_;
+    std::vector<std::unique_ptr<IPowerBomb>> bombs_;
     bool finished_ = false;
     bool removed_ = false;
-    uint16_t category_ = 0;
-    uint16_t mask_ = 0;
-    b2World* world_ = nullptr;
 };

@@ -7,11 +7,11 @@
 
 class FlagPowerController : public PowerController {
 public:
-    explicit FlagPowerController(IBattleHost& host);
+    explicit FlagPowerController(IPowerHost& host);
 
     // After paying, plants the flag at (x, y) and sends every living soldier of the player
     // there, once: the order stands when the flag is gone.
-    void run(float x, float y, LevelModel* model, PowerStage& stage) override;
+    void run(float x, float y, IPowerStage& stage, PowerEffects& effects) override;
 
     const std::string& getName() const { return name_; }
     // Seconds the flag stands: the description's "duration" read as a whole number.

@@ -1,7 +1,7 @@
 #include "powers/FlagView.h"
 
-#include "battle/IBattleViewFactory.h"
 #include "engine/core/Numbers.h"
+#include "powers/IPowerStage.h"
 
 namespace {
 
@@ -10,11 +10,11 @@ constexpr const char* kSound = "power_flag";
 
 }  // namespace
 
-FlagView::FlagView(IBattleViewFactory& views, float fieldHeight, const std::string& name,
-                   float duration, float x, float y)
-    : duration_(duration), sprite_(views.createPowerSprite(name, "_stay", kSound, false)) {
+FlagView::FlagView(IPowerStage& stage, const std::string& name, float duration, float x, float y)
+    : duration_(duration), sprite_(stage.createPowerSprite(name, "_stay", kSound, false)) {
     sprite_->setPosition({x, y});
-    sprite_->setZOrder(engine::truncatedInt(fieldHeight - y - sprite_->getHeight() / 2));
+    sprite_->setZOrder(
+        engine::truncatedInt(stage.getFieldSize().height - y - sprite_->getHeight() / 2));
 }
 
 void FlagView::update(float dt) {

@@ -7,15 +7,13 @@
 #include "powers/IPowerEffect.h"
 #include "powers/IPowerSprite.h"
 
-class IBattleViewFactory;
+class IPowerStage;
 
 class FlagView : public IPowerEffect {
 public:
-    // Plants the flag's picture (its foot on the point, field points) in a field `fieldHeight`
-    // high, so that flags lower on the field are drawn in front; it stands `duration` battle
-    // seconds.
-    FlagView(IBattleViewFactory& views, float fieldHeight, const std::string& name, float duration,
-             float x, float y);
+    // Plants the flag's picture (its foot on the point, field points) on the stage's field, so
+    // that flags lower on the field are drawn in front; it stands `duration` battle seconds.
+    FlagView(IPowerStage& stage, const std::string& name, float duration, float x, float y);
 
     void update(float dt) override;
     bool isRemoved() const override { return finished_; }

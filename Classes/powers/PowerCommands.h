@@ -11,10 +11,10 @@ template <class Controller>
 class ControllerPowerCommand : public PowerCommand {
 public:
     // The host must outlive the command.
-    explicit ControllerPowerCommand(IBattleHost& host) : controller_(host) {}
+    explicit ControllerPowerCommand(IPowerHost& host) : controller_(host) {}
 
-    void execute(LevelModel* model, PowerStage& stage, float x, float y) override {
-        controller_.run(x, y, model, stage);
+    void execute(IPowerStage& stage, PowerEffects& effects, float x, float y) override {
+        controller_.run(x, y, stage, effects);
     }
     const Controller& getController() const { return controller_; }
 

@@ -1,9 +1,9 @@
 #include "powers/PowerController.h"
 
-#include "battle/IBattleHost.h"
 #include "catalogue/PowersManager.h"
+#include "powers/IPowerHost.h"
 
-PowerController::PowerController(IBattleHost& host, int type) : host_(host), type_(type) {
+PowerController::PowerController(IPowerHost& host, int type) : host_(host), type_(type) {
     if (const Power* power =
             PowersManager::getInstance()->getPowerById(host_.getPowerIdByType(type_))) {
         priceEnergy_ = power->getPriceEnergy();

@@ -4,9 +4,9 @@
 
 #include "engine/core/Value.h"
 
-class IBattleHost;
-class LevelModel;
-struct PowerStage;
+class IPowerHost;
+class IPowerStage;
+class PowerEffects;
 
 class PowerController {
 public:
@@ -14,8 +14,9 @@ public:
     PowerController(const PowerController&) = delete;
     PowerController& operator=(const PowerController&) = delete;
 
-    // Uses the power at (x, y), field points, if the energy and the stock allow.
-    virtual void run(float x, float y, LevelModel* model, PowerStage& stage) = 0;
+    // Uses the power at (x, y), field points, if the energy and the stock allow; lasting
+    // effects join `effects`.
+    virtual void run(float x, float y, IPowerStage& stage, PowerEffects& effects) = 0;
 
     int getPriceEnergy() const { return priceEnergy_; }
     // The effect's parameters ("description"), or null when the record has none.
@@ -25,14 +26,14 @@ protected:
     // Reads the first held power of the Power::PowerType from the host and its catalogue
     // record; a power the catalogue lacks reads as price 0 with no description. The host must
     // outlive the controller.
-    PowerController(IBattleHost& host, int type);
+    PowerController(IPowerHost& host, int type);
 
     // With at least the price in energy and one power of the type held, spends both and
     // returns true; otherwise spends nothing.
     bool pay();
 
 private:
-    IBattleHost& host_;
+    IPowerHost& host_;
     int type_;
     int priceEnergy_ = 0;
     engine::RefPtr<engine::Dictionary> description_;

@@ -3,7 +3,7 @@
 #include "catalogue/Power.h"
 #include "powers/PowerCommands.h"
 
-std::unique_ptr<PowerCommand> PowersCommandFactory::createCommand(int type, IBattleHost& host) {
+std::unique_ptr<PowerCommand> PowersCommandFactory::createCommand(int type, IPowerHost& host) {
     switch (type) {
         case Power::REINFORCEMENTS:
             return std::make_unique<SpawPowerCommand>(host);

@@ -5,11 +5,11 @@
 
 #include "powers/PowerCommand.h"
 
-class IBattleHost;
+class IPowerHost;
 
 class PowersCommandFactory {
 public:
     // Reinforcements (1), the flag (2) or the air strike (3); null for any other Power::PowerType.
     // The host must outlive the command.
-    static std::unique_ptr<PowerCommand> createCommand(int type, IBattleHost& host);
+    static std::unique_ptr<PowerCommand> createCommand(int type, IPowerHost& host);
 };

@@ -2,14 +2,14 @@
 
 #include "catalogue/Power.h"
 
-PowersController::PowersController(IBattleHost& host) : model_(host) {}
+PowersController::PowersController(IPowerHost& host) : model_(host) {}
 
 void PowersController::onPowerItemViewClick(int type) {
     select(type);
 }
 
-void PowersController::usePower(LevelModel* model, PowerStage& stage, float x, float y) {
-    model_.usePower(model, stage, x, y);
+void PowersController::usePower(IPowerStage& stage, float x, float y) {
+    model_.usePower(stage, effects_, x, y);
     select(Power::NONE);
 }
 

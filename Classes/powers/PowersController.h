@@ -7,24 +7,24 @@
 #include "powers/PowerEffects.h"
 #include "powers/PowersModel.h"
 
-class IBattleHost;
-class LevelModel;
-struct PowerStage;
+class IPowerHost;
+class IPowerStage;
 
 // Use is two taps: a kind's button selects it, then a tap on the field uses it there. Every
 // tap on the field clears the selection, used or not.
 class PowersController {
 public:
     // The host must outlive the controller.
-    explicit PowersController(IBattleHost& host);
+    explicit PowersController(IPowerHost& host);
     PowersController(const PowersController&) = delete;
     PowersController& operator=(const PowersController&) = delete;
 
     // A power's button was tapped: its Power::PowerType becomes the selection.
     void onPowerItemViewClick(int type);
     // A tap on the field at (x, y), field points: the selected kind is used there, if the
-    // energy and the stock allow, and the selection is cleared.
-    void usePower(LevelModel* model, PowerStage& stage, float x, float y);
+    // energy and the stock allow, and the selection is cleared. The stage must outlive the
+    // effects under way.
+    void usePower(IPowerStage& stage, float x, float y);
     // One fight frame of the aeroplanes and flags.
     void update(float dt) { effects_.update(dt); }
 

@@ -1,11 +1,11 @@
 #include "powers/PowersModel.h"
 
-#include "battle/IBattleHost.h"
 #include "catalogue/PowersManager.h"
+#include "powers/IPowerHost.h"
 #include "powers/PowersCommandFactory.h"
 
-PowersModel::PowersModel(IBattleHost& host) {
-    for (const IBattleHost::HeldPower& held : host.getPowers()) {
+PowersModel::PowersModel(IPowerHost& host) {
+    for (const IPowerHost::HeldPower& held : host.getPowers()) {
         Power* power = PowersManager::getInstance()->getPowerById(held.id);
         // An empty stock (an improvement kept for the next purchase) gives no button.
         if (!power || held.count <= 0) {
@@ -31,8 +31,8 @@ PowerCommand* PowersModel::getCommand(int type) const {
     return found == commands_.end() ? nullptr : found->second.get();
 }
 
-void PowersModel::usePower(LevelModel* model, PowerStage& stage, float x, float y) {
+void PowersModel::usePower(IPowerStage& stage, PowerEffects& effects, float x, float y) {
     if (PowerCommand* command = getCommand(current_)) {
-        command->execute(model, stage, x, y);
+        command->execute(stage, effects, x, y);
     }
 }

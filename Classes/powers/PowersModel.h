@@ -8,14 +8,16 @@
 #include "catalogue/Power.h"
 #include "powers/PowerCommand.h"
 
-class IBattleHost;
+class IPowerHost;
+class IPowerStage;
+class PowerEffects;
 
 class PowersModel {
 public:
     // One catalogue record per power the host holds that the catalogue knows, in the host's
     // order, its count set from the stock; one command per kind that has one. The host must
     // outlive the model.
-    explicit PowersModel(IBattleHost& host);
+    explicit PowersModel(IPowerHost& host);
 
     // The catalogue's records (not owned).
     const std::vector<Power*>& getPowers() const { return powers_; }
@@ -26,7 +28,7 @@ public:
     void addCommand(int type, std::unique_ptr<PowerCommand> command);
     PowerCommand* getCommand(int type) const;
     // Uses the selected kind's command at (x, y); nothing without one.
-    void usePower(LevelModel* model, PowerStage& stage, float x, float y);
+    void usePower(IPowerStage& stage, PowerEffects& effects, float x, float y);
 
 private:
     std::vector<Power*> powers_;

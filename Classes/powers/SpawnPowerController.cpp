@@ -2,13 +2,9 @@
 
 #include <sstream>
 
-#include "battle/ArmyHealthTally.h"
-#include "battle/BattleUnitConfig.h"
-#include "battle/LevelModel.h"
-#include "battle/UnitController.h"
 #include "catalogue/Power.h"
 #include "engine/core/Numbers.h"
-#include "powers/PowerStage.h"
+#include "powers/IPowerStage.h"
 
 namespace {
 
@@ -21,7 +17,7 @@ std::string text(float number) {
 
 }  // namespace
 
-SpawnPowerController::SpawnPowerController(IBattleHost& host)
+SpawnPowerController::SpawnPowerController(IPowerHost& host)
     : PowerController(host, Power::REINFORCEMENTS),
       config_(std::make_unique<SpawnConfig>(getDescription())) {}
 
@@ -50,17 +46,12 @@ engine::RefPtr<engine::Dictionary> SpawnPowerController::createArmyEntry() const
     return entry;
 }
 
-void SpawnPowerController::run(float x, float y, LevelModel* model, PowerStage& stage) {
+void SpawnPowerController::run(float x, float y, IPowerStage& stage, PowerEffects&) {
     // A soldier of no health would never count as alive nor fall.
     const int health = engine::truncatedInt(config_->getUnitConfig()->getUnitHealth());
     if (health <= 0 || !pay()) {
         return;
     }
-    stage.userHealth.addHealth(health);
     const engine::RefPtr<engine::Dictionary> entry = createArmyEntry();
-    auto* unit =
-        new UnitController(new BattleUnitConfig(entry.get()), stage.views, model->getField());
-    ArmyHealthTally& bar = stage.userHealth;
-    unit->setChangeHealthListener([&bar](int delta) { bar.update(delta); });
-    model->getUserArmy()->spawnUnit(unit, x, y);
+    stage.addUserUnit(entry.get(), health, {x, y});
 }

@@ -10,12 +10,12 @@
 
 class SpawnPowerController : public PowerController {
 public:
-    explicit SpawnPowerController(IBattleHost& host);
+    explicit SpawnPowerController(IPowerHost& host);
 
     // After paying, puts the soldier at (x, y): it fights like the others and its health
     // counts in the army's bar, whose maximum grows by it. A description without health brings
     // nobody and costs nothing.
-    void run(float x, float y, LevelModel* model, PowerStage& stage) override;
+    void run(float x, float y, IPowerStage& stage, PowerEffects& effects) override;
 
     // The army entry of the soldier, in the form an army's "units" hold.
     engine::RefPtr<engine::Dictionary> createArmyEntry() const;
