@@ -37,14 +37,24 @@ std::unique_ptr<IPowerSprite> BattlePowerStage::createPowerSprite(const std::str
     return views_.createPowerSprite(name, animation, sound, loop);
 }
 
+uint16_t BattlePowerStage::getUserCategory() const {
+    return LevelModel::kUserCategory;
+}
+
+uint16_t BattlePowerStage::getUserMask() const {
+    return LevelModel::kEnemyCategory;
+}
+
+b2World* BattlePowerStage::getWorld() const {
+    return model_.getWorld();
+}
+
 std::unique_ptr<IPowerBomb> BattlePowerStage::dropBomb(engine::Dictionary* bomb, engine::Vec2 from,
-                                                       engine::Vec2 target) {
-    if (!model_.getWorld()) {
-        return nullptr;
-    }
+                                                       engine::Vec2 target, uint16_t category,
+                                                       uint16_t mask, b2World* world) {
     auto bullet =
         std::make_unique<BulletController>(views_, bomb, from, target, BulletController::TARGET);
-    bullet->initPhysics(model_.getWorld(), LevelModel::kUserCategory, LevelModel::kEnemyCategory);
+    bullet->initPhysics(world, category, mask);
     return std::make_unique<Bomb>(std::move(bullet));
 }
 

@@ -17,9 +17,14 @@ public:
     std::unique_ptr<IPowerSprite> createPowerSprite(const std::string& name,
                                                     const std::string& animation,
                                                     const std::string& sound, bool loop) override;
-    // A targeted projectile in the model's world with the player's side's collision filter.
+    // LevelModel's user category and the enemy's as the mask; the model's world.
+    uint16_t getUserCategory() const override;
+    uint16_t getUserMask() const override;
+    b2World* getWorld() const override;
+    // A targeted projectile, launched at once.
     std::unique_ptr<IPowerBomb> dropBomb(engine::Dictionary* bomb, engine::Vec2 from,
-                                         engine::Vec2 target) override;
+                                         engine::Vec2 target, uint16_t category, uint16_t mask,
+                                         b2World* world) override;
     void sendUserArmyTo(engine::Vec2 point) override;
     void addUserUnit(engine::Dictionary* entry, int health, engine::Vec2 point) override;
 

@@ -2,6 +2,7 @@
 
 #include "catalogue/Power.h"
 #include "powers/AirView.h"
+#include "powers/IPowerStage.h"
 #include "powers/PowerEffects.h"
 
 AirPowerController::AirPowerController(IPowerHost& host)
@@ -12,6 +13,8 @@ void AirPowerController::run(float x, float y, IPowerStage& stage, PowerEffects&
     if (!pay()) {
         return;
     }
-    effects.add(std::make_unique<AirView>(config_->getName(), stage, config_->getBulletDict(),
-                                          config_->getBulletCount(), engine::Vec2{x, y}));
+    auto plane = std::make_unique<AirView>(config_->getName(), stage, config_->getBulletDict(),
+                                           config_->getBulletCount(), engine::Vec2{x, y});
+    plane->setPhyzParam(stage.getUserCategory(), stage.getUserMask(), stage.getWorld());
+    effects.add(std::move(plane));
 }

@@ -30,6 +30,12 @@ AirView::AirView(const std::string& name, IPowerStage& stage, engine::Dictionary
 
 AirView::~AirView() = default;
 
+void AirView::setPhyzParam(uint16_t category, uint16_t mask, b2World* world) {
+    category_ = category;
+    mask_ = mask;
+    world_ = world;
+}
+
 void AirView::update(float dt) {
     if (removed_) {
         return;
@@ -56,12 +62,11 @@ void AirView::update(float dt) {
 }
 
 void AirView::dropBomb() {
-    if (!bombDictionary_) {
+    if (!bombDictionary_ || !world_) {
         return;
     }
-    if (auto bomb = stage_.dropBomb(bombDictionary_.get(), position_, target_)) {
-        bombs_.push_back(std::move(bomb));
-    }
+    bombs_.push_back(
+        stage_.dropBomb(bombDictionary_.get(), position_, target_, category_, mask_, world_));
 }
 
 void AirView::remove() {

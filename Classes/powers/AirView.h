@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include <box2d/box2d.h>
+
 #include "engine/core/Value.h"
 #include "powers/IPowerBomb.h"
 #include "powers/IPowerEffect.h"
@@ -32,6 +34,8 @@ public:
     AirView(const AirView&) = delete;
     AirView& operator=(const AirView&) = delete;
 
+    // The bombs' collision filter and world; without them no bomb drops.
+    void setPhyzParam(uint16_t category, uint16_t mask, b2World* world);
     void update(float dt) override;
     bool isRemoved() const override { return removed_; }
     // The aeroplane is past the right edge.
@@ -57,4 +61,7 @@ private:
     std::vector<std::unique_ptr<IPowerBomb>> bombs_;
     bool finished_ = false;
     bool removed_ = false;
+    uint16_t category_ = 0;
+    uint16_t mask_ = 0;
+    b2World* world_ = nullptr;
 };

@@ -2,8 +2,11 @@
 // player's army. The battle answers and outlives every effect under way.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
+
+#include <box2d/box2d.h>
 
 #include "engine/core/Geometry.h"
 #include "engine/core/Value.h"
@@ -23,10 +26,15 @@ public:
                                                             const std::string& animation,
                                                             const std::string& sound,
                                                             bool loop) = 0;
-    // A bomb described by `bomb` falling from `from` on `target`, field points, that hits what
-    // the player's side may hit; null when the battle has no world to drop it in.
+    // The player's side's collision category and mask, and the battle's physics world.
+    virtual uint16_t getUserCategory() const = 0;
+    virtual uint16_t getUserMask() const = 0;
+    virtual b2World* getWorld() const = 0;
+    // A bomb described by `bomb` falling from `from` on `target`, field points, with a body in
+    // `world` of that collision category and mask.
     virtual std::unique_ptr<IPowerBomb> dropBomb(engine::Dictionary* bomb, engine::Vec2 from,
-                                                 engine::Vec2 target) = 0;
+                                                 engine::Vec2 target, uint16_t category,
+                                                 uint16_t mask, b2World* world) = 0;
     // Sends every living soldier of the player to the point, once.
     virtual void sendUserArmyTo(engine::Vec2 point) = 0;
     // A new soldier of the player's army from an army entry (as an army's "units" hold it) at
