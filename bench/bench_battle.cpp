@@ -19,7 +19,6 @@
 #include <string>
 #include <unordered_map>
 
-#include "app/DictionaryCache.h"
 #include "battle/BattleRandom.h"
 #include "battle/BattleSimulator.h"
 #include "battle/Bullet.h"
@@ -29,6 +28,7 @@
 #include "battle/PhysicsWorld.h"
 #include "battle/RecordingBattleHost.h"
 #include "battle/Wall.h"
+#include "catalogue/DictionaryCache.h"
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
 #include "engine/core/Plist.h"

@@ -21,12 +21,12 @@
 #include <vector>
 
 #include "app/AppDelegate.h"
-#include "app/DictionaryCache.h"
 #include "battle/BattleForecast.h"
 #include "battle/BattleForecastController.h"
 #include "battle/BattleScene.h"
 #include "battle/BattleSimulator.h"
 #include "battle/LevelArmyMenuView.h"
+#include "catalogue/DictionaryCache.h"
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Director.h"

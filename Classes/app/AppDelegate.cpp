@@ -1,16 +1,13 @@
 #include "app/AppDelegate.h"
 
-#include "app/DictionaryCache.h"
 #include "app/GameHooks.h"
-#include "app/GameSettings.h"
+#include "app/InterfaceHooks.h"
 #include "app/LoadScene.h"
-#include "app/MusicManager.h"
-#include "app/ResourceManager.h"
 #include "app/SaveCommands.h"
 #include "app/SceneFactory.h"
-#include "app/SoundManager.h"
-#include "battle/LevelConfig.h"
+#include "catalogue/DictionaryCache.h"
 #include "catalogue/GameManager.h"
+#include "catalogue/LevelConfig.h"
 #include "catalogue/PowersManager.h"
 #include "engine/core/Files.h"
 #include "engine/native/DesktopServices.h"
@@ -24,8 +21,11 @@
 #include "profile/ProgressesManager.h"
 #include "profile/SaveFileRules.h"
 #include "profile/TrainingManager.h"
+#include "services/GameSettings.h"
+#include "services/MusicManager.h"
+#include "services/ResourceManager.h"
+#include "services/SoundManager.h"
 #include "tutorial/TutorialManager.h"
-#include "ui/InterfaceHooks.h"
 
 namespace {
 

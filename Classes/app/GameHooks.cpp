@@ -1,14 +1,14 @@
 #include "app/GameHooks.h"
 
-#include "app/GameSettings.h"
 #include "app/LoadScene.h"
-#include "app/ResourceManager.h"
 #include "app/SceneFactory.h"
 #include "catalogue/LocalisedStrings.h"
 #include "catalogue/PlayerProgress.h"
 #include "engine/scene/Director.h"
 #include "profile/ProfileManager.h"
+#include "services/GameSettings.h"
 #include "services/Navigation.h"
+#include "services/ResourceManager.h"
 #include "tutorial/TutorialManager.h"
 #include "ui/TutorialLock.h"
 

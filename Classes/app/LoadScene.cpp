@@ -1,15 +1,15 @@
 #include "app/LoadScene.h"
 
-#include "app/ResourceManager.h"
-#include "app/Resources.h"
 #include "app/SceneFactory.h"
-#include "app/ScreenSetup.h"
 #include "battle/BattleScene.h"
 #include "catalogue/GameManager.h"
+#include "catalogue/Resources.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
+#include "services/ResourceManager.h"
+#include "services/ScreenSetup.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <memory>
 #include <string>
 
-#include "app/ResourceLoadingListener.h"
 #include "engine/scene/Layer.h"
+#include "services/ResourceLoadingListener.h"
 
 namespace engine {
 class Label;

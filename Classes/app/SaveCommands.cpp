@@ -3,14 +3,14 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "app/DictionaryCache.h"
-#include "app/Resources.h"
 #include "battle/DeploymentGrid.h"
-#include "battle/LevelConfig.h"
 #include "campaign/LevelsMapConfig.h"
+#include "catalogue/DictionaryCache.h"
 #include "catalogue/GameManager.h"
+#include "catalogue/LevelConfig.h"
 #include "catalogue/MapBuildConfig.h"
 #include "catalogue/PowersManager.h"
+#include "catalogue/Resources.h"
 #include "catalogue/UnitInfo.h"
 #include "profile/SaveTransfer.h"
 #include "tutorial/TutorialConfig.h"

@@ -2,8 +2,8 @@
 
 #include "base/BuildMenuProgressView.h"
 #include "base/BuildMenuView.h"
-#include "base/MapBuildView.h"
 #include "base/MapBuildsController.h"
+#include "buildings/MapBuildView.h"
 #include "catalogue/MapBuildConfig.h"
 #include "profile/BuildingLevels.h"
 #include "profile/ProgressesManager.h"

@@ -3,14 +3,14 @@
 #include <algorithm>
 #include <string>
 
-#include "app/Resources.h"
-#include "app/SoundMenuItem.h"
 #include "base/MenuRect.h"
 #include "buildings/IMapMenuItem.h"
 #include "catalogue/GameManager.h"
+#include "catalogue/Resources.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Label.h"
 #include "engine/ui/Menu.h"
+#include "services/SoundMenuItem.h"
 #include "tutorial/TutorialManager.h"
 #include "ui/ConfirmationWindow.h"
 #include "ui/IOnClickListener.h"

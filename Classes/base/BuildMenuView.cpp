@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "app/Resources.h"
-#include "app/SoundMenuItem.h"
 #include "base/MenuRect.h"
 #include "buildings/IMapMenuItem.h"
 #include "catalogue/MapBuildConfig.h"
+#include "catalogue/Resources.h"
 #include "engine/ui/Menu.h"
+#include "services/SoundMenuItem.h"
 #include "tutorial/TutorialManager.h"
 #include "ui/ConfirmationWindow.h"
 #include "ui/IOnClickListener.h"

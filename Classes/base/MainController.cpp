@@ -1,12 +1,12 @@
 #include "base/MainController.h"
 
-#include "base/CoinsView.h"
-#include "base/DiamondView.h"
 #include "base/MapController.h"
-#include "base/UserExpView.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Sprite.h"
 #include "profile/ProfileManager.h"
+#include "ui/CoinsView.h"
+#include "ui/DiamondView.h"
+#include "ui/UserExpView.h"
 
 namespace {
 

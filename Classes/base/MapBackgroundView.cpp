@@ -1,6 +1,6 @@
 #include "base/MapBackgroundView.h"
 
-#include "app/Resources.h"
+#include "catalogue/Resources.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Sprite.h"
 #include "tutorial/TutorialManager.h"

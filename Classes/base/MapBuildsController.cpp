@@ -3,11 +3,10 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "app/SoundManager.h"
 #include "base/MapBuildModel.h"
-#include "base/MapBuildView.h"
 #include "base/MapMenuList.h"
 #include "base/MapUnitView.h"
+#include "buildings/MapBuildView.h"
 #include "buildings/MineBuildController.h"
 #include "buildings/MineBuildView.h"
 #include "catalogue/GameManager.h"
@@ -19,6 +18,7 @@
 #include "profile/ProfileManager.h"
 #include "profile/ProgressesManager.h"
 #include "profile/Training.h"
+#include "services/SoundManager.h"
 #include "tutorial/TutorialManager.h"
 #include "ui/TimeProgressBar.h"
 

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "app/Resources.h"
 #include "base/MapBackgroundView.h"
 #include "buildings/IMapMenuItem.h"
+#include "catalogue/Resources.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Sprite.h"
 #include "tutorial/TutorialManager.h"

@@ -3,8 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "app/Resources.h"
-#include "app/SoundManager.h"
+#include "catalogue/Resources.h"
 #include "engine/actions/Animate.h"
 #include "engine/actions/InstantActions.h"
 #include "engine/actions/MoveActions.h"
@@ -15,6 +14,7 @@
 #include "engine/core/Files.h"
 #include "engine/core/Plist.h"
 #include "engine/scene/Sprite.h"
+#include "services/SoundManager.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "battle/AnimationView.h"
 #include "engine/scene/Layer.h"
+#include "ui/AnimationView.h"
 
 namespace engine {
 class Sprite;

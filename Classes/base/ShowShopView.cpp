@@ -1,10 +1,10 @@
 #include "base/ShowShopView.h"
 
-#include "app/Resources.h"
-#include "app/SoundMenuItem.h"
 #include "buildings/ShopController.h"
+#include "catalogue/Resources.h"
 #include "engine/scene/Director.h"
 #include "engine/ui/Menu.h"
+#include "services/SoundMenuItem.h"
 #include "tutorial/TutorialManager.h"
 #include "ui/ConfirmationWindow.h"
 #include "ui/KeySprite.h"

@@ -8,10 +8,10 @@
 
 #include <box2d/box2d.h>
 
-#include "battle/ArmyConfig.h"
 #include "battle/ArmyView.h"
 #include "battle/BattleField.h"
 #include "battle/UnitController.h"
+#include "catalogue/ArmyConfig.h"
 
 class IBattleViewFactory;
 class UnitInfo;

@@ -4,12 +4,12 @@
 #include <cstdio>
 #include <vector>
 
-#include "app/ResourceManager.h"
-#include "app/Resources.h"
 #include "catalogue/GameManager.h"
+#include "catalogue/Resources.h"
 #include "engine/scene/DrawNode.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
+#include "services/ResourceManager.h"
 
 namespace {
 

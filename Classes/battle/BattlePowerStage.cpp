@@ -1,11 +1,11 @@
 #include "battle/BattlePowerStage.h"
 
 #include "battle/ArmyHealthTally.h"
-#include "battle/BattleUnitConfig.h"
 #include "battle/BulletController.h"
 #include "battle/IBattleViewFactory.h"
 #include "battle/LevelModel.h"
 #include "battle/UnitController.h"
+#include "catalogue/BattleUnitConfig.h"
 
 namespace {
 

@@ -8,12 +8,12 @@
 #include "battle/BattleRandom.h"
 #include "battle/DeploymentGrid.h"
 #include "battle/GameSizedViewFactory.h"
-#include "battle/LevelConfig.h"
+#include "battle/PowerPolicy.h"
 #include "battle/RecordingBattleHost.h"
+#include "catalogue/LevelConfig.h"
 #include "catalogue/UnitInfo.h"
 #include "engine/core/Files.h"
 #include "engine/core/Numbers.h"
-#include "powers/PowerPolicy.h"
 
 namespace {
 

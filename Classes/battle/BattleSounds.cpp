@@ -1,6 +1,6 @@
 #include "battle/BattleSounds.h"
 
-#include "app/SoundManager.h"
+#include "services/SoundManager.h"
 
 unsigned BattleSounds::playLoop(const std::string& key) {
     return SoundManager::getInstance()->playSoundLoop(key);

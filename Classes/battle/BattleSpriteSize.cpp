@@ -2,8 +2,8 @@
 
 #include <optional>
 
-#include "app/DictionaryCache.h"
-#include "battle/AnimationView.h"
+#include "catalogue/DictionaryCache.h"
+#include "ui/AnimationView.h"
 
 namespace {
 

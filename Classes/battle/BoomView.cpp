@@ -1,6 +1,6 @@
 #include "battle/BoomView.h"
 
-#include "app/DictionaryCache.h"
+#include "catalogue/DictionaryCache.h"
 #include "engine/actions/Animate.h"
 #include "engine/actions/InstantActions.h"
 #include "engine/actions/Sequence.h"

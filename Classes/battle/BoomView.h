@@ -3,9 +3,9 @@
 
 #include <string>
 
-#include "battle/AnimationView.h"
 #include "engine/core/Ref.h"
 #include "engine/scene/Sprite.h"
+#include "ui/AnimationView.h"
 
 class BoomView : public AnimationView {
 public:

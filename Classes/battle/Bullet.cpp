@@ -1,9 +1,9 @@
 #include "battle/Bullet.h"
 
-#include "battle/BulletConfig.h"
 #include "battle/PhysicsScale.h"
 #include "battle/SoldierIndex.h"
 #include "battle/UnitModel.h"
+#include "catalogue/BulletConfig.h"
 #include "catalogue/UnitInfo.h"
 #include "engine/core/Numbers.h"
 

@@ -6,8 +6,8 @@
 
 #include <box2d/box2d.h>
 
-#include "battle/BulletConfig.h"
 #include "battle/IBattleModel.h"
+#include "catalogue/BulletConfig.h"
 #include "engine/core/Geometry.h"
 
 class BulletConfig;

@@ -1,9 +1,9 @@
 #include "battle/BulletController.h"
 
 #include "battle/AngularBullet.h"
-#include "battle/BulletConfig.h"
 #include "battle/IBattleViewFactory.h"
 #include "battle/TargetBullet.h"
+#include "catalogue/BulletConfig.h"
 
 BulletController::BulletController(IBattleViewFactory& views, engine::Dictionary* bulletDictionary,
                                    engine::Vec2 from, engine::Vec2 to, int type)

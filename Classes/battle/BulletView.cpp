@@ -1,7 +1,7 @@
 #include "battle/BulletView.h"
 
-#include "app/DictionaryCache.h"
 #include "battle/IUnitSounds.h"
+#include "catalogue/DictionaryCache.h"
 #include "engine/actions/Animate.h"
 #include "engine/actions/Repeat.h"
 #include "engine/cache/AnimationCache.h"

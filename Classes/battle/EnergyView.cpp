@@ -2,12 +2,12 @@
 
 #include <string>
 
-#include "app/ResourceManager.h"
-#include "app/Resources.h"
 #include "catalogue/GameManager.h"
+#include "catalogue/Resources.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
 #include "profile/ProfileManager.h"
+#include "services/ResourceManager.h"
 #include "ui/LabelFit.h"
 
 namespace {

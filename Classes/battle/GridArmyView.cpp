@@ -1,12 +1,12 @@
 #include "battle/GridArmyView.h"
 
-#include "app/ResourceManager.h"
-#include "app/Resources.h"
 #include "battle/UnitController.h"
 #include "catalogue/GameManager.h"
+#include "catalogue/Resources.h"
 #include "engine/cache/TextureCache.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Label.h"
+#include "services/ResourceManager.h"
 #include "ui/LabelFit.h"
 
 namespace {

@@ -3,7 +3,7 @@
 
 #include <box2d/box2d.h>
 
-#include "battle/BulletConfig.h"
+#include "catalogue/BulletConfig.h"
 
 class IBulletView {
 public:

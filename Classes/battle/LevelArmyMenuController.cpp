@@ -1,8 +1,8 @@
 #include "battle/LevelArmyMenuController.h"
 
 #include "battle/Army.h"
-#include "battle/LevelConfig.h"
 #include "catalogue/GameManager.h"
+#include "catalogue/LevelConfig.h"
 #include "catalogue/MapBuildConfig.h"
 #include "profile/ProfileManager.h"
 

@@ -3,15 +3,15 @@
 #include <algorithm>
 #include <vector>
 
-#include "app/ResourceManager.h"
-#include "app/Resources.h"
-#include "app/SoundMenuItem.h"
 #include "battle/BattleButtons.h"
 #include "battle/ILevelArmyMenuListener.h"
 #include "catalogue/GameManager.h"
+#include "catalogue/Resources.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Label.h"
 #include "engine/ui/Menu.h"
+#include "services/ResourceManager.h"
+#include "services/SoundMenuItem.h"
 
 namespace {
 

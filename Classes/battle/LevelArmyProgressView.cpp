@@ -1,8 +1,8 @@
 #include "battle/LevelArmyProgressView.h"
 
-#include "app/ResourceManager.h"
 #include "engine/core/Numbers.h"
 #include "engine/scene/Sprite.h"
+#include "services/ResourceManager.h"
 
 LevelArmyProgressView* LevelArmyProgressView::create(engine::Node* layer, const char* backgroundKey,
                                                      const char* barKey, ORIENTATION orientation) {

@@ -8,8 +8,8 @@
 
 #include "battle/Army.h"
 #include "battle/BattleField.h"
-#include "battle/LevelConfig.h"
 #include "battle/Wall.h"
+#include "catalogue/LevelConfig.h"
 
 class IBattleViewFactory;
 

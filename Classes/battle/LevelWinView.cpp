@@ -1,9 +1,7 @@
 #include "battle/LevelWinView.h"
 
-#include "app/ResourceManager.h"
-#include "app/Resources.h"
-#include "app/SoundMenuItem.h"
 #include "catalogue/GameManager.h"
+#include "catalogue/Resources.h"
 #include "engine/actions/InstantActions.h"
 #include "engine/actions/MoveActions.h"
 #include "engine/actions/ScaleTo.h"
@@ -13,6 +11,8 @@
 #include "engine/scene/Label.h"
 #include "engine/scene/LayerColor.h"
 #include "engine/ui/Menu.h"
+#include "services/ResourceManager.h"
+#include "services/SoundMenuItem.h"
 #include "ui/LabelFit.h"
 
 namespace {

@@ -3,8 +3,8 @@
 
 #include "battle/BulletView.h"
 #include "battle/IBattleViewFactory.h"
+#include "battle/PowerSpriteView.h"
 #include "battle/UnitView.h"
-#include "powers/PowerSpriteView.h"
 
 class SpriteViewFactory : public IBattleViewFactory {
 public:

@@ -8,9 +8,9 @@
 #include <box2d/box2d.h>
 
 #include "battle/BattleField.h"
-#include "battle/BattleUnitConfig.h"
 #include "battle/IUnitView.h"
 #include "battle/UnitModel.h"
+#include "catalogue/BattleUnitConfig.h"
 
 class IBattleViewFactory;
 

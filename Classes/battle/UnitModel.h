@@ -9,8 +9,8 @@
 
 #include "battle/BattleTimer.h"
 #include "battle/IBattleModel.h"
-#include "battle/UnitConfig.h"
 #include "battle/WallDetector.h"
+#include "catalogue/UnitConfig.h"
 #include "engine/core/Geometry.h"
 
 class SoldierIndex;

@@ -1,6 +1,6 @@
 #include "battle/UnitRangeBullet.h"
 
-#include "battle/BulletConfig.h"
+#include "catalogue/BulletConfig.h"
 #include "catalogue/UnitInfo.h"
 
 namespace {

@@ -3,11 +3,11 @@
 
 #include <string>
 
-#include "battle/AnimationView.h"
 #include "battle/HealthBar.h"
 #include "battle/IUnitView.h"
 #include "engine/core/Ref.h"
 #include "engine/scene/Sprite.h"
+#include "ui/AnimationView.h"
 
 class IUnitSounds;
 

@@ -5,13 +5,13 @@
 #include <utility>
 #include <vector>
 
-#include "app/ResourceManager.h"
-#include "app/Resources.h"
 #include "buildings/DisplayNames.h"
 #include "catalogue/GameManager.h"
+#include "catalogue/Resources.h"
 #include "catalogue/UnitInfo.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
+#include "services/ResourceManager.h"
 #include "ui/TimeText.h"
 
 namespace {

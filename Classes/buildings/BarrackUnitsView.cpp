@@ -1,9 +1,9 @@
 #include "buildings/BarrackUnitsView.h"
 
-#include "app/ResourceManager.h"
-#include "app/Resources.h"
 #include "buildings/GridUnitView.h"
+#include "catalogue/Resources.h"
 #include "engine/ui/ListView.h"
+#include "services/ResourceManager.h"
 #include "tutorial/TutorialManager.h"
 #include "ui/IOnClickListener.h"
 #include "ui/Toast.h"

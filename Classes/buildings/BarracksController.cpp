@@ -2,8 +2,6 @@
 
 #include <cmath>
 
-#include "app/ResourceManager.h"
-#include "app/Resources.h"
 #include "buildings/BarrackUnitsView.h"
 #include "buildings/BarracksInformationView.h"
 #include "buildings/BarracksModal.h"
@@ -13,9 +11,11 @@
 #include "buildings/UnitsQueueController.h"
 #include "catalogue/GameManager.h"
 #include "catalogue/MapBuildConfig.h"
+#include "catalogue/Resources.h"
 #include "catalogue/UnitInfo.h"
 #include "engine/core/Log.h"
 #include "profile/ProfileManager.h"
+#include "services/ResourceManager.h"
 #include "tutorial/TutorialManager.h"
 #include "ui/Toast.h"
 

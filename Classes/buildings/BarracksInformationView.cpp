@@ -1,7 +1,7 @@
 #include "buildings/BarracksInformationView.h"
 
-#include "app/Resources.h"
 #include "catalogue/Barrack.h"
+#include "catalogue/Resources.h"
 
 BarracksInformationView::BarracksInformationView(engine::Layer* layer, const Barrack* level)
     : BuildingInformationView(layer, Resources::STRING_BARRACKS, Resources::BARRACKS_BUILDINGS,

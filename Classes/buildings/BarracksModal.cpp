@@ -2,15 +2,15 @@
 
 #include <algorithm>
 
-#include "app/ResourceManager.h"
-#include "app/Resources.h"
 #include "catalogue/GameManager.h"
 #include "catalogue/MapBuildConfig.h"
+#include "catalogue/Resources.h"
 #include "catalogue/UnitInfo.h"
 #include "engine/core/Log.h"
 #include "engine/core/Numbers.h"
 #include "profile/ProfileManager.h"
 #include "profile/TrainingManager.h"
+#include "services/ResourceManager.h"
 
 namespace {
 

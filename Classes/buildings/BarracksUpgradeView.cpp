@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "app/Resources.h"
 #include "buildings/WindowRows.h"
 #include "catalogue/Barrack.h"
+#include "catalogue/Resources.h"
 #include "tutorial/TutorialManager.h"
 
 namespace {

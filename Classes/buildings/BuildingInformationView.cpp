@@ -1,10 +1,10 @@
 #include "buildings/BuildingInformationView.h"
 
-#include "app/ResourceManager.h"
-#include "app/Resources.h"
 #include "buildings/WindowRows.h"
+#include "catalogue/Resources.h"
 #include "catalogue/UpgradeBuildModel.h"
 #include "engine/scene/Sprite.h"
+#include "services/ResourceManager.h"
 
 namespace {
 

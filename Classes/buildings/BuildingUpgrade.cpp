@@ -2,15 +2,15 @@
 
 #include <memory>
 
-#include "app/ResourceManager.h"
-#include "app/Resources.h"
 #include "catalogue/GameManager.h"
 #include "catalogue/MapBuildConfig.h"
+#include "catalogue/Resources.h"
 #include "catalogue/UpgradeBuildModel.h"
 #include "engine/core/Log.h"
 #include "profile/BuildingLevels.h"
 #include "profile/ProfileManager.h"
 #include "profile/TrainingManager.h"
+#include "services/ResourceManager.h"
 #include "ui/Toast.h"
 
 namespace BuildingUpgrade {

@@ -1,12 +1,12 @@
 #include "buildings/BuildingUpgradeView.h"
 
-#include "app/ResourceManager.h"
-#include "app/Resources.h"
 #include "buildings/BuildingUpgrade.h"
 #include "buildings/WindowRows.h"
 #include "catalogue/Condition.h"
+#include "catalogue/Resources.h"
 #include "catalogue/UpgradeBuildModel.h"
 #include "profile/ProfileManager.h"
+#include "services/ResourceManager.h"
 #include "ui/IOnClickListener.h"
 #include "ui/TimeText.h"
 

@@ -1,6 +1,6 @@
 #include "buildings/DisplayNames.h"
 
-#include "app/ResourceManager.h"
+#include "services/ResourceManager.h"
 
 namespace DisplayNames {
 

@@ -3,18 +3,18 @@
 #include <sstream>
 #include <string>
 
-#include "app/Resources.h"
-#include "app/SoundMenuItem.h"
 #include "buildings/BarrackItemInfoView.h"
 #include "buildings/BarracksModal.h"
 #include "buildings/DisplayNames.h"
 #include "catalogue/GameManager.h"
+#include "catalogue/Resources.h"
 #include "catalogue/UnitInfo.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/LayerColor.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Menu.h"
 #include "profile/ProfileManager.h"
+#include "services/SoundMenuItem.h"
 #include "tutorial/TutorialManager.h"
 #include "ui/KeySprite.h"
 #include "ui/RunningLayer.h"

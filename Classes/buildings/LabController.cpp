@@ -1,7 +1,5 @@
 #include "buildings/LabController.h"
 
-#include "app/ResourceManager.h"
-#include "app/Resources.h"
 #include "buildings/BuildingUpgrade.h"
 #include "buildings/BuildingWindows.h"
 #include "buildings/DisplayNames.h"
@@ -11,8 +9,10 @@
 #include "buildings/LabView.h"
 #include "catalogue/Lab.h"
 #include "catalogue/MapBuildConfig.h"
+#include "catalogue/Resources.h"
 #include "engine/core/Value.h"
 #include "profile/ProfileManager.h"
+#include "services/ResourceManager.h"
 #include "ui/ConfirmationWindow.h"
 #include "ui/Toast.h"
 

@@ -2,14 +2,14 @@
 
 #include <algorithm>
 
-#include "app/ResourceManager.h"
-#include "app/Resources.h"
 #include "buildings/DisplayNames.h"
 #include "buildings/LabItemModel.h"
 #include "catalogue/GameManager.h"
+#include "catalogue/Resources.h"
 #include "engine/core/Value.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
+#include "services/ResourceManager.h"
 
 namespace {
 

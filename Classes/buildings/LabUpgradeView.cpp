@@ -1,7 +1,7 @@
 #include "buildings/LabUpgradeView.h"
 
-#include "app/Resources.h"
 #include "catalogue/Lab.h"
+#include "catalogue/Resources.h"
 
 LabUpgradeView::LabUpgradeView(engine::Layer* layer, Lab* next)
     : BuildingUpgradeView(layer, Resources::STRING_LAB, Resources::LAB_BUILDINGS, next) {

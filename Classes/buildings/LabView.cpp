@@ -1,12 +1,12 @@
 #include "buildings/LabView.h"
 
-#include "app/ResourceManager.h"
-#include "app/Resources.h"
 #include "buildings/LabItemView.h"
 #include "catalogue/GameManager.h"
+#include "catalogue/Resources.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/ListView.h"
+#include "services/ResourceManager.h"
 #include "ui/IOnClickListener.h"
 
 namespace {

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "app/Resources.h"
-#include "app/SoundManager.h"
 #include "buildings/BuildingUpgrade.h"
 #include "buildings/BuildingWindows.h"
 #include "buildings/GetCoinAnimation.h"
@@ -12,9 +10,11 @@
 #include "buildings/MineUpgradeView.h"
 #include "catalogue/MapBuildConfig.h"
 #include "catalogue/Mine.h"
+#include "catalogue/Resources.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "profile/ProfileManager.h"
+#include "services/SoundManager.h"
 
 namespace {
 

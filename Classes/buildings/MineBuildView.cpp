@@ -1,7 +1,7 @@
 #include "buildings/MineBuildView.h"
 
-#include "app/Resources.h"
 #include "catalogue/MapBuildConfig.h"
+#include "catalogue/Resources.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Menu.h"
 #include "profile/ProfileManager.h"

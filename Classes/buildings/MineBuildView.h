@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "base/MapBuildView.h"
+#include "buildings/MapBuildView.h"
 
 namespace engine {
 class Menu;

@@ -1,8 +1,8 @@
 #include "buildings/MineInformationView.h"
 
-#include "app/Resources.h"
 #include "buildings/MineRows.h"
 #include "catalogue/Mine.h"
+#include "catalogue/Resources.h"
 
 MineInformationView::MineInformationView(engine::Layer* layer, const Mine* level)
     : BuildingInformationView(layer, Resources::STRING_MINE, Resources::MINE_BUILDINGS, level,

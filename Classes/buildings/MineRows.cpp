@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "app/Resources.h"
 #include "buildings/WindowRows.h"
 #include "catalogue/Mine.h"
+#include "catalogue/Resources.h"
 
 namespace MineRows {
 

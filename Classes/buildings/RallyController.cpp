@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <string>
 
-#include "app/Resources.h"
 #include "buildings/BuildingUpgrade.h"
 #include "buildings/BuildingWindows.h"
 #include "buildings/RallyGridView.h"
@@ -15,6 +14,7 @@
 #include "catalogue/GameManager.h"
 #include "catalogue/MapBuildConfig.h"
 #include "catalogue/Rally.h"
+#include "catalogue/Resources.h"
 #include "catalogue/UnitInfo.h"
 #include "engine/core/Log.h"
 #include "profile/ProfileManager.h"

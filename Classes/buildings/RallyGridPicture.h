@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "app/Resources.h"
 #include "catalogue/Rally.h"
+#include "catalogue/Resources.h"
 
 namespace RallyGridPicture {
 

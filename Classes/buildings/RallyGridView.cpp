@@ -3,15 +3,15 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/ResourceManager.h"
-#include "app/Resources.h"
 #include "buildings/IRallyGridListener.h"
 #include "buildings/RallyModel.h"
 #include "catalogue/GameManager.h"
 #include "catalogue/MapBuildConfig.h"
+#include "catalogue/Resources.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Sprite.h"
 #include "profile/ProfileManager.h"
+#include "services/ResourceManager.h"
 #include "tutorial/TutorialManager.h"
 
 namespace {

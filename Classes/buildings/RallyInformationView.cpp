@@ -1,9 +1,9 @@
 #include "buildings/RallyInformationView.h"
 
-#include "app/Resources.h"
 #include "buildings/RallyGridPicture.h"
 #include "buildings/WindowRows.h"
 #include "catalogue/Rally.h"
+#include "catalogue/Resources.h"
 
 RallyInformationView::RallyInformationView(engine::Layer* layer, const Rally* level)
     : BuildingInformationView(layer, Resources::STRING_RALLY, Resources::RALLY_BUILDINGS, level,

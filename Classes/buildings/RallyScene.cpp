@@ -1,7 +1,5 @@
 #include "buildings/RallyScene.h"
 
-#include "app/ScreenSetup.h"
-#include "app/SoundMenuItem.h"
 #include "buildings/RallyController.h"
 #include "catalogue/GameManager.h"
 #include "engine/platform/Platform.h"
@@ -10,6 +8,8 @@
 #include "engine/ui/Menu.h"
 #include "profile/ProfileManager.h"
 #include "services/Navigation.h"
+#include "services/ScreenSetup.h"
+#include "services/SoundMenuItem.h"
 #include "ui/BackKey.h"
 
 RallyScene::RallyScene() : rallyController_(std::make_unique<RallyController>(this)) {

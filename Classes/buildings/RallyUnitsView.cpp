@@ -2,14 +2,14 @@
 
 #include <algorithm>
 
-#include "app/ResourceManager.h"
-#include "app/Resources.h"
 #include "buildings/RallyModel.h"
 #include "buildings/RallyScrollView.h"
 #include "buildings/RallyUnitView.h"
 #include "catalogue/GameManager.h"
+#include "catalogue/Resources.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
+#include "services/ResourceManager.h"
 
 namespace {
 

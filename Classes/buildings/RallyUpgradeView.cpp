@@ -1,9 +1,9 @@
 #include "buildings/RallyUpgradeView.h"
 
-#include "app/Resources.h"
 #include "buildings/RallyGridPicture.h"
 #include "buildings/WindowRows.h"
 #include "catalogue/Rally.h"
+#include "catalogue/Resources.h"
 
 RallyUpgradeView::RallyUpgradeView(engine::Layer* layer, Rally* next)
     : BuildingUpgradeView(layer, Resources::STRING_RALLY, Resources::RALLY_BUILDINGS, next) {

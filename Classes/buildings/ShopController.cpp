@@ -1,7 +1,5 @@
 #include "buildings/ShopController.h"
 
-#include "app/ResourceManager.h"
-#include "app/Resources.h"
 #include "buildings/BuildingUpgrade.h"
 #include "buildings/BuildingWindows.h"
 #include "buildings/ShopInfoView.h"
@@ -11,10 +9,12 @@
 #include "buildings/ShopView.h"
 #include "catalogue/GameManager.h"
 #include "catalogue/MapBuildConfig.h"
+#include "catalogue/Resources.h"
 #include "catalogue/Shop.h"
 #include "engine/core/Log.h"
 #include "profile/ProfileManager.h"
 #include "profile/TrainingManager.h"
+#include "services/ResourceManager.h"
 #include "tutorial/TutorialManager.h"
 #include "ui/Toast.h"
 

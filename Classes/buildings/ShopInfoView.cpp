@@ -1,9 +1,9 @@
 #include "buildings/ShopInfoView.h"
 
-#include "app/ResourceManager.h"
-#include "app/Resources.h"
 #include "buildings/WindowRows.h"
+#include "catalogue/Resources.h"
 #include "engine/scene/Sprite.h"
+#include "services/ResourceManager.h"
 
 namespace {
 

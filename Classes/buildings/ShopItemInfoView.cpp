@@ -1,14 +1,14 @@
 #include "buildings/ShopItemInfoView.h"
 
-#include "app/ResourceManager.h"
-#include "app/Resources.h"
 #include "buildings/DisplayNames.h"
 #include "buildings/ShopItemModel.h"
 #include "buildings/WindowRows.h"
 #include "catalogue/GameManager.h"
+#include "catalogue/Resources.h"
 #include "engine/core/Value.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
+#include "services/ResourceManager.h"
 
 namespace {
 

@@ -2,19 +2,19 @@
 
 #include <algorithm>
 
-#include "app/Resources.h"
-#include "app/SoundManager.h"
-#include "app/SoundMenuItem.h"
 #include "buildings/DisplayNames.h"
 #include "buildings/ShopItemInfoView.h"
 #include "buildings/ShopItemModel.h"
 #include "catalogue/GameManager.h"
+#include "catalogue/Resources.h"
 #include "engine/core/Value.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/LayerColor.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/ListView.h"
 #include "engine/ui/Menu.h"
+#include "services/SoundManager.h"
+#include "services/SoundMenuItem.h"
 #include "tutorial/TutorialManager.h"
 #include "ui/IOnClickListener.h"
 #include "ui/KeySprite.h"

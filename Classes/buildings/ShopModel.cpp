@@ -1,13 +1,13 @@
 #include "buildings/ShopModel.h"
 
-#include "app/ResourceManager.h"
-#include "app/Resources.h"
 #include "buildings/BuildingWindows.h"
 #include "catalogue/GameManager.h"
 #include "catalogue/PowersManager.h"
+#include "catalogue/Resources.h"
 #include "engine/core/Log.h"
 #include "profile/BillingManager.h"
 #include "profile/ProfileManager.h"
+#include "services/ResourceManager.h"
 #include "ui/RunningLayer.h"
 #include "ui/Toast.h"
 

@@ -1,7 +1,7 @@
 #include "buildings/ShopUpgradeView.h"
 
-#include "app/Resources.h"
 #include "buildings/WindowRows.h"
+#include "catalogue/Resources.h"
 #include "catalogue/Shop.h"
 #include "engine/core/Files.h"
 

@@ -1,12 +1,12 @@
 #include "buildings/ShopView.h"
 
-#include "app/ResourceManager.h"
-#include "app/Resources.h"
-#include "app/SoundMenuItem.h"
 #include "buildings/ShopStoreView.h"
 #include "buildings/WareHouseView.h"
+#include "catalogue/Resources.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Menu.h"
+#include "services/ResourceManager.h"
+#include "services/SoundMenuItem.h"
 #include "ui/KeySprite.h"
 
 namespace {

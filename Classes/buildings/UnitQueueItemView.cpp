@@ -1,11 +1,11 @@
 #include "buildings/UnitQueueItemView.h"
 
-#include "app/Resources.h"
-#include "app/SoundMenuItem.h"
 #include "catalogue/GameManager.h"
+#include "catalogue/Resources.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Menu.h"
+#include "services/SoundMenuItem.h"
 
 namespace {
 

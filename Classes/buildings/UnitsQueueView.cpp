@@ -2,9 +2,8 @@
 
 #include <algorithm>
 
-#include "app/ResourceManager.h"
-#include "app/Resources.h"
 #include "catalogue/GameManager.h"
+#include "catalogue/Resources.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Numbers.h"
 #include "engine/scene/Label.h"
@@ -12,6 +11,7 @@
 #include "engine/ui/ListView.h"
 #include "profile/ProgressesManager.h"
 #include "profile/Training.h"
+#include "services/ResourceManager.h"
 #include "ui/TimeProgressBar.h"
 
 namespace {

@@ -2,13 +2,13 @@
 
 #include <cstdio>
 
-#include "app/Resources.h"
-#include "app/SoundMenuItem.h"
 #include "catalogue/GameManager.h"
+#include "catalogue/Resources.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Menu.h"
 #include "profile/ProfileManager.h"
+#include "services/SoundMenuItem.h"
 #include "tutorial/TutorialManager.h"
 #include "ui/IOnClickListener.h"
 #include "ui/KeySprite.h"

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "app/ResourceManager.h"
 #include "catalogue/GameManager.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
+#include "services/ResourceManager.h"
 #include "ui/WindowView.h"
 
 namespace WindowRows {

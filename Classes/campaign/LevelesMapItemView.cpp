@@ -1,10 +1,10 @@
 #include "campaign/LevelesMapItemView.h"
 
-#include "app/SoundManager.h"
 #include "engine/actions/Repeat.h"
 #include "engine/actions/ScaleTo.h"
 #include "engine/actions/Sequence.h"
 #include "engine/scene/Sprite.h"
+#include "services/SoundManager.h"
 #include "ui/IOnClickListener.h"
 
 LevelesMapItemView::LevelesMapItemView(engine::Layer* parent, int id, const std::string& markPath,

@@ -1,15 +1,15 @@
 #include "campaign/LevelsController.h"
 
-#include "app/ResourceManager.h"
-#include "app/Resources.h"
-#include "battle/LevelConfig.h"
 #include "campaign/LevelsItemView.h"
 #include "campaign/LevelsView.h"
 #include "catalogue/Condition.h"
+#include "catalogue/LevelConfig.h"
+#include "catalogue/Resources.h"
 #include "engine/core/Numbers.h"
 #include "engine/native/NativeBridge.h"
 #include "profile/ProfileManager.h"
 #include "services/Navigation.h"
+#include "services/ResourceManager.h"
 #include "tutorial/TutorialManager.h"
 #include "ui/ConfirmationWindow.h"
 

@@ -2,14 +2,14 @@
 
 #include <sstream>
 
-#include "app/ResourceManager.h"
-#include "app/Resources.h"
-#include "app/SoundManager.h"
 #include "campaign/LevelsItemModel.h"
 #include "catalogue/GameManager.h"
+#include "catalogue/Resources.h"
 #include "engine/core/Numbers.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
+#include "services/ResourceManager.h"
+#include "services/SoundManager.h"
 #include "ui/IOnClickListener.h"
 
 namespace {

@@ -1,14 +1,14 @@
 #include "campaign/LevelsMapController.h"
 
-#include "app/Resources.h"
-#include "base/CoinsView.h"
-#include "base/DiamondView.h"
-#include "base/UserExpView.h"
 #include "campaign/LevelesMapItemView.h"
 #include "campaign/LevelsMapView.h"
+#include "catalogue/Resources.h"
 #include "engine/native/NativeBridge.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Sprite.h"
+#include "ui/CoinsView.h"
+#include "ui/DiamondView.h"
+#include "ui/UserExpView.h"
 
 namespace {
 

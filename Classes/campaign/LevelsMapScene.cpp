@@ -1,11 +1,9 @@
 #include "campaign/LevelsMapScene.h"
 
-#include "app/DictionaryCache.h"
-#include "app/ResourceManager.h"
-#include "app/Resources.h"
-#include "app/SoundMenuItem.h"
 #include "campaign/LevelsMapController.h"
+#include "catalogue/DictionaryCache.h"
 #include "catalogue/GameManager.h"
+#include "catalogue/Resources.h"
 #include "engine/native/NativeBridge.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Label.h"
@@ -13,6 +11,8 @@
 #include "engine/ui/Menu.h"
 #include "profile/ProfileManager.h"
 #include "services/Navigation.h"
+#include "services/ResourceManager.h"
+#include "services/SoundMenuItem.h"
 #include "tutorial/TutorialManager.h"
 #include "ui/BackKey.h"
 

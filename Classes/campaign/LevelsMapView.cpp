@@ -1,11 +1,11 @@
 #include "campaign/LevelsMapView.h"
 
-#include "app/ResourceManager.h"
-#include "app/Resources.h"
 #include "campaign/LevelesMapItemView.h"
 #include "campaign/LevelsMapItemModel.h"
+#include "catalogue/Resources.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Sprite.h"
+#include "services/ResourceManager.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
 #include "campaign/LevelsView.h"
 
-#include "app/ResourceManager.h"
-#include "app/Resources.h"
 #include "campaign/LevelsItemView.h"
 #include "catalogue/GameManager.h"
+#include "catalogue/Resources.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
+#include "services/ResourceManager.h"
 #include "tutorial/TutorialManager.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "catalogue/BulletInfo.h"
 
-#include "battle/BulletConfig.h"
+#include "catalogue/BulletConfig.h"
 
 BulletInfo::BulletInfo(const BulletConfig& config)
     : damage_(config.getDamage()),

@@ -1,6 +1,6 @@
 #include "catalogue/Config.h"
 
-#include "app/DictionaryCache.h"
+#include "catalogue/DictionaryCache.h"
 
 namespace {
 const engine::Value kNoValue;

@@ -1,9 +1,9 @@
 #include "catalogue/Game.h"
 
-#include "app/DictionaryCache.h"
-#include "battle/BulletConfig.h"
-#include "battle/UnitConfig.h"
+#include "catalogue/BulletConfig.h"
 #include "catalogue/CatalogueFile.h"
+#include "catalogue/DictionaryCache.h"
+#include "catalogue/UnitConfig.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 #include "catalogue/GameManager.h"
 
-#include "app/Resources.h"
 #include "catalogue/CatalogueFile.h"
 #include "catalogue/LocalisedStrings.h"
 #include "catalogue/PlayerProgress.h"
+#include "catalogue/Resources.h"
 
 namespace {
 

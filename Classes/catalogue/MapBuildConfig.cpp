@@ -1,6 +1,6 @@
 #include "catalogue/MapBuildConfig.h"
 
-#include "app/Resources.h"
+#include "catalogue/Resources.h"
 
 MapBuildConfig::MapBuildConfig() : Config(Resources::MAP_BUILD_PLIST) {}
 

@@ -2,10 +2,10 @@
 
 #include <climits>
 
-#include "app/Resources.h"
 #include "catalogue/IPlayerProgress.h"
 #include "catalogue/LocalisedStrings.h"
 #include "catalogue/MapBuildConfig.h"
+#include "catalogue/Resources.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "catalogue/UnitInfo.h"
 
-#include "battle/UnitConfig.h"
+#include "catalogue/UnitConfig.h"
 #include "engine/core/Numbers.h"
 
 UnitInfo::UnitInfo(const UnitConfig* config)

@@ -1,13 +1,13 @@
 #include "powers/PowerItemView.h"
 
-#include "app/ResourceManager.h"
-#include "app/Resources.h"
-#include "app/SoundMenuItem.h"
 #include "catalogue/GameManager.h"
+#include "catalogue/Resources.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Menu.h"
 #include "profile/ProfileManager.h"
+#include "services/ResourceManager.h"
+#include "services/SoundMenuItem.h"
 
 namespace {
 

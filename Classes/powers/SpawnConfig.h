@@ -3,8 +3,8 @@
 
 #include <memory>
 
-#include "battle/UnitConfig.h"
 #include "catalogue/Config.h"
+#include "catalogue/UnitConfig.h"
 
 class SpawnConfig : public Config {
 public:

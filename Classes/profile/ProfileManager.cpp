@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <limits>
 
-#include "app/Resources.h"
 #include "catalogue/Barrack.h"
 #include "catalogue/Experience.h"
 #include "catalogue/GameManager.h"
 #include "catalogue/MapBuildConfig.h"
 #include "catalogue/PowersManager.h"
+#include "catalogue/Resources.h"
 #include "catalogue/UnitInfo.h"
 #include "engine/core/Clock.h"
 #include "engine/native/NativeBridge.h"

@@ -3,15 +3,14 @@
 #include <cstdio>
 #include <filesystem>
 
-#include "app/ResourceManager.h"
-#include "app/Resources.h"
 #include "battle/BattleScene.h"
-#include "battle/LevelConfig.h"
 #include "battle/LevelWinView.h"
 #include "campaign/LevelesMapItemView.h"
 #include "campaign/LevelsItemView.h"
 #include "campaign/LevelsMapConfig.h"
 #include "campaign/LevelsMapItemConfig.h"
+#include "catalogue/LevelConfig.h"
+#include "catalogue/Resources.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "profile/ProfileStorage.h"
@@ -19,6 +18,7 @@
 #include "robot/RobotGame.h"
 #include "robot/SceneSurvey.h"
 #include "robot/ScreenNames.h"
+#include "services/ResourceManager.h"
 
 namespace {
 

@@ -2,9 +2,7 @@
 
 #include <cstdio>
 
-#include "app/ResourceManager.h"
-#include "app/Resources.h"
-#include "app/SoundMenuItem.h"
+#include "catalogue/Resources.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
@@ -13,6 +11,8 @@
 #include "robot/RobotGame.h"
 #include "robot/SceneSurvey.h"
 #include "robot/ScreenNames.h"
+#include "services/ResourceManager.h"
+#include "services/SoundMenuItem.h"
 #include "tutorial/BlockView.h"
 #include "tutorial/TutorialLayer.h"
 

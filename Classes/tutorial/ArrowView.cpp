@@ -1,6 +1,6 @@
 #include "tutorial/ArrowView.h"
 
-#include "app/Resources.h"
+#include "catalogue/Resources.h"
 #include "engine/actions/MoveActions.h"
 #include "engine/actions/Repeat.h"
 #include "engine/actions/Sequence.h"

@@ -2,10 +2,8 @@
 
 #include <cmath>
 
-#include "app/ResourceManager.h"
-#include "app/Resources.h"
-#include "app/SoundMenuItem.h"
 #include "catalogue/GameManager.h"
+#include "catalogue/Resources.h"
 #include "engine/scene/ClippingNode.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/DrawNode.h"
@@ -13,6 +11,8 @@
 #include "engine/scene/LayerColor.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Menu.h"
+#include "services/ResourceManager.h"
+#include "services/SoundMenuItem.h"
 #include "tutorial/TutorialManager.h"
 
 namespace {

@@ -3,14 +3,14 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/ResourceManager.h"
-#include "app/Resources.h"
-#include "app/SoundMenuItem.h"
 #include "catalogue/GameManager.h"
+#include "catalogue/Resources.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Menu.h"
+#include "services/ResourceManager.h"
+#include "services/SoundMenuItem.h"
 #include "ui/ProgressBar.h"
 
 ConfirmationWindow* ConfirmationWindow::instant = nullptr;

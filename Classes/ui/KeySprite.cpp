@@ -1,8 +1,8 @@
 #include "ui/KeySprite.h"
 
-#include "app/ResourceManager.h"
-#include "app/SoundMenuItem.h"
 #include "engine/scene/Sprite.h"
+#include "services/ResourceManager.h"
+#include "services/SoundMenuItem.h"
 
 namespace KeySprite {
 

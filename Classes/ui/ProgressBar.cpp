@@ -2,8 +2,7 @@
 
 #include <algorithm>
 
-#include "app/ResourceManager.h"
-#include "app/Resources.h"
+#include "catalogue/Resources.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Numbers.h"
 #include "engine/scene/ProgressTimer.h"
@@ -11,6 +10,7 @@
 #include "profile/ProfileManager.h"
 #include "profile/Training.h"
 #include "profile/TrainingManager.h"
+#include "services/ResourceManager.h"
 #include "ui/IProgressBarListener.h"
 #include "ui/Toast.h"
 

@@ -1,9 +1,9 @@
 #include "ui/SettingsButton.h"
 
-#include "app/Resources.h"
-#include "app/SoundMenuItem.h"
+#include "catalogue/Resources.h"
 #include "engine/ui/Menu.h"
 #include "services/Navigation.h"
+#include "services/SoundMenuItem.h"
 #include "ui/ConfirmationWindow.h"
 #include "ui/IShowHideListener.h"
 #include "ui/KeySprite.h"

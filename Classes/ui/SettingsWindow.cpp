@@ -1,13 +1,13 @@
 #include "ui/SettingsWindow.h"
 
-#include "app/GameSettings.h"
-#include "app/Resources.h"
-#include "app/SoundMenuItem.h"
 #include "catalogue/GameManager.h"
+#include "catalogue/Resources.h"
 #include "engine/cache/TextureCache.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Menu.h"
+#include "services/GameSettings.h"
+#include "services/SoundMenuItem.h"
 #include "ui/LabelFit.h"
 
 namespace {

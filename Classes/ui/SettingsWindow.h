@@ -3,7 +3,7 @@
 
 #include <functional>
 
-#include "app/ResourceManager.h"
+#include "services/ResourceManager.h"
 #include "ui/WindowView.h"
 
 namespace engine {

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "app/Resources.h"
 #include "catalogue/GameManager.h"
+#include "catalogue/Resources.h"
 #include "catalogue/UnitInfo.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Numbers.h"

@@ -1,7 +1,7 @@
 #include "ui/TimeText.h"
 
-#include "app/ResourceManager.h"
-#include "app/Resources.h"
+#include "catalogue/Resources.h"
+#include "services/ResourceManager.h"
 
 namespace TimeText {
 

@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
-#include "app/ResourceManager.h"
-#include "app/SoundMenuItem.h"
 #include "catalogue/GameManager.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Menu.h"
+#include "services/ResourceManager.h"
+#include "services/SoundMenuItem.h"
 #include "ui/IOnClickListener.h"
 #include "ui/LabelFit.h"
 #include "ui/TutorialLock.h"

@@ -1,10 +1,7 @@
 #include "app/AppTestSupport.h"
 
-#include "app/DictionaryCache.h"
 #include "app/GameHooks.h"
-#include "app/MusicManager.h"
-#include "app/ResourceManager.h"
-#include "app/SoundManager.h"
+#include "catalogue/DictionaryCache.h"
 #include "catalogue/GameManager.h"
 #include "catalogue/PowersManager.h"
 #include "engine/cache/SpriteFrameCache.h"
@@ -16,6 +13,9 @@
 #include "profile/ProfileManager.h"
 #include "profile/ProgressesManager.h"
 #include "profile/TrainingManager.h"
+#include "services/MusicManager.h"
+#include "services/ResourceManager.h"
+#include "services/SoundManager.h"
 
 namespace app_testing {
 

@@ -14,10 +14,10 @@
 
 #include <gtest/gtest.h>
 
-#include "app/ResourceLoadingListener.h"
 #include "engine/core/Value.h"
 #include "engine/testing/HeadlessDriver.h"
 #include "engine_core/TestSupport.h"
+#include "services/ResourceLoadingListener.h"
 
 namespace app_testing {
 

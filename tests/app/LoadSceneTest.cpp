@@ -7,7 +7,6 @@
 
 #include "app/AppTestSupport.h"
 #include "app/LoadScene.h"
-#include "app/ResourceManager.h"
 #include "app/SceneFactory.h"
 #include "battle/BattleScene.h"
 #include "buildings/RallyScene.h"
@@ -15,6 +14,7 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Scene.h"
+#include "services/ResourceManager.h"
 
 namespace {
 

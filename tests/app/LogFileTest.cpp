@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include "app/LogFile.h"
 #include "engine_core/TestSupport.h"
+#include "services/LogFile.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "app/AppTestSupport.h"
-#include "app/MusicManager.h"
+#include "services/MusicManager.h"
 
 namespace {
 

@@ -4,13 +4,13 @@
 #include <gtest/gtest.h>
 
 #include "app/AppTestSupport.h"
-#include "app/DictionaryCache.h"
-#include "app/ResourceManager.h"
-#include "app/Resources.h"
-#include "app/SoundManager.h"
+#include "catalogue/DictionaryCache.h"
 #include "catalogue/GameManager.h"
+#include "catalogue/Resources.h"
 #include "engine/cache/TextureCache.h"
 #include "profile/ProfileManager.h"
+#include "services/ResourceManager.h"
+#include "services/SoundManager.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include <gtest/gtest.h>
 
 #include "app/AppTestSupport.h"
-#include "app/DictionaryCache.h"
 #include "app/SceneFactory.h"
+#include "catalogue/DictionaryCache.h"
 #include "catalogue/GameManager.h"
 #include "engine/core/Ref.h"
 #include "engine/scene/Scene.h"

@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/Resources.h"
+#include "catalogue/Resources.h"
 #include "engine/core/Plist.h"
 
 namespace {

@@ -4,11 +4,11 @@
 #include <gtest/gtest.h>
 
 #include "app/AppTestSupport.h"
-#include "app/DictionaryCache.h"
-#include "app/SoundManager.h"
-#include "app/SoundMenuItem.h"
-#include "app/UnitSoundConfig.h"
+#include "catalogue/DictionaryCache.h"
 #include "engine/scene/Node.h"
+#include "services/SoundManager.h"
+#include "services/SoundMenuItem.h"
+#include "services/UnitSoundConfig.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/SystemLanguage.h"
+#include "services/SystemLanguage.h"
 
 namespace {
 

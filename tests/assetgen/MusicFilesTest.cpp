@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "GeneratedFiles.h"
-#include "app/MusicManager.h"
+#include "services/MusicManager.h"
 
 namespace {
 

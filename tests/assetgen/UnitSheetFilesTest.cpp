@@ -7,11 +7,11 @@
 #include <vector>
 
 #include "GeneratedFiles.h"
-#include "battle/AnimationView.h"
 #include "engine/cache/SpriteFrameCache.h"
 #include "engine/core/Files.h"
 #include "engine/core/Plist.h"
 #include "engine/render/Texture.h"
+#include "ui/AnimationView.h"
 
 namespace {
 

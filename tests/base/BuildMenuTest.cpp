@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "BaseTestSupport.h"
-#include "app/SoundMenuItem.h"
 #include "base/BuildMenuView.h"
 #include "catalogue/MapBuildConfig.h"
+#include "services/SoundMenuItem.h"
 
 namespace {
 

@@ -2,10 +2,10 @@
 #include <gtest/gtest.h>
 
 #include "BaseTestSupport.h"
-#include "base/CoinsView.h"
-#include "base/DiamondView.h"
-#include "base/UserExpView.h"
 #include "engine/scene/Label.h"
+#include "ui/CoinsView.h"
+#include "ui/DiamondView.h"
+#include "ui/UserExpView.h"
 
 namespace {
 

@@ -4,11 +4,11 @@
 
 #include "BaseTestSupport.h"
 #include "app/LoadScene.h"
+#include "base/LevelUpView.h"
 #include "base/ShowShopView.h"
 #include "buildings/MappesControllers.h"
 #include "buildings/RallyController.h"
 #include "buildings/ShopController.h"
-#include "campaign/LevelUpView.h"
 #include "campaign/LevelsMapScene.h"
 #include "catalogue/MapBuildConfig.h"
 #include "engine/scene/Director.h"

@@ -2,9 +2,9 @@
 #include <gtest/gtest.h>
 
 #include "BaseTestSupport.h"
-#include "base/UserExpView.h"
 #include "engine/scene/Label.h"
 #include "ui/ProgressBar.h"
+#include "ui/UserExpView.h"
 
 namespace {
 

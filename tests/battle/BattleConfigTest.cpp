@@ -2,9 +2,9 @@
 #include <gtest/gtest.h>
 
 #include "BattleTestSupport.h"
-#include "app/DictionaryCache.h"
-#include "battle/ArmyConfig.h"
-#include "battle/LevelConfig.h"
+#include "catalogue/ArmyConfig.h"
+#include "catalogue/DictionaryCache.h"
+#include "catalogue/LevelConfig.h"
 #include "engine/core/Files.h"
 #include "engine/core/Plist.h"
 

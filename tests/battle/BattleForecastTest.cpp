@@ -7,9 +7,9 @@
 #include <cmath>
 #include <optional>
 
-#include "app/DictionaryCache.h"
 #include "battle/BattleForecast.h"
 #include "battle/BattleSimulator.h"
+#include "catalogue/DictionaryCache.h"
 #include "engine/core/Files.h"
 #include "engine/core/Plist.h"
 

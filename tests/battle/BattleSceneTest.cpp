@@ -12,15 +12,13 @@
 #include <iterator>
 #include <thread>
 
-#include "app/DictionaryCache.h"
 #include "app/LoadScene.h"
-#include "app/ResourceManager.h"
 #include "app/SceneFactory.h"
-#include "app/SoundManager.h"
 #include "battle/BattleScene.h"
 #include "battle/LevelArmyMenuView.h"
 #include "battle/LevelController.h"
 #include "battle/LevelWinView.h"
+#include "catalogue/DictionaryCache.h"
 #include "catalogue/GameManager.h"
 #include "engine/app/Platforms.h"
 #include "engine/cache/AnimationCache.h"
@@ -32,6 +30,8 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "profile/ProfileManager.h"
+#include "services/ResourceManager.h"
+#include "services/SoundManager.h"
 #include "tutorial/TutorialManager.h"
 
 namespace {

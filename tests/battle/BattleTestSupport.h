@@ -9,14 +9,14 @@
 
 #include <box2d/box2d.h>
 
-#include "battle/BattleUnitConfig.h"
 #include "battle/HeadlessViews.h"
 #include "battle/LevelModel.h"
 #include "battle/PhysicsWorld.h"
-#include "battle/UnitConfig.h"
 #include "battle/UnitFactory.h"
 #include "battle/UnitRangeBullet.h"
 #include "battle/Wall.h"
+#include "catalogue/BattleUnitConfig.h"
+#include "catalogue/UnitConfig.h"
 #include "catalogue/UnitInfo.h"
 #include "engine/core/Value.h"
 

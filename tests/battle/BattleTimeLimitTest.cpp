@@ -5,9 +5,9 @@
 
 #include <optional>
 
-#include "app/DictionaryCache.h"
 #include "battle/BattleForecastSetup.h"
 #include "battle/BattleSimulator.h"
+#include "catalogue/DictionaryCache.h"
 #include "engine/core/Files.h"
 #include "engine/core/Plist.h"
 

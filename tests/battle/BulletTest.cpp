@@ -3,9 +3,9 @@
 
 #include "BattleTestSupport.h"
 #include "battle/AngularBullet.h"
-#include "battle/BulletConfig.h"
 #include "battle/BulletController.h"
 #include "battle/TargetBullet.h"
+#include "catalogue/BulletConfig.h"
 
 using battletest::SmallWorld;
 

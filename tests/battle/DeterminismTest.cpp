@@ -1,8 +1,8 @@
 // A seed and a frame time replay the same battle, frame for frame.
 #include <gtest/gtest.h>
 
-#include "app/DictionaryCache.h"
 #include "battle/BattleSimulator.h"
+#include "catalogue/DictionaryCache.h"
 #include "engine/core/Files.h"
 #include "engine/core/Plist.h"
 

@@ -7,11 +7,8 @@
 #include <memory>
 #include <string>
 
-#include "app/DictionaryCache.h"
 #include "app/GameHooks.h"
-#include "app/MusicManager.h"
-#include "app/ResourceManager.h"
-#include "app/SoundManager.h"
+#include "catalogue/DictionaryCache.h"
 #include "catalogue/GameManager.h"
 #include "engine/app/Platforms.h"
 #include "engine/cache/AnimationCache.h"
@@ -23,6 +20,9 @@
 #include "engine/platform/Platform.h"
 #include "engine/scene/Director.h"
 #include "profile/ProfileManager.h"
+#include "services/MusicManager.h"
+#include "services/ResourceManager.h"
+#include "services/SoundManager.h"
 #include "tutorial/TutorialManager.h"
 
 namespace battletest {

@@ -4,9 +4,9 @@
 #include <limits>
 
 #include "BattleTestSupport.h"
-#include "app/DictionaryCache.h"
 #include "battle/LevelController.h"
 #include "battle/RecordingBattleHost.h"
+#include "catalogue/DictionaryCache.h"
 #include "engine/core/Files.h"
 
 using battletest::dict;

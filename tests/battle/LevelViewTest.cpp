@@ -4,12 +4,11 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "app/DictionaryCache.h"
-#include "app/ResourceManager.h"
 #include "battle/ILevelArmyMenuListener.h"
 #include "battle/LevelArmyMenuView.h"
 #include "battle/LevelView.h"
 #include "battle/UnitController.h"
+#include "catalogue/DictionaryCache.h"
 #include "catalogue/GameManager.h"
 #include "engine/app/Platforms.h"
 #include "engine/core/Files.h"
@@ -21,6 +20,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/Menu.h"
 #include "profile/ProfileManager.h"
+#include "services/ResourceManager.h"
 
 namespace {
 

@@ -1,11 +1,10 @@
 // The result window's pieces drop in the order of the stars won; its ribbon names the outcome.
 #include <gtest/gtest.h>
 
-#include "app/DictionaryCache.h"
-#include "app/ResourceManager.h"
-#include "app/Resources.h"
 #include "battle/LevelWinView.h"
+#include "catalogue/DictionaryCache.h"
 #include "catalogue/GameManager.h"
+#include "catalogue/Resources.h"
 #include "engine/app/Platforms.h"
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
@@ -16,6 +15,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/Menu.h"
 #include "engine/ui/XTLayer.h"
+#include "services/ResourceManager.h"
 
 namespace {
 

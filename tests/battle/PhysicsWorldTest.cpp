@@ -2,9 +2,9 @@
 // walls' outline, and a step reads no clock.
 #include <gtest/gtest.h>
 
-#include "app/DictionaryCache.h"
 #include "battle/BattleSimulator.h"
 #include "battle/PhysicsWorld.h"
+#include "catalogue/DictionaryCache.h"
 #include "engine/core/Files.h"
 #include "engine/core/Plist.h"
 

@@ -4,10 +4,10 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "app/DictionaryCache.h"
 #include "battle/HeadlessViews.h"
 #include "battle/LevelController.h"
 #include "battle/ProfileBattleHost.h"
+#include "catalogue/DictionaryCache.h"
 #include "catalogue/GameManager.h"
 #include "engine/core/Files.h"
 #include "engine/native/NativeBridge.h"

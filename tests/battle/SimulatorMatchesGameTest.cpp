@@ -8,16 +8,14 @@
 #include <filesystem>
 #include <thread>
 
-#include "app/DictionaryCache.h"
 #include "app/LoadScene.h"
-#include "app/ResourceManager.h"
 #include "app/SceneFactory.h"
-#include "app/SoundManager.h"
 #include "battle/BattleRandom.h"
 #include "battle/BattleScene.h"
 #include "battle/BattleSimulator.h"
 #include "battle/LevelArmyMenuView.h"
 #include "battle/LevelController.h"
+#include "catalogue/DictionaryCache.h"
 #include "catalogue/GameManager.h"
 #include "catalogue/UnitInfo.h"
 #include "engine/app/Platforms.h"
@@ -30,6 +28,8 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "profile/ProfileManager.h"
+#include "services/ResourceManager.h"
+#include "services/SoundManager.h"
 #include "tutorial/TutorialManager.h"
 
 namespace {

@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "app/SoundMenuItem.h"
 #include "buildings/BarrackItemInfoView.h"
 #include "buildings/BarrackUnitsView.h"
 #include "buildings/BarracksController.h"
@@ -20,6 +19,7 @@
 #include "engine/scene/Label.h"
 #include "engine/ui/ListView.h"
 #include "profile/Training.h"
+#include "services/SoundMenuItem.h"
 #include "ui/TimeProgressBar.h"
 
 namespace {

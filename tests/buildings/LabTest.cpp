@@ -1,7 +1,6 @@
 // The laboratory: which improvements it offers, buying them, and its window.
 #include <gtest/gtest.h>
 
-#include "app/SoundMenuItem.h"
 #include "buildings/BuildingsTestSupport.h"
 #include "buildings/LabController.h"
 #include "buildings/LabItemView.h"
@@ -10,6 +9,7 @@
 #include "catalogue/MapBuildConfig.h"
 #include "engine/scene/Label.h"
 #include "engine/ui/Menu.h"
+#include "services/SoundMenuItem.h"
 #include "ui/ConfirmationWindow.h"
 
 namespace {

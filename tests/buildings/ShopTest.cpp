@@ -2,7 +2,6 @@
 // purchase-only window, the shop's own windows and the shop tutorial.
 #include <gtest/gtest.h>
 
-#include "app/SoundMenuItem.h"
 #include "buildings/BuildingsTestSupport.h"
 #include "buildings/ShopController.h"
 #include "buildings/ShopInfoView.h"
@@ -19,6 +18,7 @@
 #include "engine/ui/ListView.h"
 #include "profile/BillingManager.h"
 #include "profile/BillingNative.h"
+#include "services/SoundMenuItem.h"
 
 namespace {
 

@@ -2,10 +2,10 @@
 // pay, the error note, and the instant button during a tutorial.
 #include <gtest/gtest.h>
 
-#include "app/SoundMenuItem.h"
 #include "buildings/BuildingsTestSupport.h"
 #include "buildings/UpgradeView.h"
 #include "engine/scene/Label.h"
+#include "services/SoundMenuItem.h"
 
 namespace {
 

@@ -5,14 +5,14 @@
 #include <set>
 #include <string>
 
-#include "app/DictionaryCache.h"
-#include "app/Resources.h"
-#include "battle/ArmyConfig.h"
-#include "battle/BattleUnitConfig.h"
-#include "battle/LevelConfig.h"
-#include "battle/UnitConfig.h"
 #include "campaign/LevelsMapConfig.h"
+#include "catalogue/ArmyConfig.h"
+#include "catalogue/BattleUnitConfig.h"
 #include "catalogue/Condition.h"
+#include "catalogue/DictionaryCache.h"
+#include "catalogue/LevelConfig.h"
+#include "catalogue/Resources.h"
+#include "catalogue/UnitConfig.h"
 #include "engine/core/Files.h"
 #include "engine/core/Plist.h"
 #include "engine_core/TestSupport.h"

@@ -5,8 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "app/ResourceManager.h"
-#include "app/Resources.h"
 #include "base/BaseTestSupport.h"
 #include "campaign/LevelesMapItemView.h"
 #include "campaign/LevelsController.h"
@@ -15,7 +13,9 @@
 #include "campaign/LevelsMapScene.h"
 #include "campaign/LevelsMapView.h"
 #include "campaign/LevelsView.h"
+#include "catalogue/Resources.h"
 #include "engine/scene/Sprite.h"
+#include "services/ResourceManager.h"
 
 namespace campaign_testing {
 

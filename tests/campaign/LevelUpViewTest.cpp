@@ -1,15 +1,15 @@
 // The level-up window: the new level, the barracks level it unlocks, and one notice per rise.
 #include <gtest/gtest.h>
 
-#include "app/ResourceManager.h"
+#include "base/LevelUpView.h"
 #include "campaign/CampaignTestSupport.h"
-#include "campaign/LevelUpView.h"
 #include "catalogue/Experience.h"
 #include "catalogue/GameManager.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Menu.h"
+#include "services/ResourceManager.h"
 
 namespace {
 

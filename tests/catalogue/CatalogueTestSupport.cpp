@@ -1,6 +1,6 @@
 #include "catalogue/CatalogueTestSupport.h"
 
-#include "app/DictionaryCache.h"
+#include "catalogue/DictionaryCache.h"
 #include "catalogue/GameManager.h"
 #include "catalogue/LocalisedStrings.h"
 #include "catalogue/PlayerProgress.h"

@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "app/DictionaryCache.h"
 #include "catalogue/CatalogueTestSupport.h"
 #include "catalogue/Config.h"
+#include "catalogue/DictionaryCache.h"
 #include "engine_core/TestSupport.h"
 
 namespace {

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "app/DictionaryCache.h"
 #include "catalogue/CatalogueTestSupport.h"
+#include "catalogue/DictionaryCache.h"
 #include "catalogue/GameManager.h"
+#include "catalogue/MapBuildConfig.h"
 #include "catalogue/SimpleConditions.h"
 #include "engine_core/TestSupport.h"
-#include "catalogue/MapBuildConfig.h"
 #include "profile/ProfileManager.h"
 
 namespace {

@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include "app/DictionaryCache.h"
 #include "catalogue/CatalogueCheck.h"
+#include "catalogue/DictionaryCache.h"
 #include "catalogue/GameManager.h"
 #include "catalogue/PowersManager.h"
 #include "engine/core/Files.h"

@@ -2,8 +2,8 @@
 
 #include <limits>
 
-#include "battle/UnitConfig.h"
 #include "catalogue/CatalogueTestSupport.h"
+#include "catalogue/UnitConfig.h"
 #include "catalogue/UnitInfo.h"
 
 namespace {

@@ -3,7 +3,7 @@
 
 #include "PowersBattle.h"
 #include "battle/BattleSimulator.h"
-#include "powers/PowerPolicy.h"
+#include "battle/PowerPolicy.h"
 
 namespace {
 

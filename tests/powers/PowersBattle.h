@@ -7,10 +7,10 @@
 
 #include <gtest/gtest.h>
 
-#include "app/DictionaryCache.h"
 #include "battle/HeadlessViews.h"
 #include "battle/LevelController.h"
 #include "battle/RecordingBattleHost.h"
+#include "catalogue/DictionaryCache.h"
 #include "catalogue/PowersManager.h"
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"

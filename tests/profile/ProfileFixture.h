@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/DictionaryCache.h"
+#include "catalogue/DictionaryCache.h"
 #include "catalogue/GameManager.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Files.h"

@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "app/DictionaryCache.h"
 #include "buildings/MineBuildController.h"
 #include "catalogue/Barrack.h"
+#include "catalogue/DictionaryCache.h"
 #include "catalogue/GameManager.h"
 #include "catalogue/MapBuildConfig.h"
 #include "catalogue/Mine.h"

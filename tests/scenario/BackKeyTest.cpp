@@ -4,9 +4,9 @@
 
 #include "base/BuildMenuView.h"
 #include "base/MainMenuScene.h"
-#include "base/MapBuildView.h"
 #include "battle/BattleScene.h"
 #include "battle/LevelView.h"
+#include "buildings/MapBuildView.h"
 #include "buildings/RallyView.h"
 #include "campaign/LevelsMapScene.h"
 #include "campaign/LevelsView.h"

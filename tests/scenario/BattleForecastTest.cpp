@@ -5,19 +5,19 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/ResourceManager.h"
-#include "app/Resources.h"
 #include "battle/BattleForecastController.h"
 #include "battle/BattleForecastView.h"
 #include "battle/BattleRandom.h"
 #include "battle/BattleScene.h"
 #include "battle/LevelArmyMenuView.h"
 #include "battle/LevelController.h"
+#include "catalogue/Resources.h"
 #include "catalogue/UnitInfo.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/DrawNode.h"
 #include "engine/scene/Label.h"
 #include "scenario/ScenarioFixture.h"
+#include "services/ResourceManager.h"
 
 namespace {
 

@@ -6,7 +6,6 @@
 #include <iterator>
 #include <string>
 
-#include "app/ResourceManager.h"
 #include "battle/BattleRandom.h"
 #include "battle/BattleScene.h"
 #include "battle/LevelController.h"
@@ -16,6 +15,7 @@
 #include "powers/PowerItemView.h"
 #include "powers/PowersView.h"
 #include "scenario/ScenarioFixture.h"
+#include "services/ResourceManager.h"
 
 namespace {
 

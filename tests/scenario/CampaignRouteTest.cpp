@@ -2,8 +2,6 @@
 // first stage, wins its battle, and finds the stars on the stage's tile afterwards.
 #include <gtest/gtest.h>
 
-#include "app/Resources.h"
-#include "app/SoundMenuItem.h"
 #include "base/MainMenuScene.h"
 #include "battle/BattleScene.h"
 #include "battle/LevelController.h"
@@ -15,9 +13,11 @@
 #include "campaign/LevelsMapScene.h"
 #include "campaign/LevelsMapView.h"
 #include "campaign/LevelsView.h"
+#include "catalogue/Resources.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Menu.h"
 #include "scenario/ScenarioFixture.h"
+#include "services/SoundMenuItem.h"
 #include "ui/ConfirmationWindow.h"
 
 namespace {

@@ -5,13 +5,13 @@
 #include <cstdlib>
 #include <string>
 
-#include "app/ResourceManager.h"
-#include "app/Resources.h"
 #include "battle/BattleScene.h"
 #include "battle/LevelArmyMenuView.h"
+#include "catalogue/Resources.h"
 #include "engine/scene/Label.h"
 #include "engine/ui/Menu.h"
 #include "scenario/ScenarioFixture.h"
+#include "services/ResourceManager.h"
 
 namespace {
 

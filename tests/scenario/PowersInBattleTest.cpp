@@ -4,17 +4,17 @@
 
 #include <cmath>
 
-#include "app/ResourceManager.h"
-#include "app/Resources.h"
 #include "battle/BattleScene.h"
 #include "battle/LevelController.h"
 #include "battle/LevelView.h"
+#include "catalogue/Resources.h"
 #include "engine/core/Plist.h"
 #include "engine/ui/MenuItem.h"
 #include "powers/PowerEffects.h"
 #include "powers/PowersController.h"
 #include "powers/PowersView.h"
 #include "scenario/ScenarioFixture.h"
+#include "services/ResourceManager.h"
 #include "tutorial/TutorialManager.h"
 
 namespace {

@@ -7,16 +7,15 @@
 
 #include <gtest/gtest.h>
 
-#include "app/Resources.h"
 #include "base/BuildMenuController.h"
 #include "base/MainController.h"
 #include "base/MainMenuScene.h"
-#include "base/MapBuildView.h"
 #include "base/MapBuildsController.h"
 #include "base/MapController.h"
 #include "battle/BattleScene.h"
 #include "battle/LevelController.h"
 #include "battle/LevelWinView.h"
+#include "buildings/MapBuildView.h"
 #include "buildings/MappesControllers.h"
 #include "buildings/RallyController.h"
 #include "campaign/LevelesMapItemView.h"
@@ -27,6 +26,7 @@
 #include "campaign/LevelsMapView.h"
 #include "campaign/LevelsView.h"
 #include "catalogue/MapBuildConfig.h"
+#include "catalogue/Resources.h"
 #include "engine/ui/Menu.h"
 #include "scenario/BaseScenarioSupport.h"
 #include "scenario/ReadingAudit.h"

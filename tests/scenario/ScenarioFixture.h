@@ -13,9 +13,7 @@
 #include <gtest/gtest.h>
 
 #include "app/AppDelegate.h"
-#include "app/DictionaryCache.h"
-#include "app/ResourceManager.h"
-#include "app/SoundManager.h"
+#include "catalogue/DictionaryCache.h"
 #include "catalogue/GameManager.h"
 #include "catalogue/LocalisedStrings.h"
 #include "catalogue/PowersManager.h"
@@ -31,6 +29,8 @@
 #include "profile/ProfileManager.h"
 #include "profile/ProgressesManager.h"
 #include "profile/TrainingManager.h"
+#include "services/ResourceManager.h"
+#include "services/SoundManager.h"
 
 namespace scenario {
 

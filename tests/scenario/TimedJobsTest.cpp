@@ -5,14 +5,13 @@
 
 #include <string>
 
-#include "app/SoundMenuItem.h"
 #include "base/MainController.h"
 #include "base/MainMenuScene.h"
-#include "base/MapBuildView.h"
 #include "base/MapBuildsController.h"
 #include "base/MapController.h"
 #include "buildings/BarrackUnitsView.h"
 #include "buildings/GridUnitView.h"
+#include "buildings/MapBuildView.h"
 #include "buildings/UnitQueueItemView.h"
 #include "buildings/UnitsQueueView.h"
 #include "catalogue/MapBuildConfig.h"
@@ -24,6 +23,7 @@
 #include "profile/ProgressesManager.h"
 #include "profile/TrainingManager.h"
 #include "scenario/BaseScenarioSupport.h"
+#include "services/SoundMenuItem.h"
 #include "ui/TimeProgressBar.h"
 
 namespace {

@@ -4,11 +4,10 @@
 
 #include <string>
 
-#include "app/SoundMenuItem.h"
 #include "base/MainMenuScene.h"
-#include "base/MapBuildView.h"
 #include "buildings/BarrackUnitsView.h"
 #include "buildings/GridUnitView.h"
+#include "buildings/MapBuildView.h"
 #include "buildings/RallyGridView.h"
 #include "buildings/RallyUnitView.h"
 #include "buildings/RallyView.h"
@@ -17,6 +16,7 @@
 #include "engine/ui/MenuItem.h"
 #include "profile/ProfileManager.h"
 #include "scenario/BaseScenarioSupport.h"
+#include "services/SoundMenuItem.h"
 #include "tutorial/TutorialManager.h"
 
 namespace {

@@ -5,18 +5,18 @@
 #include <algorithm>
 #include <string>
 
-#include "app/SoundMenuItem.h"
 #include "base/BuildMenuView.h"
+#include "base/LevelUpView.h"
 #include "base/MainMenuScene.h"
-#include "base/MapBuildView.h"
 #include "buildings/BarracksInformationView.h"
+#include "buildings/MapBuildView.h"
 #include "buildings/MineBuildView.h"
 #include "buildings/RallyView.h"
-#include "campaign/LevelUpView.h"
 #include "catalogue/MapBuildConfig.h"
 #include "engine/ui/Menu.h"
 #include "profile/ProfileManager.h"
 #include "scenario/BaseScenarioSupport.h"
+#include "services/SoundMenuItem.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "app/DictionaryCache.h"
-#include "app/Resources.h"
+#include "catalogue/DictionaryCache.h"
+#include "catalogue/Resources.h"
 #include "engine/core/Files.h"
 #include "engine/scene/Label.h"
 #include "engine/testing/HeadlessDriver.h"

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "app/SoundMenuItem.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Menu.h"
+#include "services/SoundMenuItem.h"
 #include "tutorial/TutorialLayer.h"
 #include "ui/UiTestSupport.h"
 

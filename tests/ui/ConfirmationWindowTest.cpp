@@ -3,9 +3,9 @@
 #include <vector>
 
 #include "UiTestSupport.h"
-#include "app/SoundMenuItem.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Menu.h"
+#include "services/SoundMenuItem.h"
 #include "ui/ConfirmationWindow.h"
 #include "ui/ProgressBar.h"
 

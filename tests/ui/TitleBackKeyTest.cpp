@@ -1,9 +1,9 @@
 // The title screen's back key asks whether to leave: yes ends the game, no closes the question.
 #include "UiTestSupport.h"
 #include "app/SceneFactory.h"
-#include "app/SoundMenuItem.h"
 #include "engine/scene/Director.h"
 #include "engine/ui/Menu.h"
+#include "services/SoundMenuItem.h"
 #include "ui/ConfirmationWindow.h"
 
 namespace {

@@ -12,15 +12,12 @@
 #include <string>
 #include <vector>
 
-#include "app/DictionaryCache.h"
 #include "app/GameHooks.h"
-#include "app/MusicManager.h"
-#include "app/ResourceLoadingListener.h"
-#include "app/ResourceManager.h"
-#include "app/Resources.h"
-#include "app/SoundManager.h"
+#include "app/InterfaceHooks.h"
+#include "catalogue/DictionaryCache.h"
 #include "catalogue/GameManager.h"
 #include "catalogue/PowersManager.h"
+#include "catalogue/Resources.h"
 #include "engine/core/Files.h"
 #include "engine/core/Ref.h"
 #include "engine/scene/Layer.h"
@@ -31,8 +28,11 @@
 #include "profile/ProfileManager.h"
 #include "profile/ProgressesManager.h"
 #include "profile/TrainingManager.h"
+#include "services/MusicManager.h"
+#include "services/ResourceLoadingListener.h"
+#include "services/ResourceManager.h"
+#include "services/SoundManager.h"
 #include "tutorial/TutorialManager.h"
-#include "ui/InterfaceHooks.h"
 
 namespace ui_testing {
 

@@ -1,9 +1,9 @@
 // The window base: its layout over the background, and what asking it to close does.
 #include "UiTestSupport.h"
-#include "app/SoundMenuItem.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Menu.h"
+#include "services/SoundMenuItem.h"
 #include "ui/IOnClickListener.h"
 #include "ui/WindowView.h"
 

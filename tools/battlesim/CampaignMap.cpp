@@ -1,8 +1,8 @@
 #include "CampaignMap.h"
 
-#include "app/Resources.h"
-#include "battle/LevelConfig.h"
 #include "campaign/LevelsMapConfig.h"
+#include "catalogue/LevelConfig.h"
+#include "catalogue/Resources.h"
 #include "engine/core/Files.h"
 #include "engine/core/Plist.h"
 #include "profile/ProfileManager.h"

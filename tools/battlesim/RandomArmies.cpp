@@ -7,8 +7,8 @@
 #include <set>
 
 #include "CampaignMap.h"
-#include "battle/LevelConfig.h"
 #include "catalogue/GameManager.h"
+#include "catalogue/LevelConfig.h"
 #include "catalogue/UnitInfo.h"
 #include "engine/core/Plist.h"
 

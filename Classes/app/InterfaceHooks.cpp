@@ -1,8 +1,8 @@
-#include "ui/InterfaceHooks.h"
+#include "app/InterfaceHooks.h"
 
-#include "app/ResourceManager.h"
 #include "app/SplashScene.h"
 #include "profile/ProfileManager.h"
+#include "services/ResourceManager.h"
 #include "ui/ConfirmationWindow.h"
 #include "ui/RunningLayer.h"
 #include "ui/Toast.h"

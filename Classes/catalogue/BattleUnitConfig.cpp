@@ -1,4 +1,4 @@
-#include "battle/BattleUnitConfig.h"
+#include "catalogue/BattleUnitConfig.h"
 
 std::unique_ptr<UnitConfig> BattleUnitConfig::getUnitConfig() const {
     return std::make_unique<UnitConfig>(dictionaryValue("unit"));

@@ -1,4 +1,4 @@
-#include "base/CounterPlate.h"
+#include "ui/CounterPlate.h"
 
 #include "catalogue/GameManager.h"
 #include "engine/scene/Label.h"

@@ -3,10 +3,10 @@
 
 #include <string>
 
-#include "battle/AnimationView.h"
 #include "engine/core/Ref.h"
 #include "engine/scene/Sprite.h"
 #include "powers/IPowerSprite.h"
+#include "ui/AnimationView.h"
 
 class IUnitSounds;
 

@@ -1,4 +1,4 @@
-#include "app/MusicManager.h"
+#include "services/MusicManager.h"
 
 #include <memory>
 

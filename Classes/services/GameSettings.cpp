@@ -1,10 +1,10 @@
-#include "app/GameSettings.h"
+#include "services/GameSettings.h"
 
-#include "app/MusicManager.h"
-#include "app/SoundManager.h"
 #include "engine/app/Application.h"
 #include "profile/Profile.h"
 #include "profile/ProfileManager.h"
+#include "services/MusicManager.h"
+#include "services/SoundManager.h"
 
 namespace GameSettings {
 

@@ -1,6 +1,6 @@
-#include "base/MapBuildView.h"
+#include "buildings/MapBuildView.h"
 
-#include "app/Resources.h"
+#include "catalogue/Resources.h"
 #include "catalogue/UpgradeBuildModel.h"
 #include "engine/core/Log.h"
 #include "engine/core/Numbers.h"

@@ -1,4 +1,4 @@
-#include "battle/UnitConfig.h"
+#include "catalogue/UnitConfig.h"
 
 float UnitConfig::getAnimationAttackSpeed() const {
     const float speed = floatValue("anim_attack_speed");

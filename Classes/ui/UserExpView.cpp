@@ -1,9 +1,9 @@
-#include "base/UserExpView.h"
+#include "ui/UserExpView.h"
 
 #include <string>
 
-#include "app/Resources.h"
 #include "catalogue/GameManager.h"
+#include "catalogue/Resources.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
 #include "profile/ProfileManager.h"

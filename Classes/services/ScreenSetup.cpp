@@ -1,4 +1,4 @@
-#include "app/ScreenSetup.h"
+#include "services/ScreenSetup.h"
 
 #include "engine/platform/Platform.h"
 #include "engine/scene/Director.h"

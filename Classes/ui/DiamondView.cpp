@@ -1,12 +1,12 @@
-#include "base/DiamondView.h"
+#include "ui/DiamondView.h"
 
 #include <string>
 
-#include "app/Resources.h"
-#include "base/CounterPlate.h"
+#include "catalogue/Resources.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
 #include "profile/ProfileManager.h"
+#include "ui/CounterPlate.h"
 #include "ui/KeySprite.h"
 
 DiamondView::DiamondView(engine::Layer* layer) : parent_(layer) {

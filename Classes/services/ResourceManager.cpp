@@ -1,25 +1,25 @@
-#include "app/ResourceManager.h"
+#include "services/ResourceManager.h"
 
 #include <memory>
 
-#include "app/DictionaryCache.h"
-#include "app/MusicManager.h"
-#include "app/ResourceLoadingListener.h"
-#include "app/Resources.h"
-#include "app/SoundManager.h"
-#include "app/SystemLanguage.h"
-#include "battle/ArmyConfig.h"
-#include "battle/LevelConfig.h"
-#include "battle/UnitConfig.h"
+#include "catalogue/ArmyConfig.h"
 #include "catalogue/Condition.h"
+#include "catalogue/DictionaryCache.h"
 #include "catalogue/GameManager.h"
+#include "catalogue/LevelConfig.h"
 #include "catalogue/LocalisedStrings.h"
 #include "catalogue/PowersManager.h"
+#include "catalogue/Resources.h"
+#include "catalogue/UnitConfig.h"
 #include "engine/cache/SpriteFrameCache.h"
 #include "engine/cache/TextureCache.h"
 #include "engine/core/Log.h"
 #include "engine/render/Texture.h"
 #include "profile/ProfileManager.h"
+#include "services/MusicManager.h"
+#include "services/ResourceLoadingListener.h"
+#include "services/SoundManager.h"
+#include "services/SystemLanguage.h"
 
 namespace {
 

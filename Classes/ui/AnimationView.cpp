@@ -1,4 +1,4 @@
-#include "battle/AnimationView.h"
+#include "ui/AnimationView.h"
 
 #include <vector>
 

@@ -1,4 +1,4 @@
-#include "powers/PowerPolicy.h"
+#include "battle/PowerPolicy.h"
 
 #include <optional>
 

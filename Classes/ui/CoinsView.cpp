@@ -1,13 +1,13 @@
-#include "base/CoinsView.h"
+#include "ui/CoinsView.h"
 
 #include <cstdio>
 
-#include "app/Resources.h"
-#include "base/CounterPlate.h"
+#include "catalogue/Resources.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
 #include "profile/ProfileManager.h"
+#include "ui/CounterPlate.h"
 #include "ui/KeySprite.h"
 
 CoinsView::CoinsView(engine::Layer* layer) : parent_(layer) {

@@ -1,4 +1,4 @@
-#include "app/DictionaryCache.h"
+#include "catalogue/DictionaryCache.h"
 
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"

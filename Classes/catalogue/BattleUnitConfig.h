@@ -5,7 +5,7 @@
 #include <string>
 
 #include "catalogue/Config.h"
-#include "battle/UnitConfig.h"
+#include "catalogue/UnitConfig.h"
 
 class BattleUnitConfig : public Config {
 public:

@@ -1,4 +1,4 @@
-#include "app/SystemLanguage.h"
+#include "services/SystemLanguage.h"
 
 #include <cctype>
 #include <cstdlib>

@@ -1,7 +1,7 @@
-#include "app/SoundMenuItem.h"
+#include "services/SoundMenuItem.h"
 
-#include "app/SoundManager.h"
 #include "engine/core/Ref.h"
+#include "services/SoundManager.h"
 
 SoundMenuItem* SoundMenuItem::create(engine::Node* normal, engine::Node* selected,
                                      Callback callback) {

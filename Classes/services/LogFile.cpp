@@ -1,4 +1,4 @@
-#include "app/LogFile.h"
+#include "services/LogFile.h"
 
 #include "engine/core/Files.h"
 

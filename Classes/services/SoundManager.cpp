@@ -1,10 +1,10 @@
-#include "app/SoundManager.h"
+#include "services/SoundManager.h"
 
-#include "app/UnitSoundConfig.h"
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Platform.h"
 #include "engine/scene/Director.h"
+#include "services/UnitSoundConfig.h"
 
 namespace {
 

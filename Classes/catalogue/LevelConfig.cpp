@@ -1,4 +1,4 @@
-#include "battle/LevelConfig.h"
+#include "catalogue/LevelConfig.h"
 
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"

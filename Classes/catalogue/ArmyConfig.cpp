@@ -1,4 +1,4 @@
-#include "battle/ArmyConfig.h"
+#include "catalogue/ArmyConfig.h"
 
 std::vector<std::unique_ptr<BattleUnitConfig>> ArmyConfig::getBattleUnits() const {
     std::vector<std::unique_ptr<BattleUnitConfig>> units;

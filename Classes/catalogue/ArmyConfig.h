@@ -4,7 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "battle/BattleUnitConfig.h"
+#include "catalogue/BattleUnitConfig.h"
 #include "catalogue/Config.h"
 
 class ArmyConfig : public Config {

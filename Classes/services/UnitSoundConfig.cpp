@@ -1,6 +1,6 @@
-#include "app/UnitSoundConfig.h"
+#include "services/UnitSoundConfig.h"
 
-#include "app/Resources.h"
+#include "catalogue/Resources.h"
 
 UnitSoundConfig::UnitSoundConfig() : Config(Resources::PATH_UNIT_SOUNDS) {}
 

@@ -3,7 +3,7 @@
 
 #include <functional>
 
-#include "app/ResourceManager.h"
+#include "services/ResourceManager.h"
 
 // Kept in the save file with the rest of the profile and put into effect on the sound, the music
 // and the texts of the running game. Each change saves at once. Game thread only.
