@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
-# Sets up and runs every test: installs missing packages, builds with the sanitizers, runs each
-# fuzz target briefly, then ctest.
+# Sets up and runs every test: checks the folders' include order, installs missing packages,
+# builds with the sanitizers, runs each fuzz target briefly, then ctest.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
+# The game's folders include one way only, in the order of the README's architecture list.
+scripts/check-layers.sh
 scripts/install-deps.sh
 cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-g -O1" \
     -DSV_SANITIZE=ON -DSV_TESTS=ON -DSV_BENCH=ON
