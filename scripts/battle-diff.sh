@@ -8,11 +8,12 @@
 # Per stage (every levels/level_*.plist of the game data): the largest army a player can field
 # (the rally grid of tools/battlesim/general.plist, 20 soldiers on the 5x4 grid) without powers
 # and with powers 1,2,3: each run's winner, stars, time, frames and survivors' health, and the
-# exact state of every frame of the first run (--trace). Then the balance report, without and
-# with powers. Both simulators read this tree's built data, so only the code differs. REV's
-# simulator is built once into build/battle-diff/<commit> and its output kept there; this tree's
-# is build/release's (built here as scripts/run.sh builds it). JOBS (default 2) battles run side by
-# side. Exits 1 and names the files that differ when any does.
+# exact state of every frame of the first run (--trace). Then the balance report, the campaign's
+# playthrough, at its own number of fights a stage and with the powers its model player holds.
+# Both simulators read this tree's built data, so only the code differs. REV's simulator is built
+# once into build/battle-diff/<commit> and its output kept there; this tree's is build/release's
+# (built here as scripts/run.sh builds it). JOBS (default 2) battles run side by side. Exits 1
+# and names the files that differ when any does.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -37,7 +38,7 @@ if [ ! -x "$base/build/tools/battlesim/battlesim" ]; then
     cmake --build "$base/build" --target battlesim >/dev/null
 fi
 
-# fight SIMULATOR OUT-DIR: writes one file per stage and set, and the balance reports.
+# fight SIMULATOR OUT-DIR: writes one file per stage and set, and the balance report.
 fight() {
     local sim=$1 out=$2
     mkdir -p "$out"
@@ -49,8 +50,7 @@ fight() {
 2> $out/$name.trace"
         echo "$sim levels/$name.plist $army --runs $runs --powers 1,2,3 --json > $out/$name-powers.json"
     done
-    echo "$sim --balance --runs $runs --json > $out/balance.json"
-    echo "$sim --balance --runs $runs --powers 1,2,3 --json > $out/balance-powers.json"
+    echo "$sim --balance --json > $out/balance.json"
 }
 
 # Runs the command lines of `fight` for a simulator whose output is not there yet.
