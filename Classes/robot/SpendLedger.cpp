@@ -374,6 +374,17 @@ void SpendLedger::settled() {
          battle_->won ? battle_->rewardExp : 0);
 }
 
+// Every level the experience rose through pays its table entry's diamonds.
+void SpendLedger::levelsGained() {
+    if (after_.level <= before_.level)
+        return;
+    for (const auto& entry : GameManager::getInstance()->getExpsConfiguration()) {
+        if (entry->getLevel() >= before_.level && entry->getLevel() < after_.level)
+            note("level " + std::to_string(entry->getLevel() + 1) + " reached", 0,
+                 entry->getDiamonds());
+    }
+}
+
 std::optional<Fault> SpendLedger::balance(const char* name, long long before, long long after,
                                           long long Entry::*field) const {
     long long expected = before;
@@ -416,6 +427,7 @@ std::optional<Fault> SpendLedger::check() {
     settled();
     mine();
     purchases();
+    levelsGained();
     if (wrongPrice_)
         return wrongPrice_;
     if (auto fault = balance("gold", before_.coins, after_.coins, &Entry::gold))

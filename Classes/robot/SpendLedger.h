@@ -47,6 +47,7 @@ private:
     void powers();
     void purchases();
     void settled();
+    void levelsGained();
     std::optional<Fault> balance(const char* name, long long before, long long after,
                                  long long Entry::*field) const;
     std::optional<Fault> experience() const;

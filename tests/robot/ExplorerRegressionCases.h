@@ -34,4 +34,7 @@ inline constexpr RegressionCase kRegressionCases[] = {
     // skipped: back went past it to the question, over and over.
     {"AMenuLeftOpenByASkippedTutorial", 18, 10000, 1839,
      "never stuck: back keys and close buttons lead home"},
+    // The explorer's books left out the diamonds each level gained pays, so a win that raised
+    // the player's level read as three diamonds nothing explained.
+    {"TheDiamondsOfALevelAWinGains", 14, 10000, 709, kSpends},
 };
